@@ -1,0 +1,148 @@
+#include <cassert>
+#include <engine/app/Engine.hpp>
+#include <engine/audio/AudioBackend.hpp>
+#include <engine/audio/null/NullAudioBackend.hpp>
+#include <engine/core/Log.hpp>
+#include <engine/core/Resources.hpp>
+#include <engine/core/World.hpp>
+#include <engine/input/Input.hpp>
+#include <engine/platform/DataFolder.hpp>
+#include <engine/platform/HostBridge.hpp>
+#include <engine/render/RenderSystem.hpp>
+#include <engine/render/Screen.hpp>
+#include <engine/render/null/NullRenderBackend.hpp>
+#include <engine/store/PreferenceStore.hpp>
+#include <engine/store/SaveFile.hpp>
+#include <engine/tween/Tween.hpp>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+
+std::filesystem::path dataFolderOrThrowaway(const std::optional<std::filesystem::path>& given,
+                                            bool& owned) {
+    owned = false;
+    if (given) {
+        return *given;
+    }
+    DataFolderResult folder = makeThrowawayDataFolder();
+    if (!folder.ok()) {
+        log::error(folder.error);
+        return std::filesystem::temp_directory_path();
+    }
+    owned = true;
+    return folder.path;
+}
+}  // namespace
+
+// Members are destroyed in reverse order: scenes (inside the world) go before the services their
+// components may still call while they are destroyed.
+struct Engine::Impl {
+    std::unique_ptr<RenderBackend> renderBackend;
+    std::unique_ptr<AudioBackend> audioBackend;
+    std::unique_ptr<HostBridge> host;
+    bool ownsDataFolder = false;
+    std::filesystem::path dataFolder;
+    PreferenceStore preferences;
+    SaveFile saveFile;
+    Input input;
+    TweenManager tweens;
+    RenderSystem renderer;
+    World world;
+    Resources resources;
+
+    Impl(EngineConfig& config)
+        : renderBackend(config.render ? std::move(config.render)
+                                      : std::make_unique<NullRenderBackend>()),
+          audioBackend(config.audio ? std::move(config.audio)
+                                    : std::make_unique<NullAudioBackend>()),
+          host(config.host ? std::move(config.host) : std::make_unique<RecordingHostBridge>()),
+          dataFolder(dataFolderOrThrowaway(config.dataFolder, ownsDataFolder)),
+          preferences(dataFolder / "prefs.json", config.durability),
+          saveFile(dataFolder / "save.json", config.durability),
+          renderer(*renderBackend),
+          resources(config.assetsFolder, world.routines) {
+        world.random.reseed(config.seed);
+    }
+};
+
+Engine::Engine(EngineConfig config) {
+    assert(!currentEngine && "one Engine at a time");
+    currentEngine = this;
+    impl_ = std::make_unique<Impl>(config);
+}
+
+Engine::~Engine() {
+    const bool owned = impl_->ownsDataFolder;
+    const std::filesystem::path folder = impl_->dataFolder;
+    impl_.reset();
+    if (owned) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(currentEngine && "no Engine exists");
+    return *currentEngine;
+}
+
+bool Engine::exists() { return currentEngine != nullptr; }
+
+World& Engine::world() { return impl_->world; }
+Input& Engine::input() { return impl_->input; }
+TweenManager& Engine::tweens() { return impl_->tweens; }
+Resources& Engine::resources() { return impl_->resources; }
+RenderSystem& Engine::renderer() { return impl_->renderer; }
+RenderBackend& Engine::renderBackend() { return *impl_->renderBackend; }
+AudioBackend& Engine::audioBackend() { return *impl_->audioBackend; }
+HostBridge& Engine::host() { return *impl_->host; }
+PreferenceStore& Engine::preferences() { return impl_->preferences; }
+SaveFile& Engine::saveFile() { return impl_->saveFile; }
+const std::filesystem::path& Engine::dataFolder() const { return impl_->dataFolder; }
+
+void Engine::setScreenSize(int pixelWidth, int pixelHeight) {
+    Screen::setSize(pixelWidth, pixelHeight);
+}
+
+int Engine::targetFrameRate() const { return impl_->world.time.targetFrameRate; }
+double Engine::gameTime() const { return impl_->world.time.time; }
+
+// The frame, in order:
+//   1. advance time (the host hands in dt: fixed 1/60 s headless, measured and capped in a window)
+//   2. read input (fold the events queued since the last frame)
+//   3. start() of components new since the last frame
+//   4. update() of every active component, in creation order
+//   5. resume routines waiting for the next frame, for seconds or for a condition
+//   6. step tweens
+//   7. lateUpdate()
+//   8. draw
+//   9. resume routines waiting for the end of the frame
+//  10. end-of-frame destruction, then scene changes
+//  11. write the stores if anything changed this frame
+void Engine::frame(double dt) {
+    Impl& e = *impl_;
+    Time& time = e.world.time;
+    time.deltaTime = dt;
+    time.time += dt;
+    ++time.frameCount;
+
+    SceneManager& scenes = e.world.scenes;
+    scenes.beginFrame(time.time);
+    e.input.beginFrame();
+    scenes.runStarts();
+    scenes.runUpdates();
+    e.world.routines.resumeFrameWaits(time.frameCount, time.time);
+    e.tweens.step(dt);
+    scenes.runLateUpdates();
+    e.renderer.draw();
+    e.world.routines.resumeEndOfFrameWaits();
+    scenes.endOfFrame(time.time);
+    e.preferences.flush();
+    e.saveFile.flush();
+}
+
+}  // namespace engine

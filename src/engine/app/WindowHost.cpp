@@ -1,0 +1,194 @@
+#define GLFW_INCLUDE_NONE
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <GLFW/glfw3.h>
+
+#include <engine/app/Engine.hpp>
+#include <engine/app/WindowHost.hpp>
+#include <engine/audio/openal/OpenAlAudioBackend.hpp>
+#include <engine/core/Log.hpp>
+#include <engine/input/Input.hpp>
+#include <engine/platform/HostBridge.hpp>
+#include <engine/render/ImageFile.hpp>
+#include <engine/render/gl/GlesRenderBackend.hpp>
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double maxFrameSeconds = 0.1;
+
+std::string glfwMessage() {
+    const char* description = nullptr;
+    glfwGetError(&description);
+    return description ? description : "unknown GLFW error";
+}
+
+struct GlfwSession {
+    ~GlfwSession() { glfwTerminate(); }
+};
+
+struct WindowDeleter {
+    void operator()(GLFWwindow* window) const { glfwDestroyWindow(window); }
+};
+
+// GLFW reports the cursor in window coordinates from the top-left; the engine wants framebuffer
+// pixels from the bottom-left, which differ on high-DPI screens.
+glm::vec2 toPixels(GLFWwindow* window, double x, double y) {
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    glfwGetWindowSize(window, &windowWidth, &windowHeight);
+    glfwGetFramebufferSize(window, &pixelWidth, &pixelHeight);
+    const double scaleX = windowWidth > 0 ? static_cast<double>(pixelWidth) / windowWidth : 1.0;
+    const double scaleY = windowHeight > 0 ? static_cast<double>(pixelHeight) / windowHeight : 1.0;
+    return {static_cast<float>(x * scaleX), static_cast<float>(pixelHeight - y * scaleY)};
+}
+
+Input& inputOf(GLFWwindow* window) {
+    return static_cast<Engine*>(glfwGetWindowUserPointer(window))->input();
+}
+
+void onCursor(GLFWwindow* window, double x, double y) {
+    inputOf(window).pushPointerMove(toPixels(window, x, y));
+}
+
+void onMouseButton(GLFWwindow* window, int button, int action, int) {
+    if (button != GLFW_MOUSE_BUTTON_LEFT || (action != GLFW_PRESS && action != GLFW_RELEASE)) {
+        return;
+    }
+    double x = 0, y = 0;
+    glfwGetCursorPos(window, &x, &y);
+    inputOf(window).pushPointerButton(action == GLFW_PRESS, toPixels(window, x, y));
+}
+
+std::optional<Key> keyFor(int glfwKey) {
+    switch (glfwKey) {
+        case GLFW_KEY_A:
+            return Key::A;
+        case GLFW_KEY_B:
+            return Key::B;
+        case GLFW_KEY_C:
+            return Key::C;
+        case GLFW_KEY_D:
+            return Key::D;
+        case GLFW_KEY_O:
+            return Key::O;
+        case GLFW_KEY_P:
+            return Key::P;
+        case GLFW_KEY_R:
+            return Key::R;
+        case GLFW_KEY_S:
+            return Key::S;
+        case GLFW_KEY_ESCAPE:
+            return Key::Escape;
+        case GLFW_KEY_SPACE:
+            return Key::Space;
+        default:
+            return std::nullopt;
+    }
+}
+
+void onKey(GLFWwindow* window, int glfwKey, int, int action, int) {
+    if (action != GLFW_PRESS) {
+        return;
+    }
+    if (const std::optional<Key> key = keyFor(glfwKey)) {
+        inputOf(window).pushKey(*key);
+    }
+}
+
+bool capture(Engine& engine, const std::filesystem::path& file) {
+    Image image;
+    if (!engine.renderBackend().readPixels(image)) {
+        log::error("cannot read the window's pixels for " + file.string());
+        return false;
+    }
+    if (!writePng(file, image)) {
+        log::error("cannot write the capture " + file.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runWindow(const WindowOptions& options, EngineConfig config,
+              const std::function<void(Engine&)>& boot) {
+    if (!glfwInit()) {
+        log::error("cannot open a window: " + glfwMessage());
+        return 1;
+    }
+    GlfwSession session;
+
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    std::unique_ptr<GLFWwindow, WindowDeleter> window(
+        glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr));
+    if (!window) {
+        log::error("cannot create a window with OpenGL ES 2.0: " + glfwMessage());
+        return 1;
+    }
+    glfwMakeContextCurrent(window.get());
+    glfwSwapInterval(1);
+
+    config.render = GlesRenderBackend::create();
+    if (!config.render) {
+        return 1;
+    }
+    config.audio = createOpenAlAudioBackend();
+    // Declared after the window so that the engine and its GL objects go first.
+    Engine engine(std::move(config));
+    glfwSetWindowUserPointer(window.get(), &engine);
+    glfwSetCursorPosCallback(window.get(), onCursor);
+    glfwSetMouseButtonCallback(window.get(), onMouseButton);
+    glfwSetKeyCallback(window.get(), onKey);
+
+    boot(engine);
+
+    Clock::time_point last = Clock::now();
+    while (!glfwWindowShouldClose(window.get())) {
+        glfwPollEvents();
+        int pixelWidth = 0, pixelHeight = 0;
+        glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
+        if (pixelWidth <= 0 || pixelHeight <= 0) {
+            // Minimised: nothing to draw, so wait for the window to come back.
+            glfwWaitEventsTimeout(maxFrameSeconds);
+            last = Clock::now();
+            continue;
+        }
+
+        const Clock::time_point frameStart = Clock::now();
+        const double dt =
+            std::min(std::chrono::duration<double>(frameStart - last).count(), maxFrameSeconds);
+        last = frameStart;
+        engine.setScreenSize(pixelWidth, pixelHeight);
+        engine.frame(dt);
+
+        if (options.quitAfterSeconds && engine.gameTime() >= *options.quitAfterSeconds) {
+            if (options.capturePath && !capture(engine, *options.capturePath)) {
+                return 1;
+            }
+            return 0;
+        }
+        glfwSwapBuffers(window.get());
+
+        // Without vsync (or with a display faster than the game wants) sleep the rest of the
+        // frame; with vsync at the target rate the swap has already used it up.
+        if (const int rate = engine.targetFrameRate(); rate > 0) {
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / rate)));
+        }
+    }
+    return 0;
+}
+
+}  // namespace engine

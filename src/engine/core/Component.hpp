@@ -1,0 +1,74 @@
+// A component: behaviour and data attached to a game object, called by the frame loop.
+//
+// Lifecycle: awake() runs inside the call that creates (or clones) the object, or when a scene
+// finishes building, then onEnable(); start() runs once, just before the first update() (for a
+// component created during a frame, in the next frame); deactivating calls onDisable() and stops
+// the component's routines; destroying calls onDestroy().
+//
+// Concrete components derive from ComponentOf<Self> (or ComponentOf<Self, Base>), which makes
+// them clonable by copying their fields.
+#pragma once
+
+#include <engine/core/Object.hpp>
+#include <engine/core/Routine.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    // Whether this component takes part in the frame (setting it calls onEnable / onDisable).
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine at once up to its first wait; it belongs to this component from then on.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(const RoutineHandle& handle);
+    void stopAllRoutines();
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+
+protected:
+    Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // onEnable ran and onDisable has not
+    std::vector<RoutineHandle> routines_;
+};
+
+template <class Self, class Base = Component>
+class ComponentOf : public Base {
+public:
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include <engine/core/GameObject.hpp>
+#include <engine/core/Scene.hpp>
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene), transform_(*this) {}
+
+GameObject::GameObject(Scene& scene, const GameObject& original)
+    : Object(original),
+      name(original.name),
+      tag(original.tag),
+      scene_(&scene),
+      transform_(*this),
+      activeSelf_(original.activeSelf_) {
+    transform_.localPosition = original.transform_.localPosition;
+    transform_.localEulerAngles = original.transform_.localEulerAngles;
+    transform_.localScale = original.transform_.localScale;
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    if (!alive()) {
+        return false;
+    }
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+        if (!t->gameObject().activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active || !alive()) {
+        return;
+    }
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) {
+        propagateActivation(nowActive);
+    }
+}
+
+void GameObject::propagateActivation(bool nowActive) {
+    // Callbacks may add components or children: walk by index over what exists now.
+    const std::size_t componentCount = components_.size();
+    for (std::size_t i = 0; i < componentCount && alive(); ++i) {
+        Component& component = *components_[i];
+        if (!component.alive()) {
+            continue;
+        }
+        if (nowActive) {
+            scene_->wake(component);
+        } else {
+            scene_->disable(component);
+        }
+    }
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) {
+        GameObject& object = child->gameObject();
+        if (object.alive() && object.activeSelf_) {
+            object.propagateActivation(nowActive);
+        }
+    }
+}
+
+void GameObject::onParentChanged() {
+    // Re-parenting can change whether this subtree is active; its components follow.
+    const bool nowActive = activeInHierarchy();
+    for (const auto& component : components_) {
+        if (!component->alive()) {
+            continue;
+        }
+        if (nowActive && !component->enableCalled_) {
+            scene_->wake(*component);
+        } else if (!nowActive && component->enableCalled_) {
+            scene_->disable(*component);
+        }
+    }
+}
+
+void GameObject::attach(std::unique_ptr<Component> component, bool wake) {
+    Component& ref = *component;
+    ref.gameObject_ = this;
+    components_.push_back(std::move(component));
+    scene_->registerComponent(ref);
+    if (wake && activeInHierarchy()) {
+        scene_->wake(ref);
+    }
+}
+
+}  // namespace engine

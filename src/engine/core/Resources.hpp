@@ -1,0 +1,45 @@
+// Resources by name: object templates (built once by their registered builder and copied with
+// Scene::instantiate) and text assets read from the assets folder.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class RoutineScheduler;
+
+class Resources {
+public:
+    using TemplateBuilder = std::function<void(GameObject& root)>;
+
+    Resources(std::filesystem::path assetsFolder, RoutineScheduler& routines);
+    ~Resources();
+
+    static Resources& current();
+
+    // A template's builder fills a fresh root object named after the template.
+    void registerTemplate(std::string name, TemplateBuilder builder);
+    // The template object, built on first use; null for an unknown name. Templates never run:
+    // they live outside every scene and only their copies wake.
+    GameObject* load(std::string_view name);
+
+    // The text of "<assets>/<path>.txt" ('/' separates folders), or nothing when it is missing.
+    std::optional<std::string> loadText(std::string_view path) const;
+    const std::filesystem::path& assetsFolder() const { return assetsFolder_; }
+
+private:
+    std::filesystem::path assetsFolder_;
+    std::unique_ptr<Scene> templates_;
+    std::map<std::string, TemplateBuilder, std::less<>> builders_;
+    std::map<std::string, GameObject*, std::less<>> built_;
+};
+
+}  // namespace engine

@@ -1,0 +1,318 @@
+#include <algorithm>
+#include <engine/core/Routine.hpp>
+#include <engine/core/Scene.hpp>
+
+namespace engine {
+
+namespace {
+
+constexpr double kTimeEpsilon = 1e-9;
+
+template <class Object>
+void collectSubtree(Object& root, std::vector<Object*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) {
+        collectSubtree<Object>(child->gameObject(), out);
+    }
+}
+
+}  // namespace
+
+Scene::Scene(std::string name, int buildIndex, RoutineScheduler& routines)
+    : name_(std::move(name)), buildIndex_(buildIndex), routines_(&routines) {}
+
+Scene::~Scene() { destroyAll(); }
+
+GameObject& Scene::createObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects_.back();
+    if (parent) {
+        object.transform().setParent(parent, false);
+    }
+    return object;
+}
+
+// [SECTION] cloning
+
+GameObject& Scene::instantiate(const GameObject& original, Transform* parent) {
+    auto& registry = detail::ObjectRegistry::get();
+    assert(!registry.cloneRemap && "clones do not nest");
+
+    // Reserve every identity of the copy first, so that a Ref to any part of the subtree, copied
+    // in any order, finds its new target.
+    std::vector<const GameObject*> originals;
+    collectSubtree(original, originals);
+    detail::CloneRemap remap;
+    for (const GameObject* object : originals) {
+        remap.ids[object->id().index] = registry.reserve();
+        for (const auto& component : object->components()) {
+            if (component->alive()) {
+                remap.ids[component->id().index] = registry.reserve();
+            }
+        }
+    }
+
+    std::vector<GameObject*> created;
+    registry.cloneRemap = &remap;
+    GameObject& copy = cloneSubtree(original, parent, created);
+    registry.cloneRemap = nullptr;
+
+    if (!building_) {
+        for (GameObject* object : created) {
+            if (!object->activeInHierarchy()) {
+                continue;
+            }
+            for (std::size_t i = 0; i < object->components_.size(); ++i) {
+                wake(*object->components_[i]);
+            }
+        }
+    }
+    return copy;
+}
+
+GameObject& Scene::instantiate(const GameObject& original, const glm::vec3& position, float angleZ,
+                               Transform* parent) {
+    GameObject& copy = instantiate(original, parent);
+    copy.transform().setPosition(position);
+    copy.transform().localEulerAngles.z += angleZ - copy.transform().worldAngleZ();
+    return copy;
+}
+
+GameObject& Scene::cloneSubtree(const GameObject& original, Transform* parent,
+                                std::vector<GameObject*>& created) {
+    objects_.push_back(std::make_unique<GameObject>(*this, original));
+    GameObject& copy = *objects_.back();
+    created.push_back(&copy);
+    if (parent) {
+        copy.transform().parent_ = parent;
+        parent->children_.push_back(&copy.transform());
+    }
+    for (const auto& component : original.components()) {
+        if (component->alive()) {
+            copy.attach(component->clone(), false);
+        }
+    }
+    for (const Transform* child : original.transform().children()) {
+        cloneSubtree(child->gameObject(), &copy.transform(), created);
+    }
+    return copy;
+}
+
+// [SECTION] lifecycle
+
+void Scene::registerComponent(Component& component) {
+    components_.push_back(&component);
+    pendingStart_.emplace_back(&component);
+}
+
+void Scene::wake(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.awake();
+    }
+    if (component.alive() && component.enabled_ && !component.enableCalled_ &&
+        component.gameObject().activeInHierarchy()) {
+        enable(component);
+    }
+}
+
+void Scene::enable(Component& component) {
+    component.enableCalled_ = true;
+    component.onEnable();
+}
+
+void Scene::disable(Component& component) {
+    if (component.enableCalled_) {
+        component.enableCalled_ = false;
+        component.onDisable();
+    }
+    component.stopAllRoutines();
+}
+
+void Scene::wakeAll() {
+    building_ = false;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (component.alive() && component.gameObject().activeInHierarchy()) {
+            wake(component);
+        }
+    }
+}
+
+void Scene::runStarts() {
+    startPass_.swap(pendingStart_);
+    for (const Ref<Component>& ref : startPass_) {
+        Component* component = ref.get();
+        if (!component || component->started_) {
+            continue;
+        }
+        if (&component->gameObject().scene() != this) {
+            continue;  // moved to another scene, which starts it
+        }
+        if (component->isActiveAndEnabled() && component->awoken_) {
+            component->started_ = true;
+            component->start();
+        } else {
+            pendingStart_.push_back(ref);  // starts once it is first active
+        }
+    }
+    startPass_.clear();
+}
+
+void Scene::runUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (component.started_ && component.isActiveAndEnabled()) {
+            component.update();
+        }
+    }
+}
+
+void Scene::runLateUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (component.started_ && component.isActiveAndEnabled()) {
+            component.lateUpdate();
+        }
+    }
+}
+
+// [SECTION] destruction
+
+void Scene::destroy(GameObject& object, double delay) {
+    if (!object.alive() || (delay <= 0 && object.destroyRequested_)) {
+        return;
+    }
+    if (delay <= 0) {
+        object.destroyRequested_ = true;
+    }
+    pendingDestroy_.push_back({Ref<GameObject>(object), now_ + std::max(0.0, delay)});
+}
+
+void Scene::destroyImmediate(GameObject& root) {
+    if (!root.alive()) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    collectSubtree(root, subtree);
+    for (GameObject* object : subtree) {
+        for (const auto& component : object->components_) {
+            if (component->alive()) {
+                disable(*component);
+            }
+        }
+    }
+    for (GameObject* object : subtree) {
+        for (const auto& component : object->components_) {
+            if (component->alive()) {
+                component->stopAllRoutines();
+                if (component->awoken_) {
+                    component->onDestroy();
+                }
+                component->retire();
+            }
+        }
+    }
+    root.transform().detachFromParent();
+    for (GameObject* object : subtree) {
+        object->retire();
+    }
+    needsCompaction_ = true;
+}
+
+void Scene::endOfFrame(double now) {
+    now_ = now;
+    // Destruction may ask for more destruction: loop until nothing due is left.
+    for (std::size_t i = 0; i < pendingDestroy_.size();) {
+        if (pendingDestroy_[i].at <= now + kTimeEpsilon) {
+            Ref<GameObject> object = pendingDestroy_[i].object;
+            pendingDestroy_.erase(pendingDestroy_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (object) {
+                destroyImmediate(*object);
+            }
+        } else {
+            ++i;
+        }
+    }
+    if (!needsCompaction_) {
+        return;
+    }
+    needsCompaction_ = false;
+    std::erase_if(components_, [](const Component* component) { return !component->alive(); });
+    std::erase_if(pendingStart_, [](const Ref<Component>& ref) { return !ref; });
+    std::erase_if(objects_, [](const auto& object) { return !object->alive(); });
+}
+
+void Scene::destroyAll() {
+    // onDestroy may create objects: walk by index.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& object = *objects_[i];
+        if (object.alive() && !object.transform().parent()) {
+            destroyImmediate(object);
+        }
+    }
+    pendingDestroy_.clear();
+    components_.clear();
+    pendingStart_.clear();
+    objects_.clear();
+}
+
+void Scene::moveObjectTo(GameObject& root, Scene& target) {
+    if (&target == this || !root.alive()) {
+        return;
+    }
+    root.transform().setParent(nullptr);
+    std::vector<GameObject*> subtree;
+    collectSubtree(root, subtree);
+    for (GameObject* object : subtree) {
+        auto it = std::find_if(objects_.begin(), objects_.end(),
+                               [object](const auto& owned) { return owned.get() == object; });
+        target.objects_.push_back(std::move(*it));
+        objects_.erase(it);
+        object->scene_ = &target;
+        for (const auto& component : object->components_) {
+            std::erase(components_, component.get());
+            target.components_.push_back(component.get());
+            if (!component->started_) {
+                target.pendingStart_.emplace_back(component.get());
+            }
+        }
+    }
+}
+
+// [SECTION] lookups
+
+GameObject* Scene::find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (object->name == name && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Scene::findWithTag(std::string_view tag) const {
+    for (const auto& object : objects_) {
+        if (object->tag == tag && object->activeInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
+    for (const auto& object : objects_) {
+        if (object->tag == tag && object->activeInHierarchy()) {
+            out.push_back(object.get());
+        }
+    }
+}
+
+std::size_t Scene::objectCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        objects_.begin(), objects_.end(), [](const auto& object) { return object->alive(); }));
+}
+
+}  // namespace engine

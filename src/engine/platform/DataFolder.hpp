@@ -1,0 +1,35 @@
+// Where the game keeps the player's data: the folder given with --data-dir, else the desktop's
+// per-user data folder; and the fresh temporary folder that sim and bot runs use instead, so
+// that they never touch a player's progress.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A folder, or why there is none.
+struct DataFolderResult {
+    std::filesystem::path path;  // set when ok()
+    std::string error;           // set otherwise
+    bool ok() const { return error.empty(); }
+};
+
+// The folder to use, from the override (empty when none was given), XDG_DATA_HOME and HOME:
+// the override, else "$XDG_DATA_HOME/quonterra", else "$HOME/.local/share/quonterra". A relative
+// XDG_DATA_HOME is ignored, as the XDG base directory rules ask. nullopt when nothing is known.
+std::optional<std::filesystem::path> chooseDataFolder(const std::filesystem::path& override,
+                                                      std::string_view xdgDataHome,
+                                                      std::string_view home);
+
+// Chooses the folder from the environment and creates it (mode 0700, its parents as usual) if it
+// does not exist yet. The returned path is absolute.
+DataFolderResult resolveDataFolder(const std::filesystem::path& override = {});
+
+// Creates a new empty folder "quonterra-XXXXXX" (mode 0700) under $TMPDIR, or /tmp. The caller
+// owns it and removes it when done.
+DataFolderResult makeThrowawayDataFolder();
+
+}  // namespace engine

@@ -1,0 +1,517 @@
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+
+#include <stb_truetype.h>
+
+#include <engine/core/Log.hpp>
+#include <engine/render/Font.hpp>
+
+namespace engine {
+
+// [SECTION] UTF-8
+
+char32_t decodeUtf8(std::string_view utf8, std::size_t& index) {
+    constexpr char32_t replacement = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(utf8[index++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int continuations = 0;
+    char32_t codepoint = 0;
+    // The allowed range of the second byte excludes overlong forms, surrogates and values past
+    // U+10FFFF; later continuation bytes are always 0x80..0xBF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        continuations = 1;
+        codepoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        continuations = 2;
+        codepoint = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        continuations = 3;
+        codepoint = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return replacement;
+    }
+    for (int i = 0; i < continuations; ++i) {
+        if (index >= utf8.size()) {
+            return replacement;
+        }
+        const auto byte = static_cast<unsigned char>(utf8[index]);
+        if (byte < low || byte > high) {
+            return replacement;
+        }
+        codepoint = (codepoint << 6) | (byte & 0x3F);
+        ++index;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return codepoint;
+}
+
+// [SECTION] Checking a font file
+
+namespace {
+
+std::uint32_t readU16(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 8) | bytes[at + 1];
+}
+
+std::uint32_t readU32(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return (readU16(bytes, at) << 16) | readU16(bytes, at + 2);
+}
+
+struct TableSpan {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+};
+
+// The offset of the face inside the file, or an error. stb_truetype reads the headers without
+// bounds checks, so their sizes are checked here first.
+std::optional<int> faceOffset(const std::vector<unsigned char>& bytes, int face,
+                              std::string& error) {
+    const bool collection = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4,
+                                                            std::string_view("ttcf").begin());
+    const std::size_t needed =
+        collection ? 12 + 4 * (static_cast<std::size_t>(std::max(face, 0)) + 1) : 12;
+    if (bytes.size() < needed || bytes.size() > INT_MAX) {
+        error = "not a font file";
+        return std::nullopt;
+    }
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), face);
+    if (offset < 0) {
+        error =
+            collection ? "the collection has no face " + std::to_string(face) : "not a font file";
+        return std::nullopt;
+    }
+    return offset;
+}
+
+struct GlyphTables {
+    TableSpan loca;
+    TableSpan glyf;
+};
+
+// Checks that every table of the face lies inside the file, before stb_truetype reads them.
+std::optional<GlyphTables> tablesInBounds(const std::vector<unsigned char>& bytes,
+                                          std::size_t offset) {
+    if (offset + 12 > bytes.size()) {
+        return std::nullopt;
+    }
+    const std::size_t count = readU16(bytes, offset + 4);
+    if (offset + 12 + 16 * count > bytes.size()) {
+        return std::nullopt;
+    }
+    GlyphTables tables;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = offset + 12 + 16 * i;
+        const TableSpan table{readU32(bytes, record + 8), readU32(bytes, record + 12)};
+        if (table.offset > bytes.size() || table.length > bytes.size() - table.offset) {
+            return std::nullopt;
+        }
+        const std::string_view tag(reinterpret_cast<const char*>(bytes.data() + record), 4);
+        if (tag == "loca") {
+            tables.loca = table;
+        } else if (tag == "glyf") {
+            tables.glyf = table;
+        }
+    }
+    return tables;
+}
+
+// Checks that the glyph locations of a font with TrueType outlines point inside its glyph table.
+bool glyphsInBounds(const std::vector<unsigned char>& bytes, const GlyphTables& tables,
+                    const stbtt_fontinfo& info) {
+    if (info.glyf == 0) {
+        return true;
+    }
+    const std::size_t entry = info.indexToLocFormat == 0 ? 2 : 4;
+    const std::size_t entries = static_cast<std::size_t>(std::max(info.numGlyphs, 0)) + 1;
+    if (tables.loca.length < entries * entry) {
+        return false;
+    }
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t at = tables.loca.offset + i * entry;
+        const std::size_t location = entry == 2 ? readU16(bytes, at) * 2 : readU32(bytes, at);
+        if (location > tables.glyf.length) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<unsigned char>> readFile(const std::filesystem::path& file,
+                                                   std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                     std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+constexpr int glyphPadding = 2;
+
+}  // namespace
+
+// [SECTION] Glyph atlas
+
+struct Font::Impl {
+    struct Glyph {
+        int index = 0;                         // in the font
+        float advance = 0;                     // font units
+        bool visible = false;                  // has a bitmap in the atlas
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // atlas pixels from the origin, y up
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        int page = 0;
+    };
+    struct Page {
+        Image image;
+        TextureId texture = 0;
+        int dirtyTop = INT_MAX;  // rows changed since the last upload: [dirtyTop, dirtyBottom)
+        int dirtyBottom = 0;
+    };
+
+    std::vector<unsigned char> bytes;
+    stbtt_fontinfo info{};
+    FontOptions options;
+    float scalePerPixel = 0;  // font units to pixels, per pixel of line height
+    float atlasScale = 0;     // font units to atlas pixels
+    int ascentUnits = 0, descentUnits = 0, lineGapUnits = 0;
+    bool kerned = false;
+
+    std::unordered_map<char32_t, Glyph> glyphs;
+    std::unordered_map<std::uint64_t, int> kerning;  // (glyph, next glyph) → font units
+    std::vector<Page> pages;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;  // the packing cursor in the last page
+    std::vector<unsigned char> coverage;
+
+    std::string open();
+    const Glyph& glyph(char32_t codepoint);
+    int kern(int first, int second);
+    Page* place(int width, int height, int& x, int& y);
+    void newPage();
+};
+
+// Empty when the face is usable; otherwise why it is not.
+std::string Font::Impl::open() {
+    std::string error;
+    const std::optional<int> offset = faceOffset(bytes, options.face, error);
+    if (!offset) {
+        return error;
+    }
+    const std::optional<GlyphTables> tables =
+        tablesInBounds(bytes, static_cast<std::size_t>(*offset));
+    if (!tables) {
+        return "the file is cut off or damaged";
+    }
+    if (!stbtt_InitFont(&info, bytes.data(), *offset)) {
+        return "not a usable font";
+    }
+    if (!glyphsInBounds(bytes, *tables, info)) {
+        return "the file is cut off or damaged";
+    }
+    stbtt_GetFontVMetrics(&info, &ascentUnits, &descentUnits, &lineGapUnits);
+    if (ascentUnits - descentUnits <= 0) {
+        return "it has no line height";
+    }
+    return {};
+}
+
+void Font::Impl::newPage() {
+    Page page;
+    page.image.width = options.pageSize;
+    page.image.height = options.pageSize;
+    // White everywhere, so that filtering across a glyph's edge only fades its alpha.
+    page.image.rgba.assign(static_cast<std::size_t>(options.pageSize) * options.pageSize * 4, 255);
+    for (std::size_t i = 3; i < page.image.rgba.size(); i += 4) {
+        page.image.rgba[i] = 0;
+    }
+    pages.push_back(std::move(page));
+    shelfX = shelfY = shelfHeight = 0;
+}
+
+// Shelf packing: glyphs go left to right in rows as tall as their tallest glyph.
+Font::Impl::Page* Font::Impl::place(int width, int height, int& x, int& y) {
+    if (width > options.pageSize || height > options.pageSize) {
+        return nullptr;
+    }
+    if (pages.empty()) {
+        newPage();
+    }
+    if (shelfX + width > options.pageSize) {
+        shelfY += shelfHeight;
+        shelfX = shelfHeight = 0;
+    }
+    if (shelfY + height > options.pageSize) {
+        newPage();
+    }
+    x = shelfX;
+    y = shelfY;
+    shelfX += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return &pages.back();
+}
+
+const Font::Impl::Glyph& Font::Impl::glyph(char32_t codepoint) {
+    if (auto found = glyphs.find(codepoint); found != glyphs.end()) {
+        return found->second;
+    }
+    Glyph glyph;
+    glyph.index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
+    if (glyph.index == 0) {
+        glyph.index = stbtt_FindGlyphIndex(&info, 0xFFFD);
+    }
+    if (glyph.index == 0) {
+        glyph.index = stbtt_FindGlyphIndex(&info, '?');
+    }
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&info, glyph.index, &advance, &bearing);
+    glyph.advance = static_cast<float>(advance);
+
+    int left = 0, top = 0, right = 0, bottom = 0;
+    stbtt_GetGlyphBitmapBox(&info, glyph.index, atlasScale, atlasScale, &left, &top, &right,
+                            &bottom);
+    const int width = right - left;
+    const int height = bottom - top;
+    int x = 0;
+    int y = 0;
+    Page* page = width > 0 && height > 0
+                     ? place(width + 2 * glyphPadding, height + 2 * glyphPadding, x, y)
+                     : nullptr;
+    if (page) {
+        coverage.assign(static_cast<std::size_t>(width) * height, 0);
+        stbtt_MakeGlyphBitmap(&info, coverage.data(), width, height, width, atlasScale, atlasScale,
+                              glyph.index);
+        const int size = options.pageSize;
+        for (int row = 0; row < height; ++row) {
+            const std::size_t to =
+                (static_cast<std::size_t>(y + glyphPadding + row) * size + x + glyphPadding) * 4;
+            for (int column = 0; column < width; ++column) {
+                page->image.rgba[to + static_cast<std::size_t>(column) * 4 + 3] =
+                    coverage[static_cast<std::size_t>(row) * width + column];
+            }
+        }
+        page->dirtyTop = std::min(page->dirtyTop, y);
+        page->dirtyBottom = std::max(page->dirtyBottom, y + height + 2 * glyphPadding);
+
+        glyph.visible = true;
+        glyph.page = static_cast<int>(pages.size()) - 1;
+        glyph.x0 = static_cast<float>(left);
+        glyph.x1 = static_cast<float>(right);
+        glyph.y0 = static_cast<float>(-bottom);
+        glyph.y1 = static_cast<float>(-top);
+        const float texel = 1.0f / static_cast<float>(size);
+        glyph.u0 = static_cast<float>(x + glyphPadding) * texel;
+        glyph.v0 = static_cast<float>(y + glyphPadding) * texel;
+        glyph.u1 = static_cast<float>(x + glyphPadding + width) * texel;
+        glyph.v1 = static_cast<float>(y + glyphPadding + height) * texel;
+    }
+    return glyphs.emplace(codepoint, glyph).first->second;
+}
+
+int Font::Impl::kern(int first, int second) {
+    if (!kerned) {
+        return 0;
+    }
+    const std::uint64_t key =
+        (static_cast<std::uint64_t>(first) << 32) | static_cast<std::uint32_t>(second);
+    auto [it, inserted] = kerning.try_emplace(key, 0);
+    if (inserted) {
+        it->second = stbtt_GetGlyphKernAdvance(&info, first, second);
+    }
+    return it->second;
+}
+
+// [SECTION] Font
+
+namespace {
+
+bool isControl(char32_t codepoint) {
+    return codepoint < 0x20 || (codepoint >= 0x7F && codepoint < 0xA0);
+}
+
+}  // namespace
+
+Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::load(const std::filesystem::path& file, FontOptions options) {
+    std::string error;
+    auto bytes = readFile(file, error);
+    if (!bytes) {
+        log::error("cannot load the font " + file.string() + ": " + error);
+        return nullptr;
+    }
+    return fromBytes(std::move(*bytes), file.string(), options);
+}
+
+std::unique_ptr<Font> Font::fromBytes(std::vector<unsigned char> bytes, std::string_view name,
+                                      FontOptions options) {
+    auto impl = std::make_unique<Impl>();
+    impl->bytes = std::move(bytes);
+    impl->options = options;
+    impl->options.atlasPixelHeight = std::max(options.atlasPixelHeight, 1);
+    impl->options.pageSize = std::max(options.pageSize, 1);
+
+    if (const std::string error = impl->open(); !error.empty()) {
+        log::error("cannot load the font " + std::string(name) + ": " + error);
+        return nullptr;
+    }
+    impl->scalePerPixel = stbtt_ScaleForPixelHeight(&impl->info, 1.0f);
+    impl->atlasScale = impl->scalePerPixel * static_cast<float>(impl->options.atlasPixelHeight);
+    impl->kerned = impl->info.kern != 0 || impl->info.gpos != 0;
+    return std::unique_ptr<Font>(new Font(std::move(impl)));
+}
+
+float Font::ascent(float pixelHeight) const {
+    return static_cast<float>(impl_->ascentUnits) * impl_->scalePerPixel * pixelHeight;
+}
+
+float Font::descent(float pixelHeight) const {
+    return static_cast<float>(impl_->descentUnits) * impl_->scalePerPixel * pixelHeight;
+}
+
+float Font::lineGap(float pixelHeight) const {
+    return static_cast<float>(impl_->lineGapUnits) * impl_->scalePerPixel * pixelHeight;
+}
+
+bool Font::hasGlyph(char32_t codepoint) const {
+    return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
+}
+
+float Font::measure(std::string_view utf8, float pixelHeight) {
+    const float scale = impl_->scalePerPixel * pixelHeight;
+    int units = 0;
+    int previous = -1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t codepoint = decodeUtf8(utf8, i);
+        if (isControl(codepoint)) {
+            continue;
+        }
+        const Impl::Glyph& glyph = impl_->glyph(codepoint);
+        if (previous >= 0) {
+            units += impl_->kern(previous, glyph.index);
+        }
+        units += static_cast<int>(glyph.advance);
+        previous = glyph.index;
+    }
+    return static_cast<float>(units) * scale;
+}
+
+void Font::layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQuad>& out) {
+    out.clear();
+    const float scale = impl_->scalePerPixel * pixelHeight;
+    const float atlasToPixels = pixelHeight / static_cast<float>(impl_->options.atlasPixelHeight);
+    int penUnits = 0;
+    int previous = -1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t codepoint = decodeUtf8(utf8, i);
+        if (isControl(codepoint)) {
+            continue;
+        }
+        const Impl::Glyph& glyph = impl_->glyph(codepoint);
+        if (previous >= 0) {
+            penUnits += impl_->kern(previous, glyph.index);
+        }
+        if (glyph.visible) {
+            const float pen = static_cast<float>(penUnits) * scale;
+            out.push_back({pen + glyph.x0 * atlasToPixels, glyph.y0 * atlasToPixels,
+                           pen + glyph.x1 * atlasToPixels, glyph.y1 * atlasToPixels, glyph.u0,
+                           glyph.v0, glyph.u1, glyph.v1, glyph.page, codepoint});
+        }
+        penUnits += static_cast<int>(glyph.advance);
+        previous = glyph.index;
+    }
+}
+
+void Font::uploadPending(RenderBackend& backend) {
+    for (Impl::Page& page : impl_->pages) {
+        const int size = page.image.width;
+        if (page.texture == 0) {
+            page.texture = backend.createTexture(size, size, page.image.rgba.data(), true);
+        } else if (page.dirtyTop < page.dirtyBottom) {
+            backend.updateTexture(
+                page.texture, 0, page.dirtyTop, size, page.dirtyBottom - page.dirtyTop,
+                page.image.rgba.data() + static_cast<std::size_t>(page.dirtyTop) * size * 4);
+        }
+        page.dirtyTop = INT_MAX;
+        page.dirtyBottom = 0;
+    }
+}
+
+void Font::releaseTextures(RenderBackend& backend) {
+    for (Impl::Page& page : impl_->pages) {
+        if (page.texture != 0) {
+            backend.destroyTexture(page.texture);
+            page.texture = 0;
+        }
+    }
+}
+
+int Font::pageCount() const {
+    return static_cast<int>(impl_->pages.size());
+}
+
+TextureId Font::pageTexture(int page) const {
+    return page >= 0 && page < pageCount() ? impl_->pages[page].texture : 0;
+}
+
+const Image& Font::pageImage(int page) const {
+    return impl_->pages.at(page).image;
+}
+
+// [SECTION] Default font
+
+std::optional<std::filesystem::path> findDefaultFont() {
+    return findDefaultFont(QUONTERRA_ASSETS_DIR);
+}
+
+std::optional<std::filesystem::path> findDefaultFont(const std::filesystem::path& assetsDir) {
+    std::vector<std::filesystem::path> bundled;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(assetsDir / "fonts", error), end;
+         !error && it != end; it.increment(error)) {
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (it->is_regular_file(error) &&
+            (extension == ".ttf" || extension == ".otf" || extension == ".ttc")) {
+            bundled.push_back(it->path());
+        }
+    }
+    if (!bundled.empty()) {
+        return *std::min_element(bundled.begin(), bundled.end());
+    }
+    for (const char* system : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                               "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
+        if (std::filesystem::is_regular_file(system, error)) {
+            return std::filesystem::path(system);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

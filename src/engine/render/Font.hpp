@@ -1,0 +1,94 @@
+// Text drawing support: a TrueType/OpenType font (TTF, OTF or one face of a TTC) with a
+// glyph atlas that fills on demand, and the layout of one line of UTF-8 text.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <engine/render/RenderBackend.hpp>
+
+namespace engine {
+
+// Reads the code point starting at `index` and moves `index` past it. Malformed input (a stray
+// continuation byte, an overlong form, a surrogate, a value past U+10FFFF, a cut-off sequence)
+// yields U+FFFD and skips the longest prefix that could have started a valid sequence, at least
+// one byte. Call only with index < utf8.size().
+char32_t decodeUtf8(std::string_view utf8, std::size_t& index);
+
+// Where one glyph of a laid-out line is drawn and which part of which atlas page shows it.
+struct GlyphQuad {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels from the pen origin on the baseline, y up
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas texture coordinates, v = 0 at the top row
+    int page = 0;                          // the atlas page; see Font::pageTexture
+    char32_t codepoint = 0;
+};
+
+struct FontOptions {
+    int face = 0;               // the face of a font collection (.ttc)
+    int atlasPixelHeight = 64;  // glyphs are rasterised once at this height and scaled when drawn
+    int pageSize = 1024;        // atlas pages are square
+};
+
+// A font and its glyph atlas. Glyphs are rasterised the first time a text uses them, as white
+// with alpha = coverage, into CPU-side atlas pages; uploadPending() sends what changed to the
+// backend, once per frame, before drawing. When a page is full a new page is started, so quads
+// already laid out stay valid; pages are never cleared, and their number is bounded by the
+// distinct characters shown (about 200 CJK glyphs per 1024 × 1024 page at 64 px).
+class Font {
+  public:
+    // Nothing (and an error in the log) when the file is missing or not a usable font. The table
+    // directory is checked against the file size so a cut-off file is refused rather than read
+    // past its end.
+    static std::unique_ptr<Font> load(const std::filesystem::path& file, FontOptions options = {});
+    // As load(), from the bytes of a font file; `name` is used in log messages.
+    static std::unique_ptr<Font> fromBytes(std::vector<unsigned char> bytes, std::string_view name,
+                                           FontOptions options = {});
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // Line metrics at a pixel height (ascent - descent = pixelHeight); descent is negative.
+    float ascent(float pixelHeight) const;
+    float descent(float pixelHeight) const;
+    float lineGap(float pixelHeight) const;
+
+    // Whether the font itself has a glyph for the code point. Characters it lacks are drawn as
+    // U+FFFD, or '?' when that is missing too.
+    bool hasGlyph(char32_t codepoint) const;
+
+    // The advance width of the line in pixels, kerning included.
+    float measure(std::string_view utf8, float pixelHeight);
+
+    // Replaces `out` with one quad per visible glyph of the line (spaces advance the pen but
+    // produce no quad; control characters are skipped).
+    void layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQuad>& out);
+
+    // Creates the textures of new pages and uploads the rows of each page changed since the
+    // last call, one updateTexture per page.
+    void uploadPending(RenderBackend& backend);
+    // Destroys the page textures; the next uploadPending() creates them again from the CPU pages
+    // (for a backend that is going away or lost its textures).
+    void releaseTextures(RenderBackend& backend);
+
+    int pageCount() const;
+    // The texture of a page, 0 until uploadPending() has created it.
+    TextureId pageTexture(int page) const;
+    const Image& pageImage(int page) const;
+
+  private:
+    struct Impl;
+    explicit Font(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// The font the game draws with: the first font file (by name) in assets/fonts/ of
+// QUONTERRA_ASSETS_DIR, else WenQuanYi Micro Hei, else Noto Sans CJK, as Debian installs them.
+std::optional<std::filesystem::path> findDefaultFont();
+// As findDefaultFont(), looking in `assetsDir`/fonts first.
+std::optional<std::filesystem::path> findDefaultFont(const std::filesystem::path& assetsDir);
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include <algorithm>
+#include <engine/core/GameObject.hpp>
+#include <engine/core/Registry.hpp>
+#include <engine/render/Camera.hpp>
+#include <engine/render/RenderSystem.hpp>
+#include <engine/render/Renderer.hpp>
+#include <engine/render/Screen.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+void RenderSystem::draw() {
+    list_.reset();
+    list_.pixelWidth = Screen::width();
+    list_.pixelHeight = Screen::height();
+
+    const Camera* camera = Camera::main();
+    list_.clear = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+
+    visible_.clear();
+    for (Renderer* renderer : Registry<Renderer>::all()) {
+        if (renderer->shown && renderer->isActiveAndEnabled() &&
+            (camera || renderer->space == RenderSpace::Screen)) {
+            visible_.push_back({renderer, renderer->transform().position().z});
+        }
+    }
+    std::sort(visible_.begin(), visible_.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->space != b.renderer->space) {
+            return a.renderer->space < b.renderer->space;
+        }
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        }
+        if (a.depth != b.depth) {
+            return a.depth > b.depth;
+        }
+        return a.renderer->serial() < b.renderer->serial();
+    });
+
+    const glm::mat4 world = camera ? camera->viewProjection() : glm::mat4(1.0f);
+    const glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(list_.pixelWidth), 0.0f,
+                                        static_cast<float>(list_.pixelHeight));
+    DrawEmitter worldEmitter(list_, world);
+    DrawEmitter screenEmitter(list_, screen);
+    for (const Item& item : visible_) {
+        item.renderer->emit(item.renderer->space == RenderSpace::World ? worldEmitter
+                                                                       : screenEmitter);
+    }
+    backend_->render(list_);
+}
+
+}  // namespace engine

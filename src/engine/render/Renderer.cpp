@@ -1,0 +1,69 @@
+#include <engine/core/GameObject.hpp>
+#include <engine/core/Registry.hpp>
+#include <engine/render/Renderer.hpp>
+#include <engine/render/SpriteRenderer.hpp>
+
+namespace engine {
+
+namespace {
+std::uint64_t nextSerial = 1;
+}
+
+Renderer::Renderer() : serial_(nextSerial++) { Registry<Renderer>::add(this); }
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      shown(other.shown),
+      sortingOrder(other.sortingOrder),
+      space(other.space),
+      serial_(nextSerial++) {
+    Registry<Renderer>::add(this);
+}
+Renderer::~Renderer() { Registry<Renderer>::remove(this); }
+
+Vertex DrawEmitter::vertex(const glm::vec2& p, float u, float v, std::uint32_t rgba) const {
+    const glm::vec4 ndc = projection_ * glm::vec4(p, 0.0f, 1.0f);
+    return {ndc.x, ndc.y, u, v, rgba};
+}
+
+void DrawEmitter::beginCommand(TextureId texture) {
+    const auto first = static_cast<std::uint32_t>(list_.vertices.size());
+    if (list_.commands.empty() || list_.commands.back().texture != texture) {
+        list_.commands.push_back({texture, first, 0});
+    }
+}
+
+void DrawEmitter::quad(TextureId texture, const glm::vec2 corners[4], const glm::vec4& uv,
+                       std::uint32_t rgba) {
+    beginCommand(texture);
+    const Vertex bl = vertex(corners[0], uv.x, uv.w, rgba);
+    const Vertex br = vertex(corners[1], uv.z, uv.w, rgba);
+    const Vertex tr = vertex(corners[2], uv.z, uv.y, rgba);
+    const Vertex tl = vertex(corners[3], uv.x, uv.y, rgba);
+    list_.vertices.insert(list_.vertices.end(), {bl, br, tr, bl, tr, tl});
+    list_.commands.back().vertexCount += 6;
+}
+
+void DrawEmitter::triangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c,
+                           std::uint32_t rgba) {
+    beginCommand(0);
+    list_.vertices.insert(list_.vertices.end(),
+                          {vertex(a, 0, 0, rgba), vertex(b, 0, 0, rgba), vertex(c, 0, 0, rgba)});
+    list_.commands.back().vertexCount += 3;
+}
+
+void SpriteRenderer::emit(DrawEmitter& out) const {
+    if (!sprite || color.a <= 0.0f) {
+        return;
+    }
+    const glm::mat4 toWorld = transform().localToWorld();
+    const glm::vec2 min = -sprite->pivot * sprite->size;
+    const glm::vec2 max = min + sprite->size;
+    const glm::vec2 local[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+    glm::vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = glm::vec2(toWorld * glm::vec4(local[i], 0.0f, 1.0f));
+    }
+    out.quad(sprite->texture, corners, sprite->uv, color.packed());
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Base of everything drawn: a component that, while enabled and shown, emits triangles into the
+// frame's draw list. Draw order: sorting order, then depth (farther first), then creation order.
+#pragma once
+
+#include <cstdint>
+#include <engine/core/Component.hpp>
+#include <engine/render/RenderBackend.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// Where a renderer's coordinates live: the world (seen through the main camera) or the screen
+// (pixels, origin bottom-left; drawn above the world).
+enum class RenderSpace { World, Screen };
+
+// Collects one renderer's triangles; positions are in the renderer's space and transformed to
+// device coordinates by the frame's projection.
+class DrawEmitter {
+public:
+    DrawEmitter(DrawList& list, const glm::mat4& projection) : list_(list), projection_(projection) {}
+    // A quad from four corners (bottom-left, bottom-right, top-right, top-left).
+    void quad(TextureId texture, const glm::vec2 corners[4], const glm::vec4& uv, std::uint32_t rgba);
+    // A triangle list in one colour, without texture.
+    void triangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, std::uint32_t rgba);
+
+private:
+    void beginCommand(TextureId texture);
+    Vertex vertex(const glm::vec2& p, float u, float v, std::uint32_t rgba) const;
+
+    DrawList& list_;
+    const glm::mat4& projection_;
+};
+
+class Renderer : public Component {
+public:
+    bool shown = true;
+    int sortingOrder = 0;
+    RenderSpace space = RenderSpace::World;
+
+    std::uint64_t serial() const { return serial_; }
+    virtual void emit(DrawEmitter& out) const = 0;
+
+    ~Renderer() override;
+
+protected:
+    // Every renderer is listed from construction to destruction; the frame draws those that are
+    // shown, enabled and active.
+    Renderer();
+    Renderer(const Renderer& other);
+
+private:
+    std::uint64_t serial_;
+};
+
+}  // namespace engine

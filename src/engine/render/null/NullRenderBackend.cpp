@@ -1,0 +1,64 @@
+#include <algorithm>
+#include <cstddef>
+
+#include <engine/render/null/NullRenderBackend.hpp>
+
+namespace engine {
+
+TextureId NullRenderBackend::createTexture(int width, int height, const std::uint8_t* rgba,
+                                           bool smooth) {
+    Texture texture{std::max(width, 0), std::max(height, 0), smooth, {}};
+    const std::size_t bytes = static_cast<std::size_t>(texture.width) * texture.height * 4;
+    if (rgba) {
+        texture.rgba.assign(rgba, rgba + bytes);
+    } else {
+        texture.rgba.assign(bytes, 0);
+    }
+    const TextureId id = nextId_++;
+    textures.emplace(id, std::move(texture));
+    return id;
+}
+
+void NullRenderBackend::updateTexture(TextureId texture, int x, int y, int width, int height,
+                                      const std::uint8_t* rgba) {
+    auto it = textures.find(texture);
+    if (it == textures.end() || !rgba) {
+        return;
+    }
+    ++textureUpdates;
+    Texture& target = it->second;
+    const int left = std::max(x, 0);
+    const int right = std::min(x + width, target.width);
+    const int top = std::max(y, 0);
+    const int bottom = std::min(y + height, target.height);
+    if (left >= right) {
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
+    for (int row = top; row < bottom; ++row) {
+        const std::uint8_t* from =
+            rgba + (static_cast<std::size_t>(row - y) * width + (left - x)) * 4;
+        std::uint8_t* to =
+            target.rgba.data() + (static_cast<std::size_t>(row) * target.width + left) * 4;
+        std::copy(from, from + rowBytes, to);
+    }
+}
+
+void NullRenderBackend::destroyTexture(TextureId texture) {
+    textures.erase(texture);
+}
+
+void NullRenderBackend::render(const DrawList& list) {
+    lastList.pixelWidth = list.pixelWidth;
+    lastList.pixelHeight = list.pixelHeight;
+    lastList.clear = list.clear;
+    lastList.vertices.assign(list.vertices.begin(), list.vertices.end());
+    lastList.commands.assign(list.commands.begin(), list.commands.end());
+    ++frames;
+}
+
+bool NullRenderBackend::readPixels(Image&) {
+    return false;
+}
+
+}  // namespace engine

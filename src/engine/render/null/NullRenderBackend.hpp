@@ -1,0 +1,40 @@
+// A render backend that draws nothing and keeps the state of every call, so that headless runs
+// work without a display and tests can read what would have been drawn.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include <engine/render/RenderBackend.hpp>
+
+namespace engine {
+
+class NullRenderBackend final : public RenderBackend {
+  public:
+    struct Texture {
+        int width = 0;
+        int height = 0;
+        bool smooth = true;
+        std::vector<std::uint8_t> rgba;  // rows from the top, updates applied
+    };
+
+    TextureId createTexture(int width, int height, const std::uint8_t* rgba,
+                            bool smooth = true) override;
+    // Rectangles reaching outside the texture are clipped to it.
+    void updateTexture(TextureId texture, int x, int y, int width, int height,
+                       const std::uint8_t* rgba) override;
+    void destroyTexture(TextureId texture) override;
+    void render(const DrawList& list) override;
+    bool readPixels(Image& out) override;
+
+    std::map<TextureId, Texture> textures;  // the live textures
+    int textureUpdates = 0;                 // updateTexture calls on live textures
+    DrawList lastList;                      // a copy of the last list rendered
+    int frames = 0;                         // render calls
+
+  private:
+    TextureId nextId_ = 1;
+};
+
+}  // namespace engine

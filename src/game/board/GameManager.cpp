@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <engine/app/Engine.hpp>
+#include <engine/core/World.hpp>
+#include <engine/input/Input.hpp>
+#include <engine/physics/Physics2D.hpp>
+#include <engine/platform/DeviceLanguage.hpp>
+#include <engine/platform/HostBridge.hpp>
+#include <engine/platform/Network.hpp>
+#include <engine/store/PreferenceStore.hpp>
+#include <game/board/CameraManager.hpp>
+#include <game/board/GameManager.hpp>
+
+namespace game {
+
+void GameManager::awake() {
+    instance.claim(this);
+    engine::World::current().time.targetFrameRate = 60;
+    // Tested once: later changes of the network state change nothing.
+    if (!engine::networkReachable()) {
+        trashPriceAdd = 30;
+        spiderProbability = 80;
+        spawnerCompoundPercentage = 67;
+    }
+}
+
+void GameManager::start() {
+    SpawnGrid();
+    if (cam) {
+        cam->orthographicSize = calculateOrth();
+    }
+    if (lineFream) {
+        engine::Transform& frame = lineFream->transform();
+        frame.localScale = scale();
+        frame.localPosition = {frame.localPosition.x, frame.localPosition.y + 1.0f, 0.0f};
+    }
+}
+
+void GameManager::update() {
+    if (developerKeys) {
+        DebugCommands();
+    }
+}
+
+void GameManager::SpawnGrid() {
+    if (gridSpawner && firstGridTile) {
+        gridSpawner->SpawnGridByDuplicatingFirstTile(*firstGridTile);
+    }
+}
+
+engine::Bounds GameManager::collidersBox() const {
+    // Starts as an empty box at the origin, so the origin is always inside.
+    engine::Bounds box;
+    std::vector<engine::BoxCollider2D*> colliders;
+    engine::Physics2D::activeColliders(colliders);
+    for (const engine::BoxCollider2D* collider : colliders) {
+        box.encapsulate(collider->bounds());
+    }
+    return box;
+}
+
+float GameManager::calculateOrth() const {
+    engine::Bounds box = collidersBox();
+    box.expand(0.5f);
+    const float width = box.size.x;
+    const float pixelWidth = static_cast<float>(cam ? cam->pixelWidth() : 1);
+    const float pixelHeight = static_cast<float>(cam ? cam->pixelHeight() : 1);
+    return 0.5f * std::max(width * pixelHeight / pixelWidth, width);
+}
+
+glm::vec3 GameManager::scale() const {
+    const engine::Bounds box = collidersBox();
+    return {box.size.x, box.size.y, 0.0f};
+}
+
+void GameManager::StartGame() { RestartGame(0); }
+
+void GameManager::RestartGame(int) {
+    skillCount = 0;
+    trashPrice = 20;
+    HammerPrice = 20;
+    if (CameraManager::instance) {
+        if (engine::Camera* main = engine::Camera::main()) {
+            main->transform().setPosition(CameraManager::instance->originalPosition);
+        }
+    }
+    GridSpawner::ClearGrid();
+}
+
+void GameManager::ClearGrid() { GridSpawner::ClearGrid(); }
+
+void GameManager::DeleteData() { engine::Engine::current().preferences().deleteAll(); }
+
+void GameManager::TestDiffculty() {
+    engine::Engine::current().host().toast("当前语言" + engine::deviceLanguage());
+}
+
+void GameManager::DebugCommands() {
+    const engine::Input& input = engine::Engine::current().input();
+    if (input.keyDown(engine::Key::P)) {
+        RestartGame(0);
+    }
+    if (input.keyDown(engine::Key::C)) {
+        ClearGrid();
+    }
+    if (input.keyDown(engine::Key::D)) {
+        DeleteData();
+    }
+}
+
+}  // namespace game

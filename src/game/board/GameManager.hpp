@@ -1,0 +1,72 @@
+// The controller of a game: when the game scene comes up it fixes the frame rate, adapts the
+// price step to the network state, has the board built, fits the camera and sizes the board's
+// frame. It owns the prices and counters the tools read and change, and the pause flag, and it
+// starts and restarts games.
+#pragma once
+
+#include <engine/core/Component.hpp>
+#include <engine/core/GameObject.hpp>
+#include <engine/core/Instance.hpp>
+#include <engine/math/Bounds.hpp>
+#include <engine/render/Camera.hpp>
+#include <game/board/GridRowsContainer.hpp>
+#include <game/board/GridSpawner.hpp>
+#include <game/board/GridTile.hpp>
+#include <glm/vec3.hpp>
+
+namespace game {
+
+class GameManager : public engine::ComponentOf<GameManager> {
+public:
+    static inline engine::Instance<GameManager> instance;
+
+    static constexpr int SINGLE_DICE_TYPE = 0;
+    static constexpr int DOUBLE_DICE_TYPE = 1;
+    static constexpr int RANDOM_DICE_TYPE = 2;
+
+    // References the scene wires.
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<engine::GameObject> lineFream;  // the board's frame graphic
+    engine::Ref<engine::GameObject> tip;        // the dustbin hint
+    engine::Ref<GridSpawner> gridSpawner;
+    engine::Ref<GridRowsContainer> gridRowsContainer;
+    engine::Ref<GridTile> firstGridTile;
+
+    // Game values.
+    int HammerPrice = 0;
+    int trashPrice = 0;
+    int trashPriceAdd = 25;
+    int skillCount = 0;
+    int spiderProbability = 80;
+    int spawnerCompoundPercentage = 67;
+    float gridTileDistanceOffset = 0.9f;
+    bool gamePaused = false;
+    bool canDragSkill = false;
+    bool isDragging = false;
+
+    // Developer keys (P, C, D) are read every frame when this is set; players never get them.
+    bool developerKeys = false;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void SpawnGrid();
+    // The camera's orthographic size that fits the board's width to the screen.
+    float calculateOrth() const;
+    // The size of the box enclosing every active box collider (and the origin).
+    glm::vec3 scale() const;
+
+    void StartGame();
+    void RestartGame(int flag);
+    void ClearGrid();
+    // Erases every entry of the preference store; the values in memory stay until next load.
+    void DeleteData();
+    void TestDiffculty();
+    void DebugCommands();
+
+private:
+    engine::Bounds collidersBox() const;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// One row of the board: its five tiles, indexed by column.
+#pragma once
+
+#include <array>
+#include <engine/core/Component.hpp>
+#include <game/board/GridTile.hpp>
+
+namespace game {
+
+class GridRow : public engine::ComponentOf<GridRow> {
+public:
+    std::array<engine::Ref<GridTile>, 5> tiles;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// The game scene as the scene designer lays it out: camera, controller, board template tile at
+// the board's top-left corner, rows container, frame line and the compound's spawn spot, with
+// every reference wired.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+namespace art {
+class Art;
+}
+
+// World layout of the scene (units; the board's centre is the origin).
+namespace GameLayout {
+inline constexpr float kTileSpacing = 0.9f;
+inline constexpr float kFirstTileX = -1.8f;  // tile (0, 0)
+inline constexpr float kFirstTileY = 1.8f;
+inline constexpr float kCameraY = -0.6f;  // the board sits above the screen's centre
+inline constexpr float kSpawnSpotY = -3.1f;
+}  // namespace GameLayout
+
+void buildGameScene(engine::Scene& scene, const art::Art& art);
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include <engine/app/Engine.hpp>
+#include <engine/core/World.hpp>
+#include <game/board/Boot.hpp>
+#include <game/scenes/GameScene.hpp>
+#include <game/scenes/GameSetup.hpp>
+
+namespace game {
+
+GameSetup::GameSetup(engine::Engine& engine)
+    : engine_(&engine), art_(std::make_unique<art::Art>(engine.renderBackend())) {
+    const art::Art* art = art_.get();
+    engine.world().scenes.registerScene("Game",
+                                        [art](engine::Scene& scene) { buildGameScene(scene, *art); });
+}
+
+void GameSetup::boot() {
+    Boot::Execute();
+    engine_->world().scenes.loadScene("Game");
+}
+
+}  // namespace game

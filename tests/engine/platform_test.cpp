@@ -1,0 +1,265 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <engine/core/Log.hpp>
+#include <engine/platform/DataFolder.hpp>
+#include <engine/platform/DeviceLanguage.hpp>
+#include <engine/platform/HostBridge.hpp>
+#include <engine/platform/Network.hpp>
+#include <engine/platform/OpenUrl.hpp>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Sets (or, with nullptr, unsets) an environment variable for the lifetime of the object.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        set(value);
+    }
+    ~ScopedEnvironment() { set(old_ ? old_->c_str() : nullptr); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    void set(const char* value) {
+        if (value != nullptr) {
+            ::setenv(name_, value, 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+mode_t permissionsOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+// A fresh folder per test for the data folder to be made in.
+class DataFolderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "platform-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path root_;
+};
+
+TEST(DeviceLanguage, ALocaleNameGivesTheLanguageName) {
+    struct Case {
+        const char* locale;
+        const char* language;
+    };
+    for (const Case& entry : {
+             Case{"zh_CN.UTF-8", "ChineseSimplified"},
+             Case{"zh_SG", "ChineseSimplified"},
+             Case{"zh", "ChineseSimplified"},
+             Case{"zh-Hans", "ChineseSimplified"},
+             Case{"zh_Hans_HK", "ChineseSimplified"},
+             Case{"zh_TW", "ChineseTraditional"},
+             Case{"zh_HK.UTF-8", "ChineseTraditional"},
+             Case{"zh_MO", "ChineseTraditional"},
+             Case{"zh-Hant", "ChineseTraditional"},
+             Case{"en_US.UTF-8", "English"},
+             Case{"en", "English"},
+             Case{"EN_gb", "English"},
+             Case{"de_DE", "German"},
+             Case{"de_AT@euro", "German"},
+             Case{"pt-BR", "Portuguese"},
+             Case{"sr_RS@latin", "SerboCroatian"},
+             Case{"hr_HR.UTF-8", "SerboCroatian"},
+             Case{"bs_BA", "SerboCroatian"},
+             Case{"nb_NO.UTF-8", "Norwegian"},
+             Case{"nn_NO", "Norwegian"},
+             Case{"no", "Norwegian"},
+             Case{"he_IL", "Hebrew"},
+             Case{"eu_ES", "Basque"},
+             Case{"fo_FO", "Faroese"},
+             Case{"C", "English"},
+             Case{"C.UTF-8", "English"},
+             Case{"POSIX", "English"},
+             Case{"xx_YY", "Unknown"},
+             Case{"", "Unknown"},
+             Case{"english", "Unknown"},
+             Case{"_US", "Unknown"},
+             Case{".UTF-8", "Unknown"},
+         }) {
+        EXPECT_EQ(languageFromLocale(entry.locale), entry.language) << entry.locale;
+    }
+}
+
+TEST(DeviceLanguage, ComesFromTheFirstNonEmptyOfLcAllLcMessagesAndLang) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+    };
+    for (const Case& entry : {
+             Case{"de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "German"},
+             Case{"", "fr_FR.UTF-8", "ja_JP.UTF-8", "French"},
+             Case{nullptr, "", "ja_JP.UTF-8", "Japanese"},
+             Case{"", nullptr, "", "English"},
+             Case{nullptr, nullptr, nullptr, "English"},
+         }) {
+        const ScopedEnvironment lcAll("LC_ALL", entry.lcAll);
+        const ScopedEnvironment lcMessages("LC_MESSAGES", entry.lcMessages);
+        const ScopedEnvironment lang("LANG", entry.lang);
+        EXPECT_EQ(deviceLanguage(), entry.language)
+            << (entry.lcAll ? entry.lcAll : "unset") << " / "
+            << (entry.lcMessages ? entry.lcMessages : "unset") << " / "
+            << (entry.lang ? entry.lang : "unset");
+    }
+}
+
+TEST(OpenUrl, OnlyWebAndMailLinksWithoutControlCharactersAreOpenable) {
+    struct Case {
+        std::string url;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://example.com/game?id=7", true},
+        {"http://example.com", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"mailto:help@example.com?subject=Quonterra", true},
+        {"https://example.com/caf\xc3\xa9", true},
+        {"https://", false},
+        {"https:///etc/passwd", false},
+        {"mailto:", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com", false},
+        {"example.com", false},
+        {"", false},
+        {" https://example.com", false},
+        {"--help", false},
+        {"https://example.com/\nsecond line", false},
+        {"https://example.com/\t", false},
+        {"https://example.com/\0x"s, false},
+        {"https://example.com/\x7f", false},
+        {"https://example.com/\xc2\x85", false},
+    };
+    for (const Case& entry : cases) {
+        EXPECT_EQ(isOpenableUrl(entry.url), entry.openable) << testing::PrintToString(entry.url);
+    }
+}
+
+TEST(OpenUrl, ARefusedLinkIsNotOpenedAndLoggedOnOneLine) {
+    std::vector<std::pair<log::Level, std::string>> logged;
+    const log::Sink previous = log::setSink([&](log::Level level, std::string_view message) {
+        logged.emplace_back(level, std::string(message));
+    });
+    EXPECT_FALSE(openUrl("file:///etc/passwd\nforged log line"));
+    log::setSink(previous);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].first, log::Level::Warning);
+    EXPECT_NE(logged[0].second.find("file:///etc/passwd"), std::string::npos) << logged[0].second;
+    EXPECT_EQ(logged[0].second.find('\n'), std::string::npos) << logged[0].second;
+}
+
+TEST(Network, IsUnreachableWhenForcedOffline) {
+    const ScopedEnvironment offline("QUONTERRA_OFFLINE", "1");
+    EXPECT_FALSE(networkReachable());
+}
+
+TEST(RecordingHostBridge, RecordsEveryCallAndAnswersLinksAsTheDesktopWould) {
+    RecordingHostBridge bridge;
+    HostBridge& host = bridge;
+    host.share("/tmp/score.png", "I scored 1200", "Quonterra");
+    host.toast("Saved");
+    EXPECT_TRUE(host.openUrl("https://example.com"));
+    EXPECT_FALSE(host.openUrl("file:///etc/passwd"));
+
+    ASSERT_EQ(bridge.shares.size(), 1u);
+    EXPECT_EQ(bridge.shares[0].picture, fs::path("/tmp/score.png"));
+    EXPECT_EQ(bridge.shares[0].text, "I scored 1200");
+    EXPECT_EQ(bridge.shares[0].title, "Quonterra");
+    EXPECT_EQ(bridge.toasts, std::vector<std::string>{"Saved"});
+    EXPECT_EQ(bridge.requestedUrls,
+              (std::vector<std::string>{"https://example.com", "file:///etc/passwd"}));
+}
+
+TEST_F(DataFolderTest, IsTheOverrideElseUnderXdgDataHomeElseUnderHome) {
+    struct Case {
+        const char* override;
+        const char* xdgDataHome;
+        const char* home;
+        std::optional<fs::path> folder;
+    };
+    for (const Case& entry : {
+             Case{"/games/data", "/xdg", "/home/p", "/games/data"},
+             Case{"", "/xdg", "/home/p", "/xdg/quonterra"},
+             Case{"", "relative/xdg", "/home/p", "/home/p/.local/share/quonterra"},
+             Case{"", "", "/home/p", "/home/p/.local/share/quonterra"},
+             Case{"", "", "", std::nullopt},
+         }) {
+        EXPECT_EQ(chooseDataFolder(entry.override, entry.xdgDataHome, entry.home), entry.folder)
+            << entry.override << " / " << entry.xdgDataHome << " / " << entry.home;
+    }
+}
+
+TEST_F(DataFolderTest, IsCreatedWithItsParentsAndOnlyTheUserMayEnterIt) {
+    const fs::path wanted = root_ / "a" / "b" / "data";
+    for (int call = 0; call < 2; ++call) {
+        const DataFolderResult folder = resolveDataFolder(wanted.string() + "/");
+        ASSERT_TRUE(folder.ok()) << folder.error;
+        EXPECT_EQ(folder.path, wanted);
+        EXPECT_TRUE(fs::is_directory(wanted));
+        EXPECT_EQ(permissionsOf(wanted), 0700u);
+    }
+}
+
+TEST_F(DataFolderTest, WithoutAnOverrideIsMadeUnderXdgDataHome) {
+    const ScopedEnvironment xdg("XDG_DATA_HOME", (root_ / "xdg").c_str());
+    const DataFolderResult folder = resolveDataFolder();
+    ASSERT_TRUE(folder.ok()) << folder.error;
+    EXPECT_EQ(folder.path, root_ / "xdg" / "quonterra");
+    EXPECT_TRUE(fs::is_directory(folder.path));
+}
+
+TEST_F(DataFolderTest, AnOverrideThatIsAFileIsAnError) {
+    const fs::path file = root_ / "not-a-folder";
+    std::ofstream(file) << "x";
+    const DataFolderResult folder = resolveDataFolder(file);
+    EXPECT_FALSE(folder.ok());
+    EXPECT_NE(folder.error.find(file.string()), std::string::npos) << folder.error;
+}
+
+TEST_F(DataFolderTest, EveryThrowawayFolderIsNewEmptyAndPrivate) {
+    const ScopedEnvironment tmpdir("TMPDIR", root_.c_str());
+    const DataFolderResult first = makeThrowawayDataFolder();
+    const DataFolderResult second = makeThrowawayDataFolder();
+    ASSERT_TRUE(first.ok()) << first.error;
+    ASSERT_TRUE(second.ok()) << second.error;
+    EXPECT_NE(first.path, second.path);
+    for (const fs::path& folder : {first.path, second.path}) {
+        EXPECT_EQ(folder.parent_path(), root_);
+        EXPECT_TRUE(folder.filename().string().starts_with("quonterra-")) << folder;
+        EXPECT_TRUE(fs::is_empty(folder));
+        EXPECT_EQ(permissionsOf(folder), 0700u);
+    }
+}
+
+}  // namespace
+}  // namespace engine
