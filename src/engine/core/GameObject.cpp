@@ -87,7 +87,7 @@ void GameObject::attach(std::unique_ptr<Component> component, bool wake) {
     ref.gameObject_ = this;
     components_.push_back(std::move(component));
     scene_->registerComponent(ref);
-    if (wake && activeInHierarchy()) {
+    if (wake && !scene_->building_ && activeInHierarchy()) {
         scene_->wake(ref);
     }
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+
 #include <game/art/Canvas.hpp>
 
 namespace game::art {
@@ -15,8 +16,10 @@ void Canvas::blend(int x, int y, engine::Color color, float coverage) {
     if (a <= 0.0f) {
         return;
     }
-    std::uint8_t* p = &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
-                                    static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* p =
+        &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
+                      static_cast<std::size_t>(x)) *
+                     4];
     const float da = p[3] / 255.0f;
     const float outA = a + da * (1.0f - a);
     auto channel = [&](int i, float src) {
@@ -58,7 +61,9 @@ void Canvas::circle(float cx, float cy, float radius, engine::Color color) {
 
 void Canvas::verticalGradient(engine::Color top, engine::Color bottom) {
     for (int y = 0; y < image_.height; ++y) {
-        const float t = image_.height > 1 ? static_cast<float>(y) / static_cast<float>(image_.height - 1) : 0.0f;
+        const float t = image_.height > 1
+                            ? static_cast<float>(y) / static_cast<float>(image_.height - 1)
+                            : 0.0f;
         const engine::Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
                               top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
         for (int x = 0; x < image_.width; ++x) {

@@ -8,7 +8,7 @@
 namespace game::art {
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
 
     int width() const { return image_.width; }
@@ -22,7 +22,7 @@ public:
     // A vertical gradient over the whole canvas, from the top colour to the bottom colour.
     void verticalGradient(engine::Color top, engine::Color bottom);
 
-private:
+  private:
     // Composites `color` with coverage 0..1 over the pixel (straight alpha).
     void blend(int x, int y, engine::Color color, float coverage);
 

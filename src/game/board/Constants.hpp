@@ -9,10 +9,11 @@
 
 namespace game::Constants {
 
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2> remoteSettingDefaults{{
-    {"banner_shown", "1"},
-    {"interstitial_frequency", "2"},
-}};
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2> remoteSettingDefaults{
+    {
+        {"banner_shown", "1"},
+        {"interstitial_frequency", "2"},
+    }};
 
 inline constexpr std::string_view leaderboardId = "furthest_distance";
 

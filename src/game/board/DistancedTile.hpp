@@ -2,9 +2,10 @@
 // carry a drop's tiles from the compound to the merge cascade.
 #pragma once
 
+#include <limits>
+
 #include <engine/core/Object.hpp>
 #include <game/board/GridTile.hpp>
-#include <limits>
 
 namespace game {
 

@@ -1,7 +1,8 @@
+#include <glm/geometric.hpp>
+
 #include <engine/core/GameObject.hpp>
 #include <game/board/FindNearestTile.hpp>
 #include <game/board/GridMap.hpp>
-#include <glm/geometric.hpp>
 
 namespace game::FindNearestTile {
 

@@ -2,8 +2,9 @@
 // limit; ties go to the tile listed first. Callers apply their own tests to the result.
 #pragma once
 
-#include <game/board/DistancedTile.hpp>
 #include <glm/vec3.hpp>
+
+#include <game/board/DistancedTile.hpp>
 
 namespace game::FindNearestTile {
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <engine/app/Engine.hpp>
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
@@ -9,6 +10,7 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/CameraManager.hpp>
 #include <game/board/GameManager.hpp>
+#include <game/screens/LanguageHelper.hpp>
 
 namespace game {
 
@@ -21,6 +23,11 @@ void GameManager::awake() {
         spiderProbability = 80;
         spawnerCompoundPercentage = 67;
     }
+    InitMultiLanguage();
+}
+
+void GameManager::InitMultiLanguage() {
+    LanguageHelper::SetLanguage(engine::deviceLanguage());
 }
 
 void GameManager::start() {
@@ -72,7 +79,9 @@ glm::vec3 GameManager::scale() const {
     return {box.size.x, box.size.y, 0.0f};
 }
 
-void GameManager::StartGame() { RestartGame(0); }
+void GameManager::StartGame() {
+    RestartGame(0);
+}
 
 void GameManager::RestartGame(int) {
     skillCount = 0;
@@ -86,9 +95,13 @@ void GameManager::RestartGame(int) {
     GridSpawner::ClearGrid();
 }
 
-void GameManager::ClearGrid() { GridSpawner::ClearGrid(); }
+void GameManager::ClearGrid() {
+    GridSpawner::ClearGrid();
+}
 
-void GameManager::DeleteData() { engine::Engine::current().preferences().deleteAll(); }
+void GameManager::DeleteData() {
+    engine::Engine::current().preferences().deleteAll();
+}
 
 void GameManager::TestDiffculty() {
     engine::Engine::current().host().toast("当前语言" + engine::deviceLanguage());

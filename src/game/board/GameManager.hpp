@@ -4,6 +4,8 @@
 // starts and restarts games.
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
@@ -12,12 +14,11 @@
 #include <game/board/GridRowsContainer.hpp>
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
-#include <glm/vec3.hpp>
 
 namespace game {
 
 class GameManager : public engine::ComponentOf<GameManager> {
-public:
+  public:
     static inline engine::Instance<GameManager> instance;
 
     static constexpr int SINGLE_DICE_TYPE = 0;
@@ -51,6 +52,8 @@ public:
     void start() override;
     void update() override;
 
+    // Chooses the interface language from the device's system language.
+    void InitMultiLanguage();
     void SpawnGrid();
     // The camera's orthographic size that fits the board's width to the screen.
     float calculateOrth() const;
@@ -65,7 +68,7 @@ public:
     void TestDiffculty();
     void DebugCommands();
 
-private:
+  private:
     engine::Bounds collidersBox() const;
 };
 

@@ -2,15 +2,16 @@
 // Only the tie-break of the nearest-tile search depends on this order.
 #pragma once
 
+#include <vector>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <game/board/GridTile.hpp>
-#include <vector>
 
 namespace game {
 
 class GridMap : public engine::ComponentOf<GridMap> {
-public:
+  public:
     static inline engine::Instance<GridMap> instance;
 
     std::vector<engine::Ref<GridTile>> tiles;

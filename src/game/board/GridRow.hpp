@@ -2,13 +2,14 @@
 #pragma once
 
 #include <array>
+
 #include <engine/core/Component.hpp>
 #include <game/board/GridTile.hpp>
 
 namespace game {
 
 class GridRow : public engine::ComponentOf<GridRow> {
-public:
+  public:
     std::array<engine::Ref<GridTile>, 5> tiles;
 };
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <array>
+
 #include <engine/core/Component.hpp>
 #include <game/board/GridRow.hpp>
 
 namespace game {
 
 class GridRowsContainer : public engine::ComponentOf<GridRowsContainer> {
-public:
+  public:
     std::array<engine::Ref<GridRow>, 5> gridRows;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/render/SpriteRenderer.hpp>
@@ -6,7 +8,6 @@
 #include <game/board/GridSpawner.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <algorithm>
 
 namespace game {
 

@@ -9,7 +9,7 @@
 namespace game {
 
 class GridSpawner : public engine::ComponentOf<GridSpawner> {
-public:
+  public:
     static inline engine::Instance<GridSpawner> instance;
 
     static constexpr int GridRows = 5;

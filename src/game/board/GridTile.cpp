@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Scene.hpp>
 #include <game/board/GridTile.hpp>
@@ -44,7 +45,8 @@ int GridTile::IncreaseTileValue() {
     const int raised = tileValue + 1;
     tileValue = std::clamp(raised, range.minumDiceScore, range.MaximumDiceScore + 1);
     if (range.DiceScore < tileValue) {
-        range.DiceScore = std::clamp(range.DiceScore + 1, range.minumDiceScore, range.MaximumDiceScore);
+        range.DiceScore =
+            std::clamp(range.DiceScore + 1, range.minumDiceScore, range.MaximumDiceScore);
     }
     return raised;
 }

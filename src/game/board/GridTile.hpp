@@ -10,15 +10,15 @@
 namespace game {
 
 class GridTile : public engine::ComponentOf<GridTile> {
-public:
+  public:
     enum class FindDirection { left = 0, right = 1, top = 2, bottom = 3, root = 4 };
 
     // The most recently created tile; nothing depends on which one it is.
     static inline engine::Instance<GridTile> instance;
 
-    int tileIndex = 0;  // column, 0 = leftmost
-    int rowIndex = 0;   // row, 0 = top
-    int tileValue = 0;  // 0 = empty; at most MaximumDiceScore + 1
+    int tileIndex = 0;             // column, 0 = leftmost
+    int rowIndex = 0;              // row, 0 = top
+    int tileValue = 0;             // 0 = empty; at most MaximumDiceScore + 1
     engine::Ref<Dice> placedDice;  // the tile owns it: clearing the tile destroys it
     bool isAnimationFinished = false;
     engine::Ref<GridTile> tileToFollow;

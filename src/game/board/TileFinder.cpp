@@ -18,13 +18,29 @@ GridTile* at(int column, int row) {
 
 }  // namespace
 
-GridTile* FindLeft(int TileIndex, int RowIndex) { return at(TileIndex - 1, RowIndex); }
-GridTile* FindRight(int TileIndex, int RowIndex) { return at(TileIndex + 1, RowIndex); }
-GridTile* FindTop(int TileIndex, int RowIndex) { return at(TileIndex, RowIndex - 1); }
-GridTile* FindBottom(int TileIndex, int RowIndex) { return at(TileIndex, RowIndex + 1); }
-GridTile* FindTopLeft(int TileIndex, int RowIndex) { return at(TileIndex - 1, RowIndex - 1); }
-GridTile* FindTopRight(int TileIndex, int RowIndex) { return at(TileIndex + 1, RowIndex - 1); }
-GridTile* FindBottomLeft(int TileIndex, int RowIndex) { return at(TileIndex - 1, RowIndex + 1); }
-GridTile* FindBottomRight(int TileIndex, int RowIndex) { return at(TileIndex + 1, RowIndex + 1); }
+GridTile* FindLeft(int TileIndex, int RowIndex) {
+    return at(TileIndex - 1, RowIndex);
+}
+GridTile* FindRight(int TileIndex, int RowIndex) {
+    return at(TileIndex + 1, RowIndex);
+}
+GridTile* FindTop(int TileIndex, int RowIndex) {
+    return at(TileIndex, RowIndex - 1);
+}
+GridTile* FindBottom(int TileIndex, int RowIndex) {
+    return at(TileIndex, RowIndex + 1);
+}
+GridTile* FindTopLeft(int TileIndex, int RowIndex) {
+    return at(TileIndex - 1, RowIndex - 1);
+}
+GridTile* FindTopRight(int TileIndex, int RowIndex) {
+    return at(TileIndex + 1, RowIndex - 1);
+}
+GridTile* FindBottomLeft(int TileIndex, int RowIndex) {
+    return at(TileIndex - 1, RowIndex + 1);
+}
+GridTile* FindBottomRight(int TileIndex, int RowIndex) {
+    return at(TileIndex + 1, RowIndex + 1);
+}
 
 }  // namespace game::TileFinder

@@ -7,7 +7,7 @@
 namespace game {
 
 class Dice : public engine::ComponentOf<Dice> {
-public:
+  public:
     int diceValue = 0;
 };
 

@@ -2,15 +2,16 @@
 // lists the dice it holds, and keeps the dropped dice until the next compound is spawned.
 #pragma once
 
+#include <vector>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <game/dice/Dice.hpp>
-#include <vector>
 
 namespace game {
 
 class DiceCompound : public engine::ComponentOf<DiceCompound> {
-public:
+  public:
     static inline engine::Instance<DiceCompound> instance;
 
     std::vector<engine::Ref<Dice>> dices;

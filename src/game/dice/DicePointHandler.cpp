@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <game/dice/DicePointHandler.hpp>
 
 namespace game {

@@ -8,7 +8,7 @@
 namespace game {
 
 class DicePointHandler : public engine::ComponentOf<DicePointHandler> {
-public:
+  public:
     static inline engine::Instance<DicePointHandler> instance;
 
     // Scene settings.

@@ -9,8 +9,8 @@ namespace game {
 GameSetup::GameSetup(engine::Engine& engine)
     : engine_(&engine), art_(std::make_unique<art::Art>(engine.renderBackend())) {
     const art::Art* art = art_.get();
-    engine.world().scenes.registerScene("Game",
-                                        [art](engine::Scene& scene) { buildGameScene(scene, *art); });
+    engine.world().scenes.registerScene(
+        "Game", [art](engine::Scene& scene) { buildGameScene(scene, *art); });
 }
 
 void GameSetup::boot() {

@@ -2,8 +2,9 @@
 // position, and the art they use.
 #pragma once
 
-#include <game/art/Art.hpp>
 #include <memory>
+
+#include <game/art/Art.hpp>
 
 namespace engine {
 class Engine;
@@ -12,7 +13,7 @@ class Engine;
 namespace game {
 
 class GameSetup {
-public:
+  public:
     // Draws the art on the engine's backend and registers the scenes.
     explicit GameSetup(engine::Engine& engine);
 
@@ -21,7 +22,7 @@ public:
 
     const art::Art& art() const { return *art_; }
 
-private:
+  private:
     engine::Engine* engine_;
     std::unique_ptr<art::Art> art_;
 };
