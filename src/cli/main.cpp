@@ -1,13 +1,14 @@
 // The program: `quonterra [play]` opens the game window.
-#include <CLI/CLI.hpp>
 #include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/app/WindowHost.hpp>
 #include <engine/platform/DataFolder.hpp>
 #include <game/scenes/GameSetup.hpp>
-#include <iostream>
-#include <optional>
-#include <string>
 
 namespace {
 

@@ -1,4 +1,6 @@
 #include <cassert>
+#include <system_error>
+
 #include <engine/app/Engine.hpp>
 #include <engine/audio/AudioBackend.hpp>
 #include <engine/audio/null/NullAudioBackend.hpp>
@@ -14,7 +16,6 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
 #include <engine/tween/Tween.hpp>
-#include <system_error>
 
 namespace engine {
 
@@ -62,7 +63,7 @@ struct Engine::Impl {
           dataFolder(dataFolderOrThrowaway(config.dataFolder, ownsDataFolder)),
           preferences(dataFolder / "prefs.json", config.durability),
           saveFile(dataFolder / "save.json", config.durability),
-          renderer(*renderBackend),
+          renderer(*renderBackend, config.assetsFolder),
           resources(config.assetsFolder, world.routines) {
         world.random.reseed(config.seed);
     }
@@ -90,26 +91,54 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-bool Engine::exists() { return currentEngine != nullptr; }
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
 
-World& Engine::world() { return impl_->world; }
-Input& Engine::input() { return impl_->input; }
-TweenManager& Engine::tweens() { return impl_->tweens; }
-Resources& Engine::resources() { return impl_->resources; }
-RenderSystem& Engine::renderer() { return impl_->renderer; }
-RenderBackend& Engine::renderBackend() { return *impl_->renderBackend; }
-AudioBackend& Engine::audioBackend() { return *impl_->audioBackend; }
-HostBridge& Engine::host() { return *impl_->host; }
-PreferenceStore& Engine::preferences() { return impl_->preferences; }
-SaveFile& Engine::saveFile() { return impl_->saveFile; }
-const std::filesystem::path& Engine::dataFolder() const { return impl_->dataFolder; }
+World& Engine::world() {
+    return impl_->world;
+}
+Input& Engine::input() {
+    return impl_->input;
+}
+TweenManager& Engine::tweens() {
+    return impl_->tweens;
+}
+Resources& Engine::resources() {
+    return impl_->resources;
+}
+RenderSystem& Engine::renderer() {
+    return impl_->renderer;
+}
+RenderBackend& Engine::renderBackend() {
+    return *impl_->renderBackend;
+}
+AudioBackend& Engine::audioBackend() {
+    return *impl_->audioBackend;
+}
+HostBridge& Engine::host() {
+    return *impl_->host;
+}
+PreferenceStore& Engine::preferences() {
+    return impl_->preferences;
+}
+SaveFile& Engine::saveFile() {
+    return impl_->saveFile;
+}
+const std::filesystem::path& Engine::dataFolder() const {
+    return impl_->dataFolder;
+}
 
 void Engine::setScreenSize(int pixelWidth, int pixelHeight) {
     Screen::setSize(pixelWidth, pixelHeight);
 }
 
-int Engine::targetFrameRate() const { return impl_->world.time.targetFrameRate; }
-double Engine::gameTime() const { return impl_->world.time.time; }
+int Engine::targetFrameRate() const {
+    return impl_->world.time.targetFrameRate;
+}
+double Engine::gameTime() const {
+    return impl_->world.time.time;
+}
 
 // The frame, in order:
 //   1. advance time (the host hands in dt: fixed 1/60 s headless, measured and capped in a window)
@@ -131,11 +160,12 @@ void Engine::frame(double dt) {
     ++time.frameCount;
 
     SceneManager& scenes = e.world.scenes;
+    e.world.routines.beginFrame(time.frameCount, time.time);
     scenes.beginFrame(time.time);
     e.input.beginFrame();
     scenes.runStarts();
     scenes.runUpdates();
-    e.world.routines.resumeFrameWaits(time.frameCount, time.time);
+    e.world.routines.resumeFrameWaits();
     e.tweens.step(dt);
     scenes.runLateUpdates();
     e.renderer.draw();

@@ -4,13 +4,14 @@
 // Engine::current().
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <optional>
+
 #include <engine/audio/AudioBackend.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/RenderBackend.hpp>
 #include <engine/store/JsonFile.hpp>
-#include <filesystem>
-#include <memory>
-#include <optional>
 
 namespace engine {
 
@@ -34,7 +35,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -66,7 +67,7 @@ public:
     // Seconds of game time since the engine started.
     double gameTime() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

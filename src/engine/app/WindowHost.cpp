@@ -151,12 +151,14 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     glfwSetMouseButtonCallback(window.get(), onMouseButton);
     glfwSetKeyCallback(window.get(), onKey);
 
+    int pixelWidth = 0, pixelHeight = 0;
+    glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
+    engine.setScreenSize(pixelWidth, pixelHeight);  // scenes built by boot may lay out for it
     boot(engine);
 
     Clock::time_point last = Clock::now();
     while (!glfwWindowShouldClose(window.get())) {
         glfwPollEvents();
-        int pixelWidth = 0, pixelHeight = 0;
         glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
         if (pixelWidth <= 0 || pixelHeight <= 0) {
             // Minimised: nothing to draw, so wait for the window to come back.

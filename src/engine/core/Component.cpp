@@ -1,16 +1,19 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
-#include <engine/core/Scene.hpp>
 #include <engine/core/Log.hpp>
+#include <engine/core/Scene.hpp>
 
 namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
-    return alive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+    return alive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy() &&
+           !gameObject_->scene().building_;
 }
 
 void Component::setEnabled(bool enabled) {

@@ -9,10 +9,11 @@
 // them clonable by copying their fields.
 #pragma once
 
-#include <engine/core/Object.hpp>
-#include <engine/core/Routine.hpp>
 #include <memory>
 #include <vector>
+
+#include <engine/core/Object.hpp>
+#include <engine/core/Routine.hpp>
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class Transform;
 class Scene;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -30,6 +31,8 @@ public:
     // Whether this component takes part in the frame (setting it calls onEnable / onDisable).
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // False in a scene that has not woken (a template, a scene being built or held by a
+    // background load): such components are neither drawn nor hit.
     bool isActiveAndEnabled() const;
 
     // Runs the routine at once up to its first wait; it belongs to this component from then on.
@@ -47,11 +50,11 @@ public:
 
     virtual std::unique_ptr<Component> clone() const = 0;
 
-protected:
+  protected:
     Component() = default;
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 
@@ -65,7 +68,7 @@ private:
 
 template <class Self, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Self>(static_cast<const Self&>(*this));
     }

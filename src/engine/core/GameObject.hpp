@@ -2,19 +2,20 @@
 // The scene owns it; everything else holds a Ref<GameObject>.
 #pragma once
 
-#include <engine/core/Component.hpp>
-#include <engine/core/Object.hpp>
-#include <engine/core/Transform.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <engine/core/Component.hpp>
+#include <engine/core/Object.hpp>
+#include <engine/core/Transform.hpp>
 
 namespace engine {
 
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
 
@@ -54,7 +55,7 @@ public:
     T* getComponentInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
 

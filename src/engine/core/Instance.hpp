@@ -4,13 +4,14 @@
 #pragma once
 
 #include <cassert>
+
 #include <engine/core/Object.hpp>
 
 namespace engine {
 
 template <class T>
 class Instance {
-public:
+  public:
     void claim(T* self) {
         assert((!ref_ || ref_.get() == self) && "two live instances of one component");
         ref_ = Ref<T>(self);
@@ -24,7 +25,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(ref_); }
     Ref<T> ref() const { return ref_; }
 
-private:
+  private:
     Ref<T> ref_;
 };
 

@@ -1,6 +1,7 @@
 #include <cstdio>
-#include <engine/core/Log.hpp>
 #include <utility>
+
+#include <engine/core/Log.hpp>
 
 namespace engine::log {
 
@@ -25,7 +26,9 @@ const char* prefix(Level level) {
 
 }  // namespace
 
-Sink setSink(Sink sink) { return std::exchange(currentSink(), std::move(sink)); }
+Sink setSink(Sink sink) {
+    return std::exchange(currentSink(), std::move(sink));
+}
 
 void write(Level level, std::string_view message) {
     if (const Sink& sink = currentSink()) {

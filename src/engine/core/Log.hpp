@@ -16,8 +16,14 @@ using Sink = std::function<void(Level, std::string_view)>;
 Sink setSink(Sink sink);
 
 void write(Level level, std::string_view message);
-inline void info(std::string_view message) { write(Level::Info, message); }
-inline void warning(std::string_view message) { write(Level::Warning, message); }
-inline void error(std::string_view message) { write(Level::Error, message); }
+inline void info(std::string_view message) {
+    write(Level::Info, message);
+}
+inline void warning(std::string_view message) {
+    write(Level::Warning, message);
+}
+inline void error(std::string_view message) {
+    write(Level::Error, message);
+}
 
 }  // namespace engine::log

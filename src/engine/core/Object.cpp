@@ -6,7 +6,7 @@ namespace detail {
 
 ObjectId CloneRemap::find(ObjectId old) const {
     auto it = ids.find(old.index);
-    return it != ids.end() ? it->second : ObjectId{};
+    return it != ids.end() && it->second.first == old ? it->second.second : ObjectId{};
 }
 
 ObjectRegistry& ObjectRegistry::get() {
@@ -63,7 +63,9 @@ Object::Object(const Object& other) {
     registry.bind(id_, this);
 }
 
-Object::~Object() { retire(); }
+Object::~Object() {
+    retire();
+}
 
 void Object::retire() {
     if (alive_) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,13 +26,15 @@ class Object;
 namespace detail {
 
 // The remapping in force while a subtree is cloned: old identity -> identity reserved for its copy.
+// A stale handle whose old slot the subtree now occupies has another generation and is not mapped.
 struct CloneRemap {
-    std::unordered_map<std::uint32_t, ObjectId> ids;  // keyed by old slot index
+    std::unordered_map<std::uint32_t, std::pair<ObjectId, ObjectId>> ids;  // slot -> (old, copy)
+    void add(ObjectId old, ObjectId copy) { ids[old.index] = {old, copy}; }
     ObjectId find(ObjectId old) const;
 };
 
 class ObjectRegistry {
-public:
+  public:
     static ObjectRegistry& get();
 
     ObjectId reserve();
@@ -49,7 +52,7 @@ public:
     // Set while Scene::clone copies a subtree; Object and Ref copies consult it.
     const CloneRemap* cloneRemap = nullptr;
 
-private:
+  private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
@@ -65,7 +68,7 @@ private:
 // Base of game objects and components. Copying an Object (done only by cloning) gives the copy a
 // fresh identity, or the one reserved for it by the clone in progress.
 class Object {
-public:
+  public:
     Object();
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
@@ -75,11 +78,11 @@ public:
     // False from the moment the object is destroyed (its memory may live until the frame ends).
     bool alive() const { return alive_; }
 
-protected:
+  protected:
     // Ends the identity: every Ref to this object tests false from now on.
     void retire();
 
-private:
+  private:
     ObjectId id_;
     bool alive_ = true;
 };
@@ -87,14 +90,13 @@ private:
 // A weak handle to an Object of type T (a GameObject or a component).
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id_(target && target->alive() ? target->id() : ObjectId{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     // During a clone, a handle into the cloned subtree is remapped to the copy.
     Ref(const Ref& other) : id_(other.id_) {
@@ -106,9 +108,7 @@ public:
     }
     Ref& operator=(const Ref&) = default;
 
-    T* get() const {
-        return static_cast<T*>(detail::ObjectRegistry::get().resolve(id_));
-    }
+    T* get() const { return static_cast<T*>(detail::ObjectRegistry::get().resolve(id_)); }
     T* operator->() const {
         T* target = get();
         assert(target && "dereferencing a destroyed or empty Ref");
@@ -121,7 +121,7 @@ public:
     ObjectId id() const { return id_; }
     void reset() { id_ = {}; }
 
-private:
+  private:
     ObjectId id_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0x5eed) { reseed(seed); }
 
     void reseed(std::uint64_t seed);
@@ -19,7 +19,7 @@ public:
     // A uniform float in [min, max].
     float Range(float min, float max);
 
-private:
+  private:
     std::uint64_t next();
 
     std::uint64_t seed_ = 0;

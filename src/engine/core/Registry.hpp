@@ -9,12 +9,12 @@ namespace engine {
 
 template <class T>
 class Registry {
-public:
+  public:
     static void add(T* item) { items().push_back(item); }
     static void remove(T* item) { std::erase(items(), item); }
     static const std::vector<T*>& all() { return items(); }
 
-private:
+  private:
     static std::vector<T*>& items() {
         static std::vector<T*> list;
         return list;

@@ -1,8 +1,9 @@
 #include <cassert>
-#include <engine/core/Resources.hpp>
-#include <engine/core/Scene.hpp>
 #include <fstream>
 #include <sstream>
+
+#include <engine/core/Resources.hpp>
+#include <engine/core/Scene.hpp>
 
 namespace engine {
 

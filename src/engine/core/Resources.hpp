@@ -17,7 +17,7 @@ class Scene;
 class RoutineScheduler;
 
 class Resources {
-public:
+  public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
 
     Resources(std::filesystem::path assetsFolder, RoutineScheduler& routines);
@@ -35,7 +35,7 @@ public:
     std::optional<std::string> loadText(std::string_view path) const;
     const std::filesystem::path& assetsFolder() const { return assetsFolder_; }
 
-private:
+  private:
     std::filesystem::path assetsFolder_;
     std::unique_ptr<Scene> templates_;
     std::map<std::string, TemplateBuilder, std::less<>> builders_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <engine/core/Routine.hpp>
 
 namespace engine {
@@ -8,7 +9,9 @@ namespace detail {
 // Seconds waits allow for the rounding of summed frame times (30 frames of 1/60 s make 0.5 s).
 constexpr double kTimeEpsilon = 1e-9;
 
-RoutineRunner::~RoutineRunner() { destroyFrames(); }
+RoutineRunner::~RoutineRunner() {
+    destroyFrames();
+}
 
 void RoutineRunner::destroyFrames() {
     // Destroying the root also destroys nested routines: they are temporaries of its frame.
@@ -86,14 +89,17 @@ void RoutineScheduler::resume(const std::shared_ptr<detail::RoutineRunner>& runn
     }
 }
 
-void RoutineScheduler::resumeFrameWaits(long long frame, double now) {
-    using Wait = detail::RoutineRunner::Wait;
+void RoutineScheduler::beginFrame(long long frame, double now) {
     frame_ = frame;
     now_ = now;
+}
+
+void RoutineScheduler::resumeFrameWaits() {
+    using Wait = detail::RoutineRunner::Wait;
     ++phase_;
     pass_ = runners_;
     for (const auto& runner : pass_) {
-        if (runner->finished || runner->cancelled || runner->waitFrame >= frame) {
+        if (runner->finished || runner->cancelled || runner->waitFrame >= frame_) {
             continue;
         }
         bool ready = false;
@@ -102,7 +108,7 @@ void RoutineScheduler::resumeFrameWaits(long long frame, double now) {
                 ready = true;
                 break;
             case Wait::Seconds:
-                ready = now + detail::kTimeEpsilon >= runner->resumeAt;
+                ready = now_ + detail::kTimeEpsilon >= runner->resumeAt;
                 break;
             case Wait::Until:
                 ready = runner->predicate();
@@ -140,7 +146,8 @@ void RoutineScheduler::resumeEndOfFrameWaits() {
 }
 
 void RoutineScheduler::compact() {
-    std::erase_if(runners_, [](const auto& runner) { return runner->finished || runner->cancelled; });
+    std::erase_if(runners_,
+                  [](const auto& runner) { return runner->finished || runner->cancelled; });
 }
 
 }  // namespace engine

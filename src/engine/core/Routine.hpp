@@ -52,7 +52,7 @@ struct RoutineRunner {
 }  // namespace detail
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         detail::RoutineRunner* runner = nullptr;
         std::coroutine_handle<> continuation;
@@ -113,7 +113,7 @@ public:
         return Awaiter{handle_};
     }
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle release() { return std::exchange(handle_, {}); }
@@ -135,7 +135,7 @@ struct RoutineEndWait {
 
 // A started routine, as its starter sees it. Empty or finished handles are harmless to stop.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     bool running() const {
         auto runner = runner_.lock();
@@ -146,7 +146,7 @@ public:
     // Waits for this routine's end.
     detail::RoutineEndWait operator co_await() const noexcept { return {runner_}; }
 
-private:
+  private:
     friend class RoutineScheduler;
     friend class Component;
     explicit RoutineHandle(std::weak_ptr<detail::RoutineRunner> runner)
@@ -173,11 +173,17 @@ struct UntilWait {
 }  // namespace detail
 
 // Resumes in the next frame's routine step.
-inline detail::SimpleWait nextFrame() { return {detail::RoutineRunner::Wait::NextFrame}; }
+inline detail::SimpleWait nextFrame() {
+    return {detail::RoutineRunner::Wait::NextFrame};
+}
 // Resumes after this frame is drawn.
-inline detail::SimpleWait endOfFrame() { return {detail::RoutineRunner::Wait::EndOfFrame}; }
+inline detail::SimpleWait endOfFrame() {
+    return {detail::RoutineRunner::Wait::EndOfFrame};
+}
 // Resumes in the first frame, after this one, whose game time reaches now + s.
-inline detail::SimpleWait seconds(double s) { return {detail::RoutineRunner::Wait::Seconds, s}; }
+inline detail::SimpleWait seconds(double s) {
+    return {detail::RoutineRunner::Wait::Seconds, s};
+}
 // Continues at once when the predicate already holds; else tests it once per frame from the next.
 inline detail::UntilWait until(std::function<bool()> predicate) {
     return {std::move(predicate)};
@@ -185,7 +191,7 @@ inline detail::UntilWait until(std::function<bool()> predicate) {
 
 // Advances every started routine at the points of the frame that the loop calls.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -195,8 +201,11 @@ public:
     RoutineHandle start(Routine routine);
     void stop(const RoutineHandle& handle);
 
+    // The frame's number and game time, set as the frame begins so that a wait begun in start()
+    // or update() counts from this frame.
+    void beginFrame(long long frame, double now);
     // The frame loop's two routine steps.
-    void resumeFrameWaits(long long frame, double now);
+    void resumeFrameWaits();
     void resumeEndOfFrameWaits();
 
     long long frame() const { return frame_; }
@@ -204,7 +213,7 @@ public:
     long long phase() const { return phase_; }
     std::size_t activeCount() const { return runners_.size(); }
 
-private:
+  private:
     void resume(const std::shared_ptr<detail::RoutineRunner>& runner);
     void compact();
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <engine/core/Routine.hpp>
 #include <engine/core/Scene.hpp>
 
@@ -21,7 +22,9 @@ void collectSubtree(Object& root, std::vector<Object*>& out) {
 Scene::Scene(std::string name, int buildIndex, RoutineScheduler& routines)
     : name_(std::move(name)), buildIndex_(buildIndex), routines_(&routines) {}
 
-Scene::~Scene() { destroyAll(); }
+Scene::~Scene() {
+    destroyAll();
+}
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -44,10 +47,10 @@ GameObject& Scene::instantiate(const GameObject& original, Transform* parent) {
     collectSubtree(original, originals);
     detail::CloneRemap remap;
     for (const GameObject* object : originals) {
-        remap.ids[object->id().index] = registry.reserve();
+        remap.add(object->id(), registry.reserve());
         for (const auto& component : object->components()) {
             if (component->alive()) {
-                remap.ids[component->id().index] = registry.reserve();
+                remap.add(component->id(), registry.reserve());
             }
         }
     }
@@ -106,6 +109,9 @@ void Scene::registerComponent(Component& component) {
 }
 
 void Scene::wake(Component& component) {
+    if (building_) {
+        return;  // wakeAll() wakes it once the scene is built
+    }
     if (!component.awoken_) {
         component.awoken_ = true;
         component.awake();
@@ -131,10 +137,12 @@ void Scene::disable(Component& component) {
 
 void Scene::wakeAll() {
     building_ = false;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& component = *components_[i];
-        if (component.alive() && component.gameObject().activeInHierarchy()) {
-            wake(component);
+    // Over a copy: a component may move its object to another scene while it wakes. Components
+    // added meanwhile wake as they are added.
+    const std::vector<Component*> order = components_;
+    for (Component* component : order) {
+        if (component->alive() && component->gameObject().activeInHierarchy()) {
+            wake(*component);
         }
     }
 }
@@ -159,22 +167,22 @@ void Scene::runStarts() {
     startPass_.clear();
 }
 
+// Both passes go over a copy taken as they begin: components added meanwhile wait for their
+// start, and one that moves its object to another scene does not shift the others.
 void Scene::runUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components_[i];
-        if (component.started_ && component.isActiveAndEnabled()) {
-            component.update();
+    pass_.assign(components_.begin(), components_.end());
+    for (Component* component : pass_) {
+        if (component->started_ && component->isActiveAndEnabled()) {
+            component->update();
         }
     }
 }
 
 void Scene::runLateUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components_[i];
-        if (component.started_ && component.isActiveAndEnabled()) {
-            component.lateUpdate();
+    pass_.assign(components_.begin(), components_.end());
+    for (Component* component : pass_) {
+        if (component->started_ && component->isActiveAndEnabled()) {
+            component->lateUpdate();
         }
     }
 }
@@ -207,10 +215,11 @@ void Scene::destroyImmediate(GameObject& root) {
     for (GameObject* object : subtree) {
         for (const auto& component : object->components_) {
             if (component->alive()) {
-                component->stopAllRoutines();
                 if (component->awoken_) {
                     component->onDestroy();
                 }
+                // After onDestroy: a routine it starts must not outlive the component.
+                component->stopAllRoutines();
                 component->retire();
             }
         }

@@ -3,19 +3,20 @@
 // take effect at the end of the frame.
 #pragma once
 
-#include <engine/core/GameObject.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <engine/core/GameObject.hpp>
+
 namespace engine {
 
 class RoutineScheduler;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex, RoutineScheduler& routines);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -86,7 +87,7 @@ public:
     // The game time the scene's delayed destruction counts from; set at the start of a frame.
     void setTime(double now) { now_ = now; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -103,7 +104,8 @@ private:
     bool building_ = false;
     double now_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;    // creation order
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> pass_;        // the components an update pass visits
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startPass_;
     struct PendingDestroy {

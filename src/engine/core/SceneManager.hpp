@@ -4,11 +4,12 @@
 // in a scene of their own that is never unloaded.
 #pragma once
 
-#include <engine/core/Scene.hpp>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <engine/core/Scene.hpp>
 
 namespace engine {
 
@@ -20,12 +21,12 @@ using SceneBuilder = std::function<void(Scene&)>;
 // there while activation is held; the scene replaces the active one at the end of the frame in
 // which activation is allowed, and progress becomes 1.
 class SceneLoad {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class SceneManager;
     std::string name_;
     std::unique_ptr<Scene> scene_;
@@ -34,7 +35,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(RoutineScheduler& routines);
     ~SceneManager();
 
@@ -73,7 +74,7 @@ public:
     // Destruction, then scene changes asked for during the frame.
     void endOfFrame(double now);
 
-private:
+  private:
     struct Entry {
         std::string name;
         SceneBuilder builder;

@@ -1,7 +1,9 @@
 #include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Transform.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 

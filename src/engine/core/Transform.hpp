@@ -2,16 +2,17 @@
 // Angles are degrees; a positive turn about z is counter-clockwise on screen (y up).
 #pragma once
 
+#include <vector>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
-#include <vector>
 
 namespace engine {
 
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     glm::vec3 localPosition{0.0f};
@@ -37,7 +38,7 @@ public:
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     void translate(const glm::vec3& worldDelta) { setPosition(position() + worldDelta); }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     glm::mat4 localMatrix() const;

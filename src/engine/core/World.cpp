@@ -1,4 +1,5 @@
 #include <cassert>
+
 #include <engine/core/World.hpp>
 
 namespace engine {
@@ -12,13 +13,17 @@ World::World() {
     currentWorld = this;
 }
 
-World::~World() { currentWorld = nullptr; }
+World::~World() {
+    currentWorld = nullptr;
+}
 
 World& World::current() {
     assert(currentWorld && "no World exists");
     return *currentWorld;
 }
 
-bool World::exists() { return currentWorld != nullptr; }
+bool World::exists() {
+    return currentWorld != nullptr;
+}
 
 }  // namespace engine

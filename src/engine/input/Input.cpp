@@ -2,13 +2,17 @@
 
 namespace engine {
 
-void Input::pushPointerMove(glm::vec2 pixel) { queue_.push_back({Event::Kind::Move, pixel}); }
+void Input::pushPointerMove(glm::vec2 pixel) {
+    queue_.push_back({Event::Kind::Move, pixel});
+}
 
 void Input::pushPointerButton(bool pressed, glm::vec2 pixel) {
     queue_.push_back({pressed ? Event::Kind::Press : Event::Kind::Release, pixel});
 }
 
-void Input::pushKey(Key key) { queue_.push_back({Event::Kind::Key, {}, key}); }
+void Input::pushKey(Key key) {
+    queue_.push_back({Event::Kind::Key, {}, key});
+}
 
 void Input::beginFrame() {
     down_ = false;

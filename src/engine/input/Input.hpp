@@ -4,8 +4,9 @@
 #pragma once
 
 #include <array>
-#include <glm/vec2.hpp>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace engine {
 enum class Key { A, B, C, D, O, P, R, S, Escape, Space, Count };
 
 class Input {
-public:
+  public:
     // --- fed by hosts and scripts (screen pixels, origin bottom-left, y up) ---
     void pushPointerMove(glm::vec2 pixel);
     void pushPointerButton(bool pressed, glm::vec2 pixel);
@@ -29,7 +30,7 @@ public:
     bool pointerUp() const { return up_; }  // released this frame
     bool keyDown(Key key) const { return keys_[static_cast<int>(key)]; }
 
-private:
+  private:
     struct Event {
         enum class Kind { Move, Press, Release, Key } kind;
         glm::vec2 pixel{};

@@ -5,18 +5,22 @@
 
 namespace engine {
 
-BoxCollider2D::BoxCollider2D() { Registry<BoxCollider2D>::add(this); }
+BoxCollider2D::BoxCollider2D() {
+    Registry<BoxCollider2D>::add(this);
+}
 BoxCollider2D::BoxCollider2D(const BoxCollider2D& other)
     : ComponentOf<BoxCollider2D>(other), size(other.size), offset(other.offset) {
     Registry<BoxCollider2D>::add(this);
 }
-BoxCollider2D::~BoxCollider2D() { Registry<BoxCollider2D>::remove(this); }
+BoxCollider2D::~BoxCollider2D() {
+    Registry<BoxCollider2D>::remove(this);
+}
 
 Bounds BoxCollider2D::bounds() const {
     const glm::mat4 toWorld = transform().localToWorld();
     const glm::vec2 half = size * 0.5f;
-    const glm::vec2 corners[4] = {offset - half, offset + glm::vec2(half.x, -half.y),
-                                  offset + half, offset + glm::vec2(-half.x, half.y)};
+    const glm::vec2 corners[4] = {offset - half, offset + glm::vec2(half.x, -half.y), offset + half,
+                                  offset + glm::vec2(-half.x, half.y)};
     glm::vec3 first = glm::vec3(toWorld * glm::vec4(corners[0], 0.0f, 1.0f));
     Bounds box{first, glm::vec3(0.0f)};
     for (int i = 1; i < 4; ++i) {

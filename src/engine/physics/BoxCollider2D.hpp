@@ -1,14 +1,15 @@
 // A 2D box collider: a rectangle of the object's local plane that point queries hit.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <engine/core/Component.hpp>
 #include <engine/math/Bounds.hpp>
-#include <glm/vec2.hpp>
 
 namespace engine {
 
 class BoxCollider2D : public ComponentOf<BoxCollider2D> {
-public:
+  public:
     glm::vec2 size{1.0f, 1.0f};
     glm::vec2 offset{0.0f, 0.0f};
 

@@ -2,8 +2,9 @@
 // colliders that are active now.
 #pragma once
 
-#include <engine/physics/BoxCollider2D.hpp>
 #include <vector>
+
+#include <engine/physics/BoxCollider2D.hpp>
 
 namespace engine::Physics2D {
 

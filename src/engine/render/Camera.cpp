@@ -1,19 +1,24 @@
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Registry.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/Screen.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
-Camera::Camera() { Registry<Camera>::add(this); }
+Camera::Camera() {
+    Registry<Camera>::add(this);
+}
 Camera::Camera(const Camera& other)
     : ComponentOf<Camera>(other),
       orthographicSize(other.orthographicSize),
       backgroundColor(other.backgroundColor) {
     Registry<Camera>::add(this);
 }
-Camera::~Camera() { Registry<Camera>::remove(this); }
+Camera::~Camera() {
+    Registry<Camera>::remove(this);
+}
 
 Camera* Camera::main() {
     for (Camera* camera : Registry<Camera>::all()) {
@@ -24,8 +29,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
 }

@@ -2,15 +2,16 @@
 // half the visible height in world units, and the screen is the host's drawing surface.
 #pragma once
 
-#include <engine/core/Component.hpp>
-#include <engine/math/Color.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+
+#include <engine/core/Component.hpp>
+#include <engine/math/Color.hpp>
 
 namespace engine {
 
 class Camera : public ComponentOf<Camera> {
-public:
+  public:
     float orthographicSize = 5.0f;
     Color backgroundColor{0.1f, 0.1f, 0.1f, 1.0f};
 

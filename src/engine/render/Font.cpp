@@ -84,12 +84,17 @@ struct TableSpan {
 // bounds checks, so their sizes are checked here first.
 std::optional<int> faceOffset(const std::vector<unsigned char>& bytes, int face,
                               std::string& error) {
-    const bool collection = bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4,
-                                                            std::string_view("ttcf").begin());
+    const bool collection =
+        bytes.size() >= 4 &&
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) == "ttcf";
     const std::size_t needed =
         collection ? 12 + 4 * (static_cast<std::size_t>(std::max(face, 0)) + 1) : 12;
-    if (bytes.size() < needed || bytes.size() > INT_MAX) {
+    if (bytes.size() < needed) {
         error = "not a font file";
+        return std::nullopt;
+    }
+    if (bytes.size() > INT_MAX) {
+        error = "the file is too large";
         return std::nullopt;
     }
     const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), face);
@@ -179,7 +184,7 @@ constexpr int glyphPadding = 2;
 struct Font::Impl {
     struct Glyph {
         int index = 0;                         // in the font
-        float advance = 0;                     // font units
+        int advance = 0;                       // font units
         bool visible = false;                  // has a bitmap in the atlas
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // atlas pixels from the origin, y up
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
@@ -285,10 +290,7 @@ const Font::Impl::Glyph& Font::Impl::glyph(char32_t codepoint) {
     if (glyph.index == 0) {
         glyph.index = stbtt_FindGlyphIndex(&info, '?');
     }
-    int advance = 0;
-    int bearing = 0;
-    stbtt_GetGlyphHMetrics(&info, glyph.index, &advance, &bearing);
-    glyph.advance = static_cast<float>(advance);
+    stbtt_GetGlyphHMetrics(&info, glyph.index, &glyph.advance, nullptr);
 
     int left = 0, top = 0, right = 0, bottom = 0;
     stbtt_GetGlyphBitmapBox(&info, glyph.index, atlasScale, atlasScale, &left, &top, &right,
@@ -415,7 +417,7 @@ float Font::measure(std::string_view utf8, float pixelHeight) {
         if (previous >= 0) {
             units += impl_->kern(previous, glyph.index);
         }
-        units += static_cast<int>(glyph.advance);
+        units += glyph.advance;
         previous = glyph.index;
     }
     return static_cast<float>(units) * scale;
@@ -442,7 +444,7 @@ void Font::layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQua
                            pen + glyph.x1 * atlasToPixels, glyph.y1 * atlasToPixels, glyph.u0,
                            glyph.v0, glyph.u1, glyph.v1, glyph.page, codepoint});
         }
-        penUnits += static_cast<int>(glyph.advance);
+        penUnits += glyph.advance;
         previous = glyph.index;
     }
 }

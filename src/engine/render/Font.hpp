@@ -37,7 +37,7 @@ struct FontOptions {
 // with alpha = coverage, into CPU-side atlas pages; uploadPending() sends what changed to the
 // backend, once per frame, before drawing. When a page is full a new page is started, so quads
 // already laid out stay valid; pages are never cleared, and their number is bounded by the
-// distinct characters shown (about 200 CJK glyphs per 1024 × 1024 page at 64 px).
+// distinct characters shown (about 300 CJK glyphs per 1024 × 1024 page at 64 px).
 class Font {
   public:
     // Nothing (and an error in the log) when the file is missing or not a usable font. The table

@@ -7,8 +7,9 @@
 #pragma once
 
 #include <cstdint>
-#include <engine/math/Color.hpp>
 #include <vector>
+
+#include <engine/math/Color.hpp>
 
 namespace engine {
 
@@ -16,8 +17,8 @@ namespace engine {
 using TextureId = std::uint32_t;
 
 struct Vertex {
-    float x = 0, y = 0;  // normalized device coordinates
-    float u = 0, v = 0;  // texture coordinates, v = 0 at the top row of the texture
+    float x = 0, y = 0;               // normalized device coordinates
+    float u = 0, v = 0;               // texture coordinates, v = 0 at the top row of the texture
     std::uint32_t rgba = 0xffffffff;  // Color::packed()
 };
 
@@ -48,7 +49,7 @@ struct Image {
 };
 
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
 
     // Pixels are RGBA8, rows from the top. `smooth` selects linear filtering.

@@ -1,13 +1,48 @@
 #include <algorithm>
+#include <cassert>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <engine/core/GameObject.hpp>
+#include <engine/core/Log.hpp>
 #include <engine/core/Registry.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/Renderer.hpp>
 #include <engine/render/Screen.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
+
+namespace {
+RenderSystem* currentSystem = nullptr;
+}
+
+RenderSystem::RenderSystem(RenderBackend& backend, std::filesystem::path assetsFolder)
+    : backend_(&backend), assetsFolder_(std::move(assetsFolder)) {
+    assert(!currentSystem && "one RenderSystem at a time");
+    currentSystem = this;
+}
+
+RenderSystem::~RenderSystem() {
+    currentSystem = nullptr;
+}
+
+RenderSystem& RenderSystem::current() {
+    assert(currentSystem && "no RenderSystem exists");
+    return *currentSystem;
+}
+
+Font* RenderSystem::defaultFont() {
+    if (!fontLoaded_) {
+        fontLoaded_ = true;
+        if (const auto path = findDefaultFont(assetsFolder_)) {
+            font_ = Font::load(*path);
+        } else {
+            log::error("no font found; texts are not drawn");
+        }
+    }
+    return font_.get();
+}
 
 void RenderSystem::draw() {
     list_.reset();

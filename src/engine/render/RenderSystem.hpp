@@ -3,28 +3,44 @@
 // it to the backend.
 #pragma once
 
-#include <engine/render/RenderBackend.hpp>
+#include <filesystem>
+#include <memory>
 #include <vector>
+
+#include <engine/render/Font.hpp>
+#include <engine/render/RenderBackend.hpp>
 
 namespace engine {
 
 class Renderer;
 
 class RenderSystem {
-public:
-    explicit RenderSystem(RenderBackend& backend) : backend_(&backend) {}
+  public:
+    // `assetsFolder` is searched first for the default font.
+    RenderSystem(RenderBackend& backend, std::filesystem::path assetsFolder);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem& current();
 
     void draw();
+    RenderBackend& backend() { return *backend_; }
+    // The font texts are drawn with, loaded on first use; null when no font can be found.
+    Font* defaultFont();
     const DrawList& lastDrawList() const { return list_; }
     // How many renderers the last frame drew.
     std::size_t drawnCount() const { return visible_.size(); }
 
-private:
+  private:
     struct Item {
         Renderer* renderer;
         float depth;
     };
     RenderBackend* backend_;
+    std::filesystem::path assetsFolder_;
+    std::unique_ptr<Font> font_;
+    bool fontLoaded_ = false;
     DrawList list_;
     std::vector<Item> visible_;
 };

@@ -9,7 +9,9 @@ namespace {
 std::uint64_t nextSerial = 1;
 }
 
-Renderer::Renderer() : serial_(nextSerial++) { Registry<Renderer>::add(this); }
+Renderer::Renderer() : serial_(nextSerial++) {
+    Registry<Renderer>::add(this);
+}
 Renderer::Renderer(const Renderer& other)
     : Component(other),
       shown(other.shown),
@@ -18,7 +20,9 @@ Renderer::Renderer(const Renderer& other)
       serial_(nextSerial++) {
     Registry<Renderer>::add(this);
 }
-Renderer::~Renderer() { Registry<Renderer>::remove(this); }
+Renderer::~Renderer() {
+    Registry<Renderer>::remove(this);
+}
 
 Vertex DrawEmitter::vertex(const glm::vec2& p, float u, float v, std::uint32_t rgba) const {
     const glm::vec4 ndc = projection_ * glm::vec4(p, 0.0f, 1.0f);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <engine/core/Component.hpp>
-#include <engine/render/RenderBackend.hpp>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include <engine/core/Component.hpp>
+#include <engine/render/RenderBackend.hpp>
 
 namespace engine {
 
@@ -18,14 +20,16 @@ enum class RenderSpace { World, Screen };
 // Collects one renderer's triangles; positions are in the renderer's space and transformed to
 // device coordinates by the frame's projection.
 class DrawEmitter {
-public:
-    DrawEmitter(DrawList& list, const glm::mat4& projection) : list_(list), projection_(projection) {}
+  public:
+    DrawEmitter(DrawList& list, const glm::mat4& projection)
+        : list_(list), projection_(projection) {}
     // A quad from four corners (bottom-left, bottom-right, top-right, top-left).
-    void quad(TextureId texture, const glm::vec2 corners[4], const glm::vec4& uv, std::uint32_t rgba);
+    void quad(TextureId texture, const glm::vec2 corners[4], const glm::vec4& uv,
+              std::uint32_t rgba);
     // A triangle list in one colour, without texture.
     void triangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, std::uint32_t rgba);
 
-private:
+  private:
     void beginCommand(TextureId texture);
     Vertex vertex(const glm::vec2& p, float u, float v, std::uint32_t rgba) const;
 
@@ -34,7 +38,7 @@ private:
 };
 
 class Renderer : public Component {
-public:
+  public:
     bool shown = true;
     int sortingOrder = 0;
     RenderSpace space = RenderSpace::World;
@@ -44,13 +48,13 @@ public:
 
     ~Renderer() override;
 
-protected:
+  protected:
     // Every renderer is listed from construction to destruction; the frame draws those that are
     // shown, enabled and active.
     Renderer();
     Renderer(const Renderer& other);
 
-private:
+  private:
     std::uint64_t serial_;
 };
 

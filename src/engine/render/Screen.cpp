@@ -8,8 +8,12 @@ int screenWidth = 1080;
 int screenHeight = 1920;
 }  // namespace
 
-int width() { return screenWidth; }
-int height() { return screenHeight; }
+int width() {
+    return screenWidth;
+}
+int height() {
+    return screenHeight;
+}
 void setSize(int width, int height) {
     screenWidth = width > 0 ? width : 1;
     screenHeight = height > 0 ? height : 1;

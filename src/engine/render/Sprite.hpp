@@ -1,20 +1,22 @@
 // A sprite: a rectangle of a texture drawn at a size in world units, around a pivot.
 #pragma once
 
-#include <engine/render/RenderBackend.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <engine/render/RenderBackend.hpp>
 
 namespace engine {
 
 struct Sprite {
     std::string name;
     TextureId texture = 0;
-    glm::vec4 uv{0, 0, 1, 1};      // u0, v0, u1, v1 (v0 at the top)
-    glm::vec2 size{1, 1};          // world units at scale 1
-    glm::vec2 pivot{0.5f, 0.5f};   // 0,0 bottom-left, 1,1 top-right
+    glm::vec4 uv{0, 0, 1, 1};     // u0, v0, u1, v1 (v0 at the top)
+    glm::vec2 size{1, 1};         // world units at scale 1
+    glm::vec2 pivot{0.5f, 0.5f};  // 0,0 bottom-left, 1,1 top-right
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
-public:
+  public:
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
 

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include <engine/core/GameObject.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
-#include <glm/geometric.hpp>
 
 namespace engine {
 
@@ -13,7 +16,9 @@ TweenManager* currentManager = nullptr;
 
 // [SECTION] handle
 
-detail::TweenState* Tween::state() const { return manager_ ? manager_->find(serial_) : nullptr; }
+detail::TweenState* Tween::state() const {
+    return manager_ ? manager_->find(serial_) : nullptr;
+}
 
 Tween& Tween::ease(Ease curve) {
     if (auto* s = state()) {
@@ -55,7 +60,9 @@ TweenManager::TweenManager() {
     currentManager = this;
 }
 
-TweenManager::~TweenManager() { currentManager = nullptr; }
+TweenManager::~TweenManager() {
+    currentManager = nullptr;
+}
 
 TweenManager& TweenManager::current() {
     assert(currentManager && "no TweenManager exists");
@@ -104,8 +111,8 @@ void TweenManager::step(double dt) {
             }
         }
         const double run = tween.elapsed - tween.delay;
-        const float t = tween.duration <= 0 ? 1.0f
-                                            : static_cast<float>(std::min(1.0, run / tween.duration));
+        const float t =
+            tween.duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, run / tween.duration));
         tween.apply(applyEase(tween.ease, t));
         if (t >= 1.0f) {
             tween.finished = true;
@@ -132,8 +139,9 @@ glm::vec3 catmullRom(const std::vector<glm::vec3>& points, float t) {
     if (points.empty()) {
         return glm::vec3(0.0f);
     }
-    if (points.size() == 1) {
-        return points.front();
+    // The last point exactly, so that a path tween ends on it.
+    if (points.size() == 1 || t >= 1.0f) {
+        return points.back();
     }
     const int segments = static_cast<int>(points.size()) - 1;
     const float scaled = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(segments);
@@ -174,7 +182,8 @@ Tween movePath(GameObject& object, std::vector<glm::vec3> points, double seconds
     Ref<GameObject> ref(object);
     auto path = std::make_shared<std::vector<glm::vec3>>(std::move(points));
     return TweenManager::current().custom(
-        object, seconds, [ref, path](float t) { ref->transform().setPosition(catmullRom(*path, t)); },
+        object, seconds,
+        [ref, path](float t) { ref->transform().setPosition(catmullRom(*path, t)); },
         [ref, path](detail::TweenState&) {
             path->insert(path->begin(), ref->transform().position());
         });
@@ -187,7 +196,7 @@ Tween moveLocal(GameObject& object, int axis, float value, double seconds) {
     return TweenManager::current().custom(
         object, seconds,
         [ref, from, a, value](float t) {
-            ref->transform().localPosition[a] = *from + (value - *from) * t;
+            ref->transform().localPosition[a] = std::lerp(*from, value, t);
         },
         [ref, from, a](detail::TweenState&) { *from = ref->transform().localPosition[a]; });
 }
@@ -198,7 +207,7 @@ Tween rotateTo(GameObject& object, float angleZ, double seconds) {
     return TweenManager::current().custom(
         object, seconds,
         [ref, from, angleZ](float t) {
-            ref->transform().localEulerAngles.z = *from + (angleZ - *from) * t;
+            ref->transform().localEulerAngles.z = std::lerp(*from, angleZ, t);
         },
         [ref, from](detail::TweenState&) { *from = ref->transform().localEulerAngles.z; });
 }
@@ -216,7 +225,7 @@ Tween fadeTo(SpriteRenderer& sprite, float alpha, double seconds) {
     Ref<SpriteRenderer> ref(sprite);
     auto from = std::make_shared<float>();
     return TweenManager::current().custom(
-        sprite, seconds, [ref, from, alpha](float t) { ref->color.a = *from + (alpha - *from) * t; },
+        sprite, seconds, [ref, from, alpha](float t) { ref->color.a = std::lerp(*from, alpha, t); },
         [ref, from](detail::TweenState&) { *from = ref->color.a; });
 }
 

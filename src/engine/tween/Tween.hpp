@@ -6,12 +6,14 @@
 #pragma once
 
 #include <cstdint>
-#include <engine/core/Object.hpp>
-#include <engine/math/Ease.hpp>
 #include <functional>
-#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
+
+#include <glm/vec3.hpp>
+
+#include <engine/core/Object.hpp>
+#include <engine/math/Ease.hpp>
 
 namespace engine {
 
@@ -37,14 +39,14 @@ struct TweenState {
 
 // A tween just made, for setting its options. Stale handles are harmless.
 class Tween {
-public:
+  public:
     Tween& ease(Ease curve);
     Tween& delay(double seconds);
     Tween& onComplete(std::function<void()> callback);
     bool running() const;
     void kill();
 
-private:
+  private:
     friend class TweenManager;
     Tween(TweenManager* manager, std::uint64_t serial) : manager_(manager), serial_(serial) {}
     detail::TweenState* state() const;
@@ -53,7 +55,7 @@ private:
 };
 
 class TweenManager {
-public:
+  public:
     TweenManager();
     ~TweenManager();
     TweenManager(const TweenManager&) = delete;
@@ -71,7 +73,7 @@ public:
     void killTweensOf(const Object& target);
     std::size_t count() const { return tweens_.size(); }
 
-private:
+  private:
     friend class Tween;
     detail::TweenState* find(std::uint64_t serial) const;
 

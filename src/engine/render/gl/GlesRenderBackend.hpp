@@ -1,6 +1,7 @@
 // The drawing backend over OpenGL ES 2.0 (the same code path as WebGL 1).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>

@@ -1,0 +1,65 @@
+#include <engine/core/GameObject.hpp>
+#include <engine/render/RenderSystem.hpp>
+#include <engine/render/TextRenderer.hpp>
+
+namespace engine {
+
+namespace {
+// Glyphs are laid out at this pixel height and scaled to `size`.
+constexpr float kLayoutHeight = 64.0f;
+}  // namespace
+
+void TextRenderer::layout(Font& font) const {
+    if (laidOut_ == text && (!glyphs_.empty() || text.empty())) {
+        return;
+    }
+    laidOut_ = text;
+    font.layout(text, kLayoutHeight, glyphs_);
+    advance_ = font.measure(text, kLayoutHeight);
+}
+
+float TextRenderer::width() const {
+    Font* font = RenderSystem::current().defaultFont();
+    if (!font) {
+        return 0.0f;
+    }
+    layout(*font);
+    return advance_ * size / kLayoutHeight;
+}
+
+void TextRenderer::emit(DrawEmitter& out) const {
+    RenderSystem& system = RenderSystem::current();
+    Font* font = system.defaultFont();
+    if (!font || text.empty() || color.a <= 0.0f) {
+        return;
+    }
+    layout(*font);
+    font->uploadPending(system.backend());
+
+    const float scale = size / kLayoutHeight;
+    const float ascent = font->ascent(kLayoutHeight), descent = font->descent(kLayoutHeight);
+    // The object's position is the middle of the line, vertically and (by default) horizontally.
+    float startX = 0.0f;
+    if (alignment == Align::Center) {
+        startX = -0.5f * advance_;
+    } else if (alignment == Align::Right) {
+        startX = -advance_;
+    }
+    const float baseline = -0.5f * (ascent + descent);
+    const glm::mat4 toSpace = transform().localToWorld();
+    const std::uint32_t rgba = color.packed();
+    for (const GlyphQuad& glyph : glyphs_) {
+        const glm::vec2 local[4] = {
+            {glyph.x0, glyph.y0}, {glyph.x1, glyph.y0}, {glyph.x1, glyph.y1}, {glyph.x0, glyph.y1}};
+        glm::vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const glm::vec2 p = (local[i] + glm::vec2(startX, baseline)) * scale;
+            corners[i] = glm::vec2(toSpace * glm::vec4(p, 0.0f, 1.0f));
+        }
+        // Quads run bottom-left, bottom-right, top-right, top-left; the atlas v grows downward.
+        out.quad(font->pageTexture(glyph.page), corners, {glyph.u0, glyph.v0, glyph.u1, glyph.v1},
+                 rgba);
+    }
+}
+
+}  // namespace engine
