@@ -1,8 +1,8 @@
-#include <cassert>
 #include <system_error>
 
 #include <engine/app/Engine.hpp>
 #include <engine/audio/AudioBackend.hpp>
+#include <engine/audio/AudioSystem.hpp>
 #include <engine/audio/null/NullAudioBackend.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/Resources.hpp>
@@ -20,7 +20,6 @@
 namespace engine {
 
 namespace {
-Engine* currentEngine = nullptr;
 
 std::filesystem::path dataFolderOrThrowaway(const std::optional<std::filesystem::path>& given,
                                             bool& owned) {
@@ -49,6 +48,7 @@ struct Engine::Impl {
     PreferenceStore preferences;
     SaveFile saveFile;
     Input input;
+    AudioSystem audio;
     TweenManager tweens;
     RenderSystem renderer;
     World world;
@@ -63,17 +63,14 @@ struct Engine::Impl {
           dataFolder(dataFolderOrThrowaway(config.dataFolder, ownsDataFolder)),
           preferences(dataFolder / "prefs.json", config.durability),
           saveFile(dataFolder / "save.json", config.durability),
+          audio(*audioBackend),
           renderer(*renderBackend, config.assetsFolder),
           resources(config.assetsFolder, world.routines) {
         world.random.reseed(config.seed);
     }
 };
 
-Engine::Engine(EngineConfig config) {
-    assert(!currentEngine && "one Engine at a time");
-    currentEngine = this;
-    impl_ = std::make_unique<Impl>(config);
-}
+Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(config)) {}
 
 Engine::~Engine() {
     const bool owned = impl_->ownsDataFolder;
@@ -83,16 +80,6 @@ Engine::~Engine() {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    currentEngine = nullptr;
-}
-
-Engine& Engine::current() {
-    assert(currentEngine && "no Engine exists");
-    return *currentEngine;
-}
-
-bool Engine::exists() {
-    return currentEngine != nullptr;
 }
 
 World& Engine::world() {
@@ -101,6 +88,10 @@ World& Engine::world() {
 Input& Engine::input() {
     return impl_->input;
 }
+AudioSystem& Engine::audio() {
+    return impl_->audio;
+}
+
 TweenManager& Engine::tweens() {
     return impl_->tweens;
 }

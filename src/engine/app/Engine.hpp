@@ -9,12 +9,14 @@
 #include <optional>
 
 #include <engine/audio/AudioBackend.hpp>
+#include <engine/core/Current.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/RenderBackend.hpp>
 #include <engine/store/JsonFile.hpp>
 
 namespace engine {
 
+class AudioSystem;
 class Input;
 class PreferenceStore;
 class RenderSystem;
@@ -34,19 +36,15 @@ struct EngineConfig {
     std::uint64_t seed = 0x5eed;
 };
 
-class Engine {
+class Engine : public Current<Engine> {
   public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
-
-    static Engine& current();
-    static bool exists();
 
     World& world();
     Input& input();
     TweenManager& tweens();
+    AudioSystem& audio();
     Resources& resources();
     RenderSystem& renderer();
     RenderBackend& renderBackend();

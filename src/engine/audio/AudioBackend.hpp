@@ -11,7 +11,7 @@ namespace engine {
 using SoundBufferId = std::uint32_t;
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
 
     // Whether sound really reaches a device.

@@ -7,27 +7,13 @@
 
 namespace engine {
 
-namespace {
-Resources* currentResources = nullptr;
-}
-
 Resources::Resources(std::filesystem::path assetsFolder, RoutineScheduler& routines)
     : assetsFolder_(std::move(assetsFolder)),
       templates_(std::make_unique<Scene>("Resources", -1, routines)) {
-    assert(!currentResources && "one Resources at a time");
     templates_->beginBuild();  // never woken: templates do not run
-    currentResources = this;
 }
 
-Resources::~Resources() {
-    templates_.reset();
-    currentResources = nullptr;
-}
-
-Resources& Resources::current() {
-    assert(currentResources && "no Resources exists");
-    return *currentResources;
-}
+Resources::~Resources() = default;
 
 void Resources::registerTemplate(std::string name, TemplateBuilder builder) {
     builders_[std::move(name)] = std::move(builder);

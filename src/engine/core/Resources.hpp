@@ -10,20 +10,20 @@
 #include <string>
 #include <string_view>
 
+#include <engine/core/Current.hpp>
+
 namespace engine {
 
 class GameObject;
 class Scene;
 class RoutineScheduler;
 
-class Resources {
+class Resources : public Current<Resources> {
   public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
 
     Resources(std::filesystem::path assetsFolder, RoutineScheduler& routines);
     ~Resources();
-
-    static Resources& current();
 
     // A template's builder fills a fresh root object named after the template.
     void registerTemplate(std::string name, TemplateBuilder builder);

@@ -205,22 +205,25 @@ void Scene::destroyImmediate(GameObject& root) {
     }
     std::vector<GameObject*> subtree;
     collectSubtree(root, subtree);
+    // Callbacks may add components to the objects going away: walk by index, and retire those
+    // too.
     for (GameObject* object : subtree) {
-        for (const auto& component : object->components_) {
-            if (component->alive()) {
-                disable(*component);
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            if (Component& component = *object->components_[i]; component.alive()) {
+                disable(component);
             }
         }
     }
     for (GameObject* object : subtree) {
-        for (const auto& component : object->components_) {
-            if (component->alive()) {
-                if (component->awoken_) {
-                    component->onDestroy();
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            Component& component = *object->components_[i];
+            if (component.alive()) {
+                if (component.awoken_) {
+                    component.onDestroy();
                 }
                 // After onDestroy: a routine it starts must not outlive the component.
-                component->stopAllRoutines();
-                component->retire();
+                component.stopAllRoutines();
+                component.retire();
             }
         }
     }

@@ -3,6 +3,7 @@
 // components reach it through World::current().
 #pragma once
 
+#include <engine/core/Current.hpp>
 #include <engine/core/Random.hpp>
 #include <engine/core/Routine.hpp>
 #include <engine/core/SceneManager.hpp>
@@ -10,16 +11,8 @@
 
 namespace engine {
 
-class World {
+class World : public Current<World> {
   public:
-    World();
-    ~World();
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
-
-    static World& current();
-    static bool exists();
-
     Time time;
     Random random;
     RoutineScheduler routines;

@@ -13,24 +13,8 @@
 
 namespace engine {
 
-namespace {
-RenderSystem* currentSystem = nullptr;
-}
-
 RenderSystem::RenderSystem(RenderBackend& backend, std::filesystem::path assetsFolder)
-    : backend_(&backend), assetsFolder_(std::move(assetsFolder)) {
-    assert(!currentSystem && "one RenderSystem at a time");
-    currentSystem = this;
-}
-
-RenderSystem::~RenderSystem() {
-    currentSystem = nullptr;
-}
-
-RenderSystem& RenderSystem::current() {
-    assert(currentSystem && "no RenderSystem exists");
-    return *currentSystem;
-}
+    : backend_(&backend), assetsFolder_(std::move(assetsFolder)) {}
 
 Font* RenderSystem::defaultFont() {
     if (!fontLoaded_) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <engine/core/Current.hpp>
 #include <engine/render/Font.hpp>
 #include <engine/render/RenderBackend.hpp>
 
@@ -14,15 +15,10 @@ namespace engine {
 
 class Renderer;
 
-class RenderSystem {
+class RenderSystem : public Current<RenderSystem> {
   public:
     // `assetsFolder` is searched first for the default font.
     RenderSystem(RenderBackend& backend, std::filesystem::path assetsFolder);
-    ~RenderSystem();
-    RenderSystem(const RenderSystem&) = delete;
-    RenderSystem& operator=(const RenderSystem&) = delete;
-
-    static RenderSystem& current();
 
     void draw();
     RenderBackend& backend() { return *backend_; }

@@ -10,10 +10,6 @@
 
 namespace engine {
 
-namespace {
-TweenManager* currentManager = nullptr;
-}
-
 // [SECTION] handle
 
 detail::TweenState* Tween::state() const {
@@ -55,20 +51,6 @@ void Tween::kill() {
 
 // [SECTION] manager
 
-TweenManager::TweenManager() {
-    assert(!currentManager && "one TweenManager at a time");
-    currentManager = this;
-}
-
-TweenManager::~TweenManager() {
-    currentManager = nullptr;
-}
-
-TweenManager& TweenManager::current() {
-    assert(currentManager && "no TweenManager exists");
-    return *currentManager;
-}
-
 detail::TweenState* TweenManager::find(std::uint64_t serial) const {
     for (const auto& tween : tweens_) {
         if (tween->serial == serial) {
@@ -101,7 +83,8 @@ void TweenManager::step(double dt) {
             continue;
         }
         tween.elapsed += dt;
-        if (tween.elapsed < tween.delay) {
+        // A delay of whole frames starts on its frame despite the rounding of summed frame times.
+        if (tween.elapsed + 1e-9 < tween.delay) {
             continue;
         }
         if (!tween.started) {

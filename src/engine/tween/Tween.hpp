@@ -12,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <engine/core/Current.hpp>
 #include <engine/core/Object.hpp>
 #include <engine/math/Ease.hpp>
 
@@ -54,15 +55,8 @@ class Tween {
     std::uint64_t serial_;
 };
 
-class TweenManager {
+class TweenManager : public Current<TweenManager> {
   public:
-    TweenManager();
-    ~TweenManager();
-    TweenManager(const TweenManager&) = delete;
-    TweenManager& operator=(const TweenManager&) = delete;
-
-    static TweenManager& current();
-
     // A tween of `seconds` that calls apply(eased progress) each frame while `target` lives.
     Tween custom(Object& target, double seconds, std::function<void(float)> apply,
                  std::function<void(detail::TweenState&)> onStart = {});

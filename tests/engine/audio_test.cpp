@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <engine/app/Engine.hpp>
+#include <engine/audio/AudioSource.hpp>
+#include <engine/audio/AudioSystem.hpp>
+#include <engine/audio/null/NullAudioBackend.hpp>
+#include <engine/core/World.hpp>
+
+TEST(AudioSource, uploads_its_clip_once_and_plays_it_at_its_volume_under_the_global_volume) {
+    auto backend = std::make_unique<engine::NullAudioBackend>();
+    engine::NullAudioBackend& null = *backend;
+    engine::EngineConfig config;
+    config.audio = std::move(backend);
+    engine::Engine engine(std::move(config));
+
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->samples.assign(4410, 100);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.1);
+    engine::GameObject& object = engine.world().scenes.active().createObject("Player");
+    auto& player = object.addComponent<engine::AudioSource>();
+    player.clip = clip;
+    player.volume = 0.5f;
+    player.play();
+    player.play();
+    engine.audio().setVolume(0.0f);
+
+    ASSERT_EQ(null.buffers.size(), 1u);
+    ASSERT_EQ(null.plays.size(), 2u);
+    EXPECT_EQ(null.plays[1].volume, 0.5f);
+    EXPECT_EQ(null.masterVolume, 0.0f);
+
+    object.setActive(false);
+    player.play();  // an inactive player is silent
+    EXPECT_EQ(null.plays.size(), 2u);
+}
