@@ -1,14 +1,22 @@
-// The program: `quonterra [play]` opens the game window.
+// The program: `quonterra [play]` opens the game window; `quonterra sim SCRIPT` runs a scenario
+// headless; `quonterra bot --games N` plays whole games headless.
+#include <CLI/CLI.hpp>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 
-#include <CLI/CLI.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/app/WindowHost.hpp>
 #include <engine/platform/DataFolder.hpp>
 #include <game/scenes/GameSetup.hpp>
+
+#include "Bot.hpp"
+#include "GameDriver.hpp"
+#include "Scenario.hpp"
 
 namespace {
 
@@ -20,6 +28,15 @@ struct CommonOptions {
 void addCommonOptions(CLI::App& app, CommonOptions& common) {
     app.add_option("--seed", common.seed, "Seed of the random source");
     app.add_option("--data-dir", common.dataDir, "Folder that keeps the player's progress");
+}
+
+cli::GameDriver::Options driverOptions(const CommonOptions& common) {
+    cli::GameDriver::Options options;
+    options.seed = common.seed;
+    if (!common.dataDir.empty()) {
+        options.dataFolder = common.dataDir;
+    }
+    return options;
 }
 
 int play(const CommonOptions& common, const std::string& capture, std::optional<double> quitAfter) {
@@ -44,6 +61,43 @@ int play(const CommonOptions& common, const std::string& capture, std::optional<
     });
 }
 
+int sim(const CommonOptions& common, const std::string& script) {
+    std::string text;
+    if (script == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(script, std::ios::binary);
+        if (!in) {
+            std::cerr << "quonterra: cannot read the scenario '" << script << "'\n";
+            return 2;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string out;
+    try {
+        const std::vector<cli::ScenarioCommand> commands = cli::parseScenario(text);
+        cli::GameDriver driver(driverOptions(common));
+        cli::runScenario(commands, driver, out);
+    } catch (const cli::ScenarioError& error) {
+        std::cout << out << std::flush;
+        std::cerr << error.what() << "\n";
+        return 2;
+    }
+    std::cout << out << std::flush;
+    return 0;
+}
+
+int bot(const CommonOptions& common, int games) {
+    try {
+        cli::GameDriver driver(driverOptions(common));
+        std::cout << cli::playGames(driver, games).line() << std::endl;
+    } catch (const cli::DriverError& error) {
+        std::cerr << "quonterra: bot: " << error.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +114,19 @@ int main(int argc, char** argv) {
     playCommand->add_option("--quit-after", quitAfter, "Quit after this many seconds of game time")
         ->check(CLI::PositiveNumber);
     addCommonOptions(*playCommand, common);
+
+    CLI::App* simCommand = app.add_subcommand("sim", "Run a scenario script headless ('-': stdin)");
+    std::string script;
+    simCommand->add_option("script", script, "The scenario file, or - for standard input")
+        ->required();
+    addCommonOptions(*simCommand, common);
+
+    CLI::App* botCommand = app.add_subcommand("bot", "Play whole games headless");
+    int games = 1;
+    botCommand->add_option("--games", games, "How many games to play")
+        ->required()
+        ->check(CLI::Range(1, 1000000));
+    addCommonOptions(*botCommand, common);
     app.require_subcommand(0, 1);
 
     try {
@@ -67,6 +134,12 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
+    }
+    if (simCommand->parsed()) {
+        return sim(common, script);
+    }
+    if (botCommand->parsed()) {
+        return bot(common, games);
     }
     if (!capture.empty() && !quitAfter) {
         std::cerr << "quonterra: --capture needs --quit-after\n";

@@ -20,16 +20,12 @@ GameObject::GameObject(Scene& scene, const GameObject& original)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    if (!alive()) {
-        return false;
+void GameObject::refreshHierarchyFlag() {
+    const Transform* parent = transform_.parent();
+    hierarchyActive_ = activeSelf_ && (!parent || parent->gameObject().hierarchyActive_);
+    for (Transform* child : transform_.children()) {
+        child->gameObject().refreshHierarchyFlag();
     }
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
-    }
-    return true;
 }
 
 void GameObject::setActive(bool active) {
@@ -38,6 +34,7 @@ void GameObject::setActive(bool active) {
     }
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    refreshHierarchyFlag();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) {
         propagateActivation(nowActive);
@@ -69,16 +66,11 @@ void GameObject::propagateActivation(bool nowActive) {
 
 void GameObject::onParentChanged() {
     // Re-parenting can change whether this subtree is active; its components follow.
+    const bool wasActive = activeInHierarchy();
+    refreshHierarchyFlag();
     const bool nowActive = activeInHierarchy();
-    for (const auto& component : components_) {
-        if (!component->alive()) {
-            continue;
-        }
-        if (nowActive && !component->enableCalled_) {
-            scene_->wake(*component);
-        } else if (!nowActive && component->enableCalled_) {
-            scene_->disable(*component);
-        }
+    if (wasActive != nowActive) {
+        propagateActivation(nowActive);
     }
 }
 

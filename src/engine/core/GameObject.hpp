@@ -30,7 +30,8 @@ class GameObject final : public Object {
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and under active parents, and not destroyed.
+    bool activeInHierarchy() const { return alive() && hierarchyActive_; }
     // Deactivating disables every component below (stopping their routines); activating wakes
     // and enables them.
     void setActive(bool active);
@@ -61,12 +62,15 @@ class GameObject final : public Object {
 
     void attach(std::unique_ptr<Component> component, bool wake = true);
     void onParentChanged();
+    // Recomputes the cached hierarchy state of this subtree from the parents down.
+    void refreshHierarchyFlag();
     // Called on the subtree when its active-in-hierarchy state flips.
     void propagateActivation(bool nowActive);
 
     Scene* scene_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool hierarchyActive_ = true;  // activeSelf_ here and on every ancestor
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };

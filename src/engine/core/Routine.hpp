@@ -185,6 +185,8 @@ inline detail::SimpleWait seconds(double s) {
     return {detail::RoutineRunner::Wait::Seconds, s};
 }
 // Continues at once when the predicate already holds; else tests it once per frame from the next.
+// Inside a routine, name a predicate that captures by value before awaiting it: GCC 12 destroys
+// such a lambda twice when it is written inside the co_await expression itself.
 inline detail::UntilWait until(std::function<bool()> predicate) {
     return {std::move(predicate)};
 }

@@ -90,6 +90,7 @@ GameObject& Scene::cloneSubtree(const GameObject& original, Transform* parent,
         copy.transform().parent_ = parent;
         parent->children_.push_back(&copy.transform());
     }
+    copy.refreshHierarchyFlag();
     for (const auto& component : original.components()) {
         if (component->alive()) {
             copy.attach(component->clone(), false);

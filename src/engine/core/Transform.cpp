@@ -43,10 +43,17 @@ void Transform::detachFromParent() {
 }
 
 glm::mat4 Transform::localMatrix() const {
+    // Most objects of a 2D game are unrotated: skip the rotations that are zero.
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
-    m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
-    m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
-    m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
+    if (localEulerAngles.y != 0.0f) {
+        m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});
+    }
+    if (localEulerAngles.x != 0.0f) {
+        m = glm::rotate(m, glm::radians(localEulerAngles.x), {1, 0, 0});
+    }
+    if (localEulerAngles.z != 0.0f) {
+        m = glm::rotate(m, glm::radians(localEulerAngles.z), {0, 0, 1});
+    }
     return glm::scale(m, localScale);
 }
 

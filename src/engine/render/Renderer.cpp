@@ -1,7 +1,9 @@
+#include <algorithm>
+
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Registry.hpp>
+#include <engine/render/AlphaGroup.hpp>
 #include <engine/render/Renderer.hpp>
-#include <engine/render/SpriteRenderer.hpp>
 
 namespace engine {
 
@@ -22,6 +24,25 @@ Renderer::Renderer(const Renderer& other)
 }
 Renderer::~Renderer() {
     Registry<Renderer>::remove(this);
+}
+
+float Renderer::groupAlpha() const {
+    // The groups are few: test each for being on this object or above it, instead of looking
+    // through every component up the chain.
+    float alpha = 1.0f;
+    for (const AlphaGroup* group : Registry<AlphaGroup>::all()) {
+        if (!group->alive() || !group->enabled()) {
+            continue;
+        }
+        const GameObject* owner = &group->gameObject();
+        for (const Transform* node = &transform(); node; node = node->parent()) {
+            if (&node->gameObject() == owner) {
+                alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+                break;
+            }
+        }
+    }
+    return alpha;
 }
 
 Vertex DrawEmitter::vertex(const glm::vec2& p, float u, float v, std::uint32_t rgba) const {
@@ -55,19 +76,13 @@ void DrawEmitter::triangle(const glm::vec2& a, const glm::vec2& b, const glm::ve
     list_.commands.back().vertexCount += 3;
 }
 
-void SpriteRenderer::emit(DrawEmitter& out) const {
-    if (!sprite || color.a <= 0.0f) {
-        return;
-    }
-    const glm::mat4 toWorld = transform().localToWorld();
-    const glm::vec2 min = -sprite->pivot * sprite->size;
-    const glm::vec2 max = min + sprite->size;
-    const glm::vec2 local[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
-    glm::vec2 corners[4];
-    for (int i = 0; i < 4; ++i) {
-        corners[i] = glm::vec2(toWorld * glm::vec4(local[i], 0.0f, 1.0f));
-    }
-    out.quad(sprite->texture, corners, sprite->uv, color.packed());
+void DrawEmitter::triangle(TextureId texture, const glm::vec2 points[3], const glm::vec2 uv[3],
+                           std::uint32_t rgba) {
+    beginCommand(texture);
+    list_.vertices.insert(list_.vertices.end(), {vertex(points[0], uv[0].x, uv[0].y, rgba),
+                                                 vertex(points[1], uv[1].x, uv[1].y, rgba),
+                                                 vertex(points[2], uv[2].x, uv[2].y, rgba)});
+    list_.commands.back().vertexCount += 3;
 }
 
 }  // namespace engine

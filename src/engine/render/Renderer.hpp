@@ -28,6 +28,9 @@ class DrawEmitter {
               std::uint32_t rgba);
     // A triangle list in one colour, without texture.
     void triangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, std::uint32_t rgba);
+    // A textured triangle; uv[i] (v = 0 at the top row) belongs to points[i].
+    void triangle(TextureId texture, const glm::vec2 points[3], const glm::vec2 uv[3],
+                  std::uint32_t rgba);
 
   private:
     void beginCommand(TextureId texture);
@@ -45,6 +48,10 @@ class Renderer : public Component {
 
     std::uint64_t serial() const { return serial_; }
     virtual void emit(DrawEmitter& out) const = 0;
+
+    // The product of the alphas of the enabled AlphaGroups on this object and its ancestors (1
+    // when there are none). Renderers multiply their colour's alpha by it and emit nothing at 0.
+    float groupAlpha() const;
 
     ~Renderer() override;
 

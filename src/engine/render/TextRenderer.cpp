@@ -30,7 +30,8 @@ float TextRenderer::width() const {
 void TextRenderer::emit(DrawEmitter& out) const {
     RenderSystem& system = RenderSystem::current();
     Font* font = system.defaultFont();
-    if (!font || text.empty() || color.a <= 0.0f) {
+    const float alpha = color.a * groupAlpha();
+    if (!font || text.empty() || alpha <= 0.0f) {
         return;
     }
     layout(*font);
@@ -47,7 +48,7 @@ void TextRenderer::emit(DrawEmitter& out) const {
     }
     const float baseline = -0.5f * (ascent + descent);
     const glm::mat4 toSpace = transform().localToWorld();
-    const std::uint32_t rgba = color.packed();
+    const std::uint32_t rgba = color.withAlpha(alpha).packed();
     for (const GlyphQuad& glyph : glyphs_) {
         const glm::vec2 local[4] = {
             {glyph.x0, glyph.y0}, {glyph.x1, glyph.y0}, {glyph.x1, glyph.y1}, {glyph.x0, glyph.y1}};

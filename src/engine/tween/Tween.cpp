@@ -168,7 +168,10 @@ Tween movePath(GameObject& object, std::vector<glm::vec3> points, double seconds
         object, seconds,
         [ref, path](float t) { ref->transform().setPosition(catmullRom(*path, t)); },
         [ref, path](detail::TweenState&) {
-            path->insert(path->begin(), ref->transform().position());
+            const glm::vec3 from = ref->transform().position();
+            if (path->empty() || glm::distance(from, path->front()) > 1e-5f) {
+                path->insert(path->begin(), from);
+            }
         });
 }
 

@@ -41,6 +41,7 @@ struct TweenState {
 // A tween just made, for setting its options. Stale handles are harmless.
 class Tween {
   public:
+    Tween() = default;  // refers to no tween
     Tween& ease(Ease curve);
     Tween& delay(double seconds);
     Tween& onComplete(std::function<void()> callback);
@@ -51,8 +52,8 @@ class Tween {
     friend class TweenManager;
     Tween(TweenManager* manager, std::uint64_t serial) : manager_(manager), serial_(serial) {}
     detail::TweenState* state() const;
-    TweenManager* manager_;
-    std::uint64_t serial_;
+    TweenManager* manager_ = nullptr;
+    std::uint64_t serial_ = 0;
 };
 
 class TweenManager : public Current<TweenManager> {
@@ -82,7 +83,8 @@ namespace Tweens {
 Tween moveTo(GameObject& object, const glm::vec3& target, double seconds);
 // World position to a point at a speed (units per second); the time follows from the distance.
 Tween moveToAtSpeed(GameObject& object, const glm::vec3& target, float speed);
-// World position along a Catmull-Rom curve from where the object stands through the points.
+// World position along a Catmull-Rom curve through the points, starting from where the object
+// stands when that is not already the first point.
 Tween movePath(GameObject& object, std::vector<glm::vec3> points, double seconds);
 // One local coordinate (0 x, 1 y, 2 z) to a value.
 Tween moveLocal(GameObject& object, int axis, float value, double seconds);

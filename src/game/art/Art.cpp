@@ -1,56 +1,29 @@
+#include <string>
+
 #include <game/art/Art.hpp>
+#include <game/art/BoardArt.hpp>
 #include <game/art/Canvas.hpp>
-#include <game/art/Palette.hpp>
+#include <game/art/DiceArt.hpp>
+#include <game/art/IconArt.hpp>
+#include <game/art/UiArt.hpp>
 
 namespace game::art {
 
 namespace {
 
-engine::SpriteRef upload(engine::RenderBackend& backend, const Canvas& canvas, const char* name,
+constexpr int kDiceFacePixels = 256;
+constexpr float kDiceFaceSize = 0.8f;
+constexpr glm::vec2 kIconSize{96, 96};
+
+engine::SpriteRef upload(engine::RenderBackend& backend, Canvas canvas, std::string name,
                          glm::vec2 size) {
+    canvas.bleedEdges();
     auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = name;
+    sprite->name = std::move(name);
     sprite->texture =
         backend.createTexture(canvas.width(), canvas.height(), canvas.image().rgba.data(), true);
     sprite->size = size;
     return sprite;
-}
-
-// The panel spans the board's box; its 5 x 5 cells sit under the tiles' centres.
-Canvas drawBoardFrame() {
-    constexpr int kSize = 1000;
-    constexpr float kCell = kSize / 5.0f;
-    constexpr float kGap = 9.0f;
-    Canvas canvas(kSize, kSize);
-    canvas.roundedRect(0, 0, kSize, kSize, 46, Palette::boardPanel);
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
-            const float x0 = column * kCell + kGap, y0 = row * kCell + kGap;
-            const float x1 = (column + 1) * kCell - kGap, y1 = (row + 1) * kCell - kGap;
-            canvas.roundedRect(x0, y0 + 3, x1, y1 + 3, 26, Palette::boardCellShade);
-            canvas.roundedRect(x0, y0, x1, y1, 26, Palette::boardCell);
-        }
-    }
-    return canvas;
-}
-
-Canvas drawShadow() {
-    constexpr int kSize = 256;
-    Canvas canvas(kSize, kSize);
-    canvas.roundedRect(16, 16, kSize - 16, kSize - 16, 22, Palette::shadow, 10.0f);
-    return canvas;
-}
-
-Canvas drawBackground() {
-    Canvas canvas(4, 256);
-    canvas.verticalGradient(Palette::backgroundTop, Palette::backgroundBottom);
-    return canvas;
-}
-
-Canvas drawTile() {
-    Canvas canvas(8, 8);
-    canvas.roundedRect(0, 0, 8, 8, 0, {1, 1, 1, 1});
-    return canvas;
 }
 
 }  // namespace
@@ -58,7 +31,37 @@ Canvas drawTile() {
 Art::Art(engine::RenderBackend& backend)
     : background(upload(backend, drawBackground(), "background", {1, 1})),
       boardFrame(upload(backend, drawBoardFrame(), "boardFrame", {1, 1})),
-      boardShadow(upload(backend, drawShadow(), "boardShadow", {1, 1})),
-      tile(upload(backend, drawTile(), "tile", {0.9f, 0.9f})) {}
+      boardShadow(upload(backend, drawBoardShadow(), "boardShadow", {1, 1})),
+      tile(upload(backend, drawTile(), "tile", {0.9f, 0.9f})),
+      rotateIndicator(upload(backend, drawRotateIndicator(), "rotateIndicator", {2.2f, 2.2f})),
+      bombToken(upload(backend, drawBombToken(), "bombToken", {0.8f, 0.8f})),
+      particle(upload(backend, drawParticle(), "particle", {0.6f, 0.6f})),
+      rowHighlight(upload(backend, drawRowHighlight(), "rowHighlight", {4.5f, 0.9f})),
+      spawnSpot(upload(backend, drawSpawnSpot(), "spawnSpot", {2.2f, 1.2f})),
+      card(upload(backend, drawCard(), "card", {860, 980})),
+      button(upload(backend, drawButton(), "button", {420, 140})),
+      roundButton(upload(backend, drawRoundButton(), "roundButton", {150, 150})),
+      topBar(upload(backend, drawTopBar(), "topBar", {1040, 170})),
+      dimmer(upload(backend, drawDimmer(), "dimmer", {4, 4})),
+      pauseIcon(upload(backend, drawIcon(Icon::pause), "pauseIcon", kIconSize)),
+      restartIcon(upload(backend, drawIcon(Icon::restart), "restartIcon", kIconSize)),
+      soundOnIcon(upload(backend, drawIcon(Icon::soundOn), "soundOnIcon", kIconSize)),
+      soundOffIcon(upload(backend, drawIcon(Icon::soundOff), "soundOffIcon", kIconSize)),
+      hammerIcon(upload(backend, drawIcon(Icon::hammer), "hammerIcon", kIconSize)),
+      trashIcon(upload(backend, drawIcon(Icon::trash), "trashIcon", kIconSize)),
+      storeIcon(upload(backend, drawIcon(Icon::store), "storeIcon", kIconSize)),
+      homeIcon(upload(backend, drawIcon(Icon::home), "homeIcon", kIconSize)),
+      shareIcon(upload(backend, drawIcon(Icon::share), "shareIcon", kIconSize)),
+      coinIcon(upload(backend, drawIcon(Icon::coin), "coinIcon", kIconSize)),
+      cupIcon(upload(backend, drawIcon(Icon::cup), "cupIcon", kIconSize)),
+      bombIcon(upload(backend, drawIcon(Icon::bomb), "bombIcon", kIconSize)),
+      badge(upload(backend, drawBadge(), "badge", {56, 56})),
+      soundEffects(synthesizeSoundEffects()) {
+    for (int value = 1; value <= kDiceFaceCount; ++value) {
+        diceFaces[static_cast<std::size_t>(value - 1)] =
+            upload(backend, drawDiceFace(value, kDiceFacePixels), "dice" + std::to_string(value),
+                   {kDiceFaceSize, kDiceFaceSize});
+    }
+}
 
 }  // namespace game::art

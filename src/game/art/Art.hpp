@@ -1,8 +1,16 @@
-// The game's sprites, drawn in code once at start-up and uploaded to the drawing backend.
+// The game's sprites and sound effects, made in code once at start-up; the sprites are uploaded
+// to the drawing backend.
+//
+// World sprites are sized in world units (a tile spacing is 0.9). Interface sprites are sized in
+// reference pixels of the 1080 x 1920 layout. Pictures meant for tinting are drawn white.
 #pragma once
 
+#include <array>
+
+#include <engine/audio/AudioClip.hpp>
 #include <engine/render/RenderBackend.hpp>
 #include <engine/render/Sprite.hpp>
+#include <game/art/SoundEffects.hpp>
 
 namespace game::art {
 
@@ -10,10 +18,40 @@ class Art {
   public:
     explicit Art(engine::RenderBackend& backend);
 
-    engine::SpriteRef background;  // the screen's gradient, 1 x 1 world units
-    engine::SpriteRef boardFrame;  // the board panel with its 5 x 5 cells, 1 x 1 world units
+    // World sprites.
+    engine::SpriteRef background;  // the screen's gradient, 1 x 1
+    engine::SpriteRef boardFrame;  // the board panel with its 5 x 5 cells, 1 x 1
     engine::SpriteRef boardShadow;
-    engine::SpriteRef tile;  // a plain square of one tile spacing (drawn invisible)
+    engine::SpriteRef tile;                      // a plain square of one tile (drawn invisible)
+    std::array<engine::SpriteRef, 8> diceFaces;  // by value - 1; 8 is the bomb; 0.8 x 0.8
+    engine::SpriteRef rotateIndicator;           // translucent ring behind a pair, 2.2 x 2.2
+    engine::SpriteRef bombToken;                 // the bomb at its place, 0.8 x 0.8
+    engine::SpriteRef particle;                  // a white and gold sparkle, 0.6 x 0.6
+    engine::SpriteRef rowHighlight;              // a glowing frame over a row, 4.5 x 0.9
+    engine::SpriteRef spawnSpot;                 // the pad under the compound, 2.2 x 1.2
+
+    // Interface sprites, white unless they say otherwise.
+    engine::SpriteRef card;         // a popup card with its shadow, 860 x 980
+    engine::SpriteRef button;       // a pill, 420 x 140
+    engine::SpriteRef roundButton;  // 150 x 150
+    engine::SpriteRef topBar;       // 1040 x 170
+    engine::SpriteRef dimmer;       // a plain square to tint black, 4 x 4
+    engine::SpriteRef pauseIcon;    // icons: 96 x 96
+    engine::SpriteRef restartIcon;
+    engine::SpriteRef soundOnIcon;
+    engine::SpriteRef soundOffIcon;
+    engine::SpriteRef hammerIcon;
+    engine::SpriteRef trashIcon;
+    engine::SpriteRef storeIcon;
+    engine::SpriteRef homeIcon;
+    engine::SpriteRef shareIcon;
+    engine::SpriteRef coinIcon;  // coloured: a gold coin, 96 x 96
+    engine::SpriteRef cupIcon;   // coloured: a gold cup, 96 x 96
+    engine::SpriteRef bombIcon;  // coloured: a small bomb for the badge, 96 x 96
+    engine::SpriteRef badge;     // coloured: a red count badge, 56 x 56
+
+    // By effect number (SoundEffect).
+    std::array<engine::AudioClipRef, kSoundEffectCount> soundEffects;
 };
 
 }  // namespace game::art

@@ -1,11 +1,36 @@
 // A CPU-side RGBA picture with antialiased shapes, for drawing the game's look in code.
-// Coordinates are pixels from the top-left corner.
+// Coordinates are pixels from the top-left corner (y down); angles are degrees counter-clockwise
+// on screen from the +x axis, as everywhere else in the game.
 #pragma once
+
+#include <span>
+
+#include <glm/vec2.hpp>
 
 #include <engine/math/Color.hpp>
 #include <engine/render/RenderBackend.hpp>
 
 namespace game::art {
+
+// What a shape puts where it covers the canvas: a solid colour, a vertical gradient, or an
+// eraser that cuts the shape out of what is already drawn.
+class Fill {
+  public:
+    // Implicit, so that a plain colour can be passed wherever a fill is asked for.
+    Fill(engine::Color color) : top_(color), bottom_(color) {}
+
+    // `top` at y0 and above, `bottom` at y1 and below.
+    static Fill vertical(engine::Color top, engine::Color bottom, float y0, float y1);
+    static Fill eraser();
+
+    bool erases() const { return erases_; }
+    engine::Color at(float y) const;
+
+  private:
+    engine::Color top_, bottom_;
+    float y0_ = 0.0f, y1_ = 0.0f;
+    bool erases_ = false;
+};
 
 class Canvas {
   public:
@@ -14,17 +39,49 @@ class Canvas {
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     const engine::Image& image() const { return image_; }
+    // The pixel's colour, components 0..1.
+    engine::Color pixel(int x, int y) const;
 
-    // A rounded rectangle; `soften` widens the edge into a blur (for shadows).
-    void roundedRect(float x0, float y0, float x1, float y1, float radius, engine::Color color,
+    // `soften` widens a shape's edge into a blur of about that many pixels (for shadows, glows).
+    void roundedRect(float x0, float y0, float x1, float y1, float radius, const Fill& fill,
                      float soften = 0.0f);
-    void circle(float cx, float cy, float radius, engine::Color color);
+    void circle(float cx, float cy, float radius, const Fill& fill, float soften = 0.0f);
+    void ellipse(float cx, float cy, float rx, float ry, const Fill& fill, float soften = 0.0f);
+    // A ring whose centre line has `radius`.
+    void ring(float cx, float cy, float radius, float thickness, const Fill& fill,
+              float soften = 0.0f);
+    // Part of a ring, swept counter-clockwise from `fromDegrees` to `toDegrees`, round caps.
+    void arc(float cx, float cy, float radius, float thickness, float fromDegrees, float toDegrees,
+             const Fill& fill);
+    // A thick line with round caps.
+    void line(glm::vec2 a, glm::vec2 b, float thickness, const Fill& fill);
+    // A rectangle of half extents `half` turned about its centre.
+    void box(glm::vec2 centre, glm::vec2 half, float degrees, const Fill& fill);
+    // Any simple polygon (convex or not), points in either order.
+    void polygon(std::span<const glm::vec2> points, const Fill& fill, float soften = 0.0f);
+    // An arc that ends in an arrowhead at `toDegrees`, pointing along the sweep.
+    void curvedArrow(float cx, float cy, float radius, float thickness, float fromDegrees,
+                     float toDegrees, float headSize, const Fill& fill);
     // A vertical gradient over the whole canvas, from the top colour to the bottom colour.
     void verticalGradient(engine::Color top, engine::Color bottom);
 
+    // Multiplies every pixel's opacity, to make a picture drawn opaque translucent as a whole.
+    void fade(float opacity);
+    // Gives fully transparent pixels next to drawn ones the colour of their neighbours, so that
+    // linear filtering of the texture does not darken antialiased edges.
+    void bleedEdges();
+
   private:
-    // Composites `color` with coverage 0..1 over the pixel (straight alpha).
-    void blend(int x, int y, engine::Color color, float coverage);
+    // Covers the pixels of the box [x0, x1) x [y0, y1) by the signed distance `distance(x, y)`
+    // (negative inside) with a one-pixel antialiased edge widened by `soften`. `inside(y)` gives
+    // a span of the row, {left, right}, that the shape surely covers fully: its pixels are
+    // filled without measuring the distance.
+    template <class Distance, class Inside>
+    void paint(float x0, float y0, float x1, float y1, float soften, const Fill& fill,
+               const Distance& distance, const Inside& inside);
+    template <class Distance>
+    void paint(float x0, float y0, float x1, float y1, float soften, const Fill& fill,
+               const Distance& distance);
 
     engine::Image image_;
 };

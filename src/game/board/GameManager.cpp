@@ -10,7 +10,13 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/CameraManager.hpp>
 #include <game/board/GameManager.hpp>
+#include <game/dice/DiceCompound.hpp>
+#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/screens/GameOver.hpp>
 #include <game/screens/LanguageHelper.hpp>
+#include <game/screens/SoundManager.hpp>
 
 namespace game {
 
@@ -32,6 +38,9 @@ void GameManager::InitMultiLanguage() {
 
 void GameManager::start() {
     SpawnGrid();
+    if (DiceCompoundSpawner::instance) {
+        DiceCompoundSpawner::instance->SpawnDices(SINGLE_DICE_TYPE);
+    }
     if (cam) {
         cam->orthographicSize = calculateOrth();
     }
@@ -92,7 +101,45 @@ void GameManager::RestartGame(int) {
             main->transform().setPosition(CameraManager::instance->originalPosition);
         }
     }
+    if (ScoreHandler::instance) {
+        ScoreHandler::instance->reset();
+    }
+    // A drop or cascade still running would go on working on the dice and tiles cleared below.
+    if (DiceCompound::instance) {
+        DiceCompound::instance->StopDrop();
+    }
     GridSpawner::ClearGrid();
+    RespawnDices();
+    if (InGameGUI::instance) {
+        InGameGUI::instance->RefreshAll();
+    }
+}
+
+void GameManager::RespawnDices() {
+    if (DiceCompound::instance) {
+        DiceCompound::instance->RespawnDiceCompound(RANDOM_DICE_TYPE);
+    }
+}
+
+engine::Routine GameManager::GameOver() {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSfx(4);
+    }
+    if (ScoreHandler* score = ScoreHandler::instance.get()) {
+        score->increaseSpecialPoints(2 * (score->score / 4));
+        if (InGameGUI::instance && score->score > InGameGUI::instance->lastHighScore) {
+            score->highScore = score->score;
+        }
+        score->SaveNumberOfTime();
+    }
+    showGameOver();
+    co_await engine::nextFrame();
+}
+
+void GameManager::showGameOver() {
+    if (gameOver) {
+        gameOver->show();
+    }
 }
 
 void GameManager::ClearGrid() {
@@ -111,6 +158,9 @@ void GameManager::DebugCommands() {
     const engine::Input& input = engine::Engine::current().input();
     if (input.keyDown(engine::Key::P)) {
         RestartGame(0);
+    }
+    if (input.keyDown(engine::Key::R)) {
+        RespawnDices();
     }
     if (input.keyDown(engine::Key::C)) {
         ClearGrid();

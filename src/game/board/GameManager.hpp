@@ -17,6 +17,8 @@
 
 namespace game {
 
+class GameOver;
+
 class GameManager : public engine::ComponentOf<GameManager> {
   public:
     static inline engine::Instance<GameManager> instance;
@@ -29,6 +31,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> lineFream;  // the board's frame graphic
     engine::Ref<engine::GameObject> tip;        // the dustbin hint
+    engine::Ref<game::GameOver> gameOver;       // the game-over popup
     engine::Ref<GridSpawner> gridSpawner;
     engine::Ref<GridRowsContainer> gridRowsContainer;
     engine::Ref<GridTile> firstGridTile;
@@ -45,7 +48,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     bool canDragSkill = false;
     bool isDragging = false;
 
-    // Developer keys (P, C, D) are read every frame when this is set; players never get them.
+    // Developer keys (P, R, C, D) are read every frame when this is set; players never get them.
     bool developerKeys = false;
 
     void awake() override;
@@ -62,7 +65,12 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
     void StartGame();
     void RestartGame(int flag);
+    void RespawnDices();
     void ClearGrid();
+    // The game-over routine: pays coins for the score, settles the best score, counts the
+    // finished game and opens the game-over popup. A fresh routine each call.
+    engine::Routine GameOver();
+    void showGameOver();
     // Erases every entry of the preference store; the values in memory stay until next load.
     void DeleteData();
     void TestDiffculty();

@@ -1,14 +1,44 @@
-// One die: a scene object whose whole-number value its face shows. Dice wait in the compound,
-// are dropped into board tiles, and are destroyed when their tile is cleared.
+// One die: a scene object whose whole-number value its face shows. A new die draws its value
+// from the value range and grows in; merges raise it. Dice wait in the compound, are dropped into
+// board tiles, and are destroyed when their tile is cleared.
 #pragma once
 
+#include <array>
 #include <engine/core/Component.hpp>
+#include <engine/core/Random.hpp>
+#include <engine/render/Sprite.hpp>
+#include <engine/render/SpriteRenderer.hpp>
 
 namespace game {
 
+class DicePointHandler;
+
+// The value of a new die (a pure rule over the value range, for the die and for tests):
+// uniform over minumDiceScore..DiceScore; a drawn top value is replaced by a lower one when the
+// spider draw allows it; a repeat of the previous new die's value is drawn again.
+int GetRandomDiceValue(engine::Random& random, const DicePointHandler& range,
+                       int spiderProbability);
+
 class Dice : public engine::ComponentOf<Dice> {
-  public:
+public:
+    float spawnAnimationSpeed = 6.0f;
     int diceValue = 0;
+    engine::Ref<engine::SpriteRenderer> spriteImage;  // the face
+    std::array<engine::SpriteRef, 8> SpriteImages;    // faces for values 1 to 8
+    bool isEnlarging = false;
+
+    // A new die draws its value and starts growing inside the call that creates it.
+    void awake() override;
+
+    void SetRandomDiceValue();
+    // Raises the die after a merge; the bomb value leaves it unchanged.
+    void SetDiceValue(int newvalue);
+    // Shows the face of diceValue; values outside 1..8 keep the face as it is.
+    void AssignFg();
+
+private:
+    engine::Routine spawnAnimation();
+    engine::Routine IncreaseGraphicEffect();
 };
 
 }  // namespace game

@@ -1,22 +1,88 @@
-// The compound the player drags: one die or a pair of dice waiting at the spawn spot. `dices`
-// lists the dice it holds, and keeps the dropped dice until the next compound is spawned.
+// The compound the player drags: one die or a pair waiting at the spawn spot. It turns pointer
+// input into dragging, a quarter turn on a tap, and dropping the dice into the nearest empty
+// tiles; after an accepted drop it runs the merge cascade and asks for the next compound.
+// `dices` keeps the dropped dice until the next compound is spawned.
 #pragma once
 
-#include <vector>
-
 #include <engine/core/Component.hpp>
+#include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
+#include <game/board/DistancedTile.hpp>
 #include <game/dice/Dice.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
 
 namespace game {
 
 class DiceCompound : public engine::ComponentOf<DiceCompound> {
-  public:
+public:
     static inline engine::Instance<DiceCompound> instance;
 
-    std::vector<engine::Ref<Dice>> dices;
+    // Scene references.
+    engine::Ref<engine::GameObject> test;           // anchor of the start point
+    engine::Ref<engine::GameObject> explodeEffect;  // burst template for the fly-out
+    std::vector<engine::Ref<engine::GameObject>> path;  // fly-out waypoints
+
+    std::vector<engine::Ref<Dice>> dices;  // left die first
+    int compoundType = 0;
+    glm::vec3 compoundStartPosition{0.0f};  // screen pixels x, y; depth z
+    float dragOffset = 0.0f;                // current lift in pixels
+    float dragUpperOffsetPercentage = 10.0f;
+    float dragUpperOffset = 0.0f;
+    float grabMinDistance = 0.8f;
+    float dragAnimationTime = 0.08f;
+    bool canDrop = false;
+    bool isDroped = false;
+    glm::vec3 rotationVector{0.0f};
+    glm::vec3 rotationVectorGraphic{0.0f};
+    glm::vec3 targetRotation{0.0f};
+    glm::vec3 targetRotationGraphic{0.0f};
+    float rotationEffectTime = 0.3f;
+    float rotationLerper = 0.0f;
+    bool Moved = false;
+    bool isDropping = false;
+    bool canDrag = false;
+    float dropZoffset = -0.01f;
+    float minDropDistance = 0.45f;
+    glm::vec3 grabStartingMousePosition{0.0f};
 
     void awake() override { instance.claim(this); }
+    void start() override;
+    void update() override;
+    void lateUpdate() override;
+
+    void FindDicesInCompound();
+    // Snaps the compound to its start at once.
+    void ResetPosition();
+    // Flies the compound back to its start.
+    void ResetCompoundPosition();
+    void RespawnDice(int TYPE);
+    void RespawnDiceCompound(int type);
+    void RotateCompound();
+    // Stops a drop in progress (and the cascade it waits for) so that a restart can clear the
+    // board under it.
+    void StopDrop();
+
+    // Whether the compound is busy: dropping, merging, turning or flying.
+    bool isBusy() const;
+
+private:
+    bool MouseNearTheCompound() const;
+    void DragCompound();
+    void TriggerRotationEffect();
+    void ResetRotationTarget();
+    void EnableRotationEffect(bool value);
+    void CleanData();
+    void FlyComplete();
+    void destroyDice();
+    glm::vec3 startWorldPoint() const;
+    glm::vec3 pointerScreenPoint() const;
+    engine::Routine DropCompound();
+    engine::Routine DropDices(std::vector<engine::Ref<Dice>> dropped,
+                              std::vector<DistancedTile> tileDrop);
+
+    engine::RoutineHandle drop_;
+    bool flying_ = false;
 };
 
 }  // namespace game

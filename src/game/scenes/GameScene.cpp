@@ -1,7 +1,9 @@
+#include <engine/audio/AudioSource.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/physics/BoxCollider2D.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/SpriteRenderer.hpp>
+#include <engine/render/TextRenderer.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/board/CameraManager.hpp>
@@ -11,8 +13,18 @@
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
 #include <game/dice/DiceCompound.hpp>
+#include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
+#include <game/dice/SwitchRotationEffect.hpp>
+#include <game/merge/BurstEffect.hpp>
+#include <game/merge/Merger.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/scenes/FirstGameStarter.hpp>
+#include <game/scenes/GameHud.hpp>
 #include <game/scenes/GameScene.hpp>
+#include <game/screens/GameOver.hpp>
+#include <game/screens/SoundManager.hpp>
 
 namespace game {
 
@@ -28,57 +40,122 @@ engine::SpriteRenderer& addSprite(engine::GameObject& object, const engine::Spri
     return renderer;
 }
 
+engine::GameObject& createAt(engine::Scene& scene, const char* name, glm::vec3 position,
+                             engine::Transform* parent = nullptr) {
+    engine::GameObject& object = scene.createObject(name, parent);
+    object.transform().localPosition = position;
+    return object;
+}
+
 }  // namespace
 
 void buildGameScene(engine::Scene& scene, const art::Art& art) {
     using namespace GameLayout;
 
-    engine::GameObject& cameraObject = scene.createObject("Main Camera");
+    // [SECTION] camera and background
+    engine::GameObject& cameraObject = createAt(scene, "Main Camera", {0.0f, kCameraY, -10.0f});
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().localPosition = {0.0f, kCameraY, -10.0f};
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.backgroundColor = art::Palette::background;
     cameraObject.addComponent<CameraManager>();
 
-    engine::GameObject& background = scene.createObject("Background");
-    background.transform().localPosition = {0.0f, kCameraY, 5.0f};
+    engine::GameObject& background = createAt(scene, "Background", {0.0f, kCameraY, 5.0f});
     background.transform().localScale = {40.0f, 20.0f, 1.0f};
     addSprite(background, art.background, -10);
 
+    // [SECTION] controllers
     engine::GameObject& controller = scene.createObject("GameManager");
     auto& manager = controller.addComponent<GameManager>();
-    auto& spawner = controller.addComponent<GridSpawner>();
+    auto& gridSpawner = controller.addComponent<GridSpawner>();
     controller.addComponent<GridMap>();
     auto& range = controller.addComponent<DicePointHandler>();
     range.debugmode = false;
+    controller.addComponent<ScoreHandler>();
+    auto& merger = controller.addComponent<Merger>();
 
+    engine::GameObject& sound = scene.createObject("SoundManager");
+    auto& sounds = sound.addComponent<SoundManager>();
+    sounds.SFx = art.soundEffects;
+    engine::GameObject& player = scene.createObject("APlayer", &sound.transform());
+    sounds.APlayer = Ref<engine::AudioSource>(player.addComponent<engine::AudioSource>());
+    player.setActive(false);
+
+    // [SECTION] the board
     engine::GameObject& board = scene.createObject("GridRowsContainer");
     auto& rows = board.addComponent<GridRowsContainer>();
 
-    engine::GameObject& firstTile = scene.createObject("FirstTile");
-    firstTile.transform().localPosition = {kFirstTileX, kFirstTileY, 0.0f};
+    engine::GameObject& firstTile = createAt(scene, "FirstTile", {kFirstTileX, kFirstTileY, 0.0f});
     auto& tile = firstTile.addComponent<GridTile>();
     addSprite(firstTile, art.tile, 1);
     firstTile.addComponent<engine::BoxCollider2D>().size = {kTileSpacing, kTileSpacing};
 
     // Placed one unit low: the controller lifts the frame by one unit when it sizes it.
-    engine::GameObject& frame = scene.createObject("LineFream");
-    frame.transform().localPosition = {0.0f, -1.0f, 0.0f};
+    engine::GameObject& frame = createAt(scene, "LineFream", {0.0f, -1.0f, 0.0f});
     addSprite(frame, art.boardFrame, 0);
-    engine::GameObject& shadow = scene.createObject("Shadow", &frame.transform());
-    shadow.transform().localPosition = {0.0f, -0.012f, 0.1f};
+    engine::GameObject& shadow = createAt(scene, "Shadow", {0.0f, -0.012f, 0.1f}, &frame.transform());
     shadow.transform().localScale = {1.1f, 1.1f, 1.0f};
     addSprite(shadow, art.boardShadow, -1);
 
-    engine::GameObject& compound = scene.createObject("DiceCompound");
-    compound.transform().localPosition = {0.0f, kSpawnSpotY, 0.0f};
-    compound.addComponent<DiceCompound>();
+    // [SECTION] the compound at its spawn spot
+    const glm::vec3 spot{0.0f, kSpawnSpotY, 0.0f};
+    engine::GameObject& pad = createAt(scene, "SpawnSpot", spot + glm::vec3(0, 0, 0.2f));
+    addSprite(pad, art.spawnSpot, -1);
+    engine::GameObject& indicator = createAt(scene, "RotateIndicator", spot + glm::vec3(0, 0, 0.1f));
+    auto& indicatorSprite = addSprite(indicator, art.rotateIndicator, 0);
+    indicator.addComponent<SwitchRotationEffect>();
+
+    engine::GameObject& anchor = createAt(scene, "CompoundAnchor", spot);
+    engine::GameObject& holder = createAt(scene, "CompoundHolder", spot);
+    engine::GameObject& compoundObject = scene.createObject("DiceCompound", &holder.transform());
+    engine::GameObject& left = createAt(scene, "LeftDiceSpot", spot - glm::vec3(kTileSpacing / 2, 0, 0));
+    engine::GameObject& right = createAt(scene, "RightDiceSpot", spot + glm::vec3(kTileSpacing / 2, 0, 0));
+    engine::GameObject& center = createAt(scene, "CenterDiceSpot", spot);
+
+    engine::GameObject& spawnerObject = scene.createObject("DiceCompoundSpawner");
+    auto& spawner = spawnerObject.addComponent<DiceCompoundSpawner>();
+    spawner.leftDiceSpot = Ref<engine::GameObject>(left);
+    spawner.rightDiceSpot = Ref<engine::GameObject>(right);
+    spawner.centerDiceSpot = Ref<engine::GameObject>(center);
+    spawner.compound = Ref<engine::GameObject>(compoundObject);
+    spawner.rotatingSwitch = Ref<engine::SpriteRenderer>(indicatorSprite);
+
+    // A burst template for sliding dice and the fly-out.
+    engine::GameObject& burst = scene.createObject("Particle");
+    addSprite(burst, art.particle, 2);
+    burst.addComponent<BurstEffect>();
+    burst.setActive(false);
+
+    // [SECTION] the bomb's place
+    engine::GameObject& bombPlace = createAt(scene, "Skill", {kBombPlaceX, kSpawnSpotY, 0.0f});
+    engine::GameObject& tokenEnd = createAt(scene, "TokenPathEnd", {kBombPlaceX, kSpawnSpotY, 0.0f});
+    engine::GameObject& tokenStart = createAt(scene, "TokenPathStart", {0.0f, 0.0f, 0.0f});
+    merger.skillPosition = Ref<engine::GameObject>(bombPlace);
+    merger.particle = Ref<engine::GameObject>(burst);
+    merger.path = {Ref<engine::GameObject>(tokenStart), Ref<engine::GameObject>(tokenEnd)};
+
+    // Created after the controller so that its start (which reads the camera fit) runs after the
+    // controller's, and before the first game starts.
+    auto& compound = compoundObject.addComponent<DiceCompound>();
+    compound.test = Ref<engine::GameObject>(anchor);
+    compound.explodeEffect = Ref<engine::GameObject>(burst);
+
+    // [SECTION] display and popup
+    const GameHud hud = buildGameHud(scene, art);
+    engine::GameObject& badge = createAt(scene, "SkillCount", {kBombPlaceX + 0.42f, kSpawnSpotY + 0.42f, -0.5f});
+    auto& badgeText = badge.addComponent<engine::TextRenderer>();
+    badgeText.size = 0.34f;
+    badgeText.color = engine::Color::rgb(92, 64, 44);
+    badgeText.sortingOrder = 6;
+    hud.display->skillCount = Ref<engine::TextRenderer>(badgeText);
 
     manager.cam = Ref<engine::Camera>(camera);
     manager.lineFream = Ref<engine::GameObject>(frame);
-    manager.gridSpawner = Ref<GridSpawner>(spawner);
+    manager.gridSpawner = Ref<GridSpawner>(gridSpawner);
     manager.gridRowsContainer = Ref<GridRowsContainer>(rows);
     manager.firstGridTile = Ref<GridTile>(tile);
+    manager.gameOver = Ref<GameOver>(hud.gameOver);
+
+    scene.createObject("FirstGameStarter").addComponent<FirstGameStarter>();
 }
 
 }  // namespace game

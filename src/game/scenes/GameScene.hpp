@@ -1,6 +1,7 @@
 // The game scene as the scene designer lays it out: camera, controller, board template tile at
-// the board's top-left corner, rows container, frame line and the compound's spawn spot, with
-// every reference wired.
+// the board's top-left corner, rows container, frame line, the compound at its spawn spot with
+// the rotate indicator, the bomb's place, the display over the board and the game-over popup,
+// with every reference wired.
 #pragma once
 
 namespace engine {
@@ -19,7 +20,8 @@ inline constexpr float kTileSpacing = 0.9f;
 inline constexpr float kFirstTileX = -1.8f;  // tile (0, 0)
 inline constexpr float kFirstTileY = 1.8f;
 inline constexpr float kCameraY = -0.6f;  // the board sits above the screen's centre
-inline constexpr float kSpawnSpotY = -3.1f;
+inline constexpr float kSpawnSpotY = -3.2f;
+inline constexpr float kBombPlaceX = -1.9f;
 }  // namespace GameLayout
 
 void buildGameScene(engine::Scene& scene, const art::Art& art);

@@ -2,6 +2,7 @@
 #include <engine/core/World.hpp>
 #include <game/board/Boot.hpp>
 #include <game/scenes/GameScene.hpp>
+#include <game/scenes/GameTemplates.hpp>
 #include <game/scenes/GameSetup.hpp>
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 GameSetup::GameSetup(engine::Engine& engine)
     : engine_(&engine), art_(std::make_unique<art::Art>(engine.renderBackend())) {
     const art::Art* art = art_.get();
+    registerGameTemplates(engine.resources(), *art);
     engine.world().scenes.registerScene(
         "Game", [art](engine::Scene& scene) { buildGameScene(scene, *art); });
 }

@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include <engine/ui/Button.hpp>
+#include <game/board/GameManager.hpp>
+#include <game/board/GridTile.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/screens/GameOver.hpp>
+
+#include "Bot.hpp"
+
+namespace cli {
+
+namespace {
+
+// More drops than a game can hold without a merge clearing the board again and again; a game
+// that goes on longer is ended by the bot's own restart.
+constexpr int kMaxDropsPerGame = 4000;
+
+// Where the second die of a pair lands after `turns` quarter turns (counter-clockwise on
+// screen): right of the first, above it, left of it, below it.
+constexpr int kSecondColumn[4] = {1, 0, -1, 0};
+constexpr int kSecondRow[4] = {0, -1, 0, 1};
+
+bool onBoard(int column, int row) { return column >= 0 && column < 5 && row >= 0 && row < 5; }
+
+int& at(BoardValues& board, int column, int row) {
+    return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+int groupSize(const BoardValues& board, int column, int row, std::vector<std::pair<int, int>>& group) {
+    group.assign({{column, row}});
+    const int value = board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    for (std::size_t head = 0; head < group.size(); ++head) {
+        const auto [c, r] = group[head];
+        const std::pair<int, int> next[] = {{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}};
+        for (const auto& [nc, nr] : next) {
+            if (onBoard(nc, nr) &&
+                board[static_cast<std::size_t>(nr)][static_cast<std::size_t>(nc)] == value &&
+                std::find(group.begin(), group.end(), std::pair{nc, nr}) == group.end()) {
+                group.emplace_back(nc, nr);
+            }
+        }
+    }
+    return static_cast<int>(group.size());
+}
+
+// The score a drop makes by the cascade rules, plus small preferences for equal neighbours
+// (future merges) and an emptier board.
+double evaluate(BoardValues board, const std::vector<std::pair<int, int>>& tiles,
+                const std::vector<int>& dice) {
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        at(board, tiles[i].first, tiles[i].second) = dice[i];
+    }
+    double points = 0.0;
+    std::vector<std::pair<int, int>> order = tiles;
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return at(board, a.first, a.second) < at(board, b.first, b.second);
+    });
+    std::vector<std::pair<int, int>> group;
+    for (const auto& [c, r] : order) {
+        while (at(board, c, r) != 0 && groupSize(board, c, r, group) >= 3) {
+            const int value = at(board, c, r);
+            points += value * static_cast<double>(group.size());
+            for (const auto& [gc, gr] : group) {
+                at(board, gc, gr) = 0;
+            }
+            at(board, c, r) = value + 1 > 7 ? 0 : value + 1;
+        }
+    }
+    for (const auto& [c, r] : tiles) {
+        if (at(board, c, r) != 0) {
+            points += 0.4 * (groupSize(board, c, r, group) - 1);
+        }
+    }
+    for (const auto& row : board) {
+        points += 0.05 * static_cast<double>(std::count(row.begin(), row.end(), 0));
+    }
+    return points;
+}
+
+BoardValues readBoard(GameDriver& driver) {
+    BoardValues board{};
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            at(board, column, row) = driver.tile(column, row).tileValue;
+        }
+    }
+    return board;
+}
+
+}  // namespace
+
+Placement choosePlacement(const BoardValues& board, const std::vector<int>& dice) {
+    std::optional<Placement> best;
+    double bestValue = -1.0;
+    const int orientations = dice.size() == 2 ? 4 : 1;
+    for (int turns = 0; turns < orientations; ++turns) {
+        for (int row = 0; row < 5; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                std::vector<std::pair<int, int>> tiles{{column, row}};
+                if (dice.size() == 2) {
+                    tiles.emplace_back(column + kSecondColumn[turns], row + kSecondRow[turns]);
+                }
+                const bool fits = std::all_of(tiles.begin(), tiles.end(), [&](const auto& t) {
+                    return onBoard(t.first, t.second) &&
+                           board[static_cast<std::size_t>(t.second)][static_cast<std::size_t>(t.first)] == 0;
+                });
+                if (!fits) {
+                    continue;
+                }
+                // On equal value the placement with fewer turns wins: turns cost time.
+                const double value = evaluate(board, tiles, dice);
+                if (value > bestValue) {
+                    bestValue = value;
+                    best = Placement{column, row, turns};
+                }
+            }
+        }
+    }
+    return best.value_or(Placement{});
+}
+
+std::string BotSummary::line() const {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer,
+                  "games=%d frames=%lld sim_seconds=%.1f wall_seconds=%.3f frames_per_second=%.0f "
+                  "mean_score=%.1f max_score=%d max_value=%d",
+                  games, frames, simSeconds, wallSeconds,
+                  wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0, meanScore,
+                  maxScore, maxValue);
+    return buffer;
+}
+
+BotSummary playGames(GameDriver& driver, int games) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (!driver.started()) {
+        driver.start();
+    }
+    const long long framesAtStart = driver.frames();
+    const double secondsAtStart = driver.simulatedSeconds();
+    BotSummary summary;
+    long long totalScore = 0;
+    for (int game = 0; game < games; ++game) {
+        for (int drops = 0; drops < kMaxDropsPerGame && !driver.gameOverShown(); ++drops) {
+            const BoardValues board = readBoard(driver);
+            for (const auto& row : board) {
+                summary.maxValue = std::max(summary.maxValue, *std::max_element(row.begin(), row.end()));
+            }
+            const std::vector<int> dice = driver.waitingDice();
+            if (dice.empty()) {
+                break;
+            }
+            const Placement placement = choosePlacement(board, dice);
+            for (int turn = 0; turn < placement.turns; ++turn) {
+                driver.tap();
+            }
+            driver.drop(placement.column, placement.row);
+        }
+        const int score = game::ScoreHandler::instance->score;
+        totalScore += score;
+        summary.maxScore = std::max(summary.maxScore, score);
+        ++summary.games;
+        if (driver.gameOverShown()) {
+            driver.click(*game::GameOver::Instance->restart);
+        } else {
+            game::GameManager::instance->RestartGame(1);
+            driver.runUntilIdle();
+        }
+    }
+    summary.frames = driver.frames() - framesAtStart;
+    summary.simSeconds = driver.simulatedSeconds() - secondsAtStart;
+    summary.meanScore = summary.games ? static_cast<double>(totalScore) / summary.games : 0.0;
+    summary.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return summary;
+}
+
+}  // namespace cli

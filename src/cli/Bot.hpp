@@ -1,0 +1,38 @@
+// A simple greedy player for soak runs and throughput figures: it plays whole games through the
+// same pointer input as a player, choosing for each compound the placement whose merges score
+// most, and restarts through the game-over popup's restart button.
+#pragma once
+
+#include <string>
+
+#include "GameDriver.hpp"
+
+namespace cli {
+
+struct BotSummary {
+    int games = 0;
+    long long frames = 0;
+    double simSeconds = 0.0;
+    double wallSeconds = 0.0;
+    double meanScore = 0.0;
+    int maxScore = 0;
+    int maxValue = 0;
+
+    // games=N frames=F sim_seconds=T wall_seconds=W frames_per_second=X mean_score=M
+    // max_score=S max_value=V
+    std::string line() const;
+};
+
+// A placement of the waiting compound: the first die's tile and the quarter turns before it.
+struct Placement {
+    int column = 0;
+    int row = 0;
+    int turns = 0;
+};
+
+// The placement the greedy player picks for the waiting dice on a board (a pure rule).
+Placement choosePlacement(const BoardValues& board, const std::vector<int>& dice);
+
+BotSummary playGames(GameDriver& driver, int games);
+
+}  // namespace cli

@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <cassert>
+
+#include <engine/core/GameObject.hpp>
+#include <engine/render/Screen.hpp>
+#include <engine/ui/Canvas.hpp>
+#include <engine/ui/UIAnchor.hpp>
+
+namespace engine {
+
+namespace {
+
+glm::vec2 screenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+    const glm::vec2 screen = screenSize();
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+}
+
+glm::vec2 Canvas::screenToCanvas(glm::vec2 pixel) const {
+    return (pixel - 0.5f * screenSize()) / scaleFactor();
+}
+
+glm::vec2 Canvas::canvasToScreen(glm::vec2 point) const {
+    return point * scaleFactor() + 0.5f * screenSize();
+}
+
+Bounds Canvas::visibleRect() const {
+    const glm::vec2 size = screenSize() / scaleFactor();
+    return {glm::vec3(0.0f), glm::vec3(size, 0.0f)};
+}
+
+void Canvas::applyLayout() {
+    assert(!transform().parent() && "a canvas is a root object");
+    const glm::vec2 centre = 0.5f * screenSize();
+    const float scale = scaleFactor();
+    Transform& own = transform();
+    own.localPosition = {centre, own.localPosition.z};
+    own.localScale = {scale, scale, 1.0f};
+    layoutAnchors(gameObject());
+}
+
+void Canvas::layoutAnchors(const GameObject& object) const {
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& element = child->gameObject();
+        if (!element.activeInHierarchy()) {
+            continue;
+        }
+        if (UIAnchor* anchor = element.getComponent<UIAnchor>(); anchor && anchor->enabled()) {
+            anchor->apply(*this);
+        }
+        layoutAnchors(element);
+    }
+}
+
+Canvas* Canvas::enclosing(const GameObject& object) {
+    for (const Transform* node = &object.transform(); node; node = node->parent()) {
+        if (Canvas* canvas = node->gameObject().getComponent<Canvas>();
+            canvas && canvas->enabled()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+void Canvas::onEnable() {
+    applyLayout();
+}
+
+void Canvas::lateUpdate() {
+    applyLayout();
+}
+
+}  // namespace engine

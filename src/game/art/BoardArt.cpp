@@ -1,0 +1,119 @@
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include <game/art/BoardArt.hpp>
+#include <game/art/DiceArt.hpp>
+#include <game/art/Palette.hpp>
+
+namespace game::art {
+
+using engine::Color;
+
+Canvas drawBackground() {
+    Canvas canvas(4, 256);
+    canvas.verticalGradient(Palette::backgroundTop, Palette::backgroundBottom);
+    return canvas;
+}
+
+Canvas drawBoardFrame() {
+    // 640 pixels: the panel spans about 970 pixels of a 1080-wide screen, and its soft,
+    // low-contrast edges stay clean at that enlargement.
+    constexpr int kSize = 640;
+    constexpr float k = kSize / 1000.0f;
+    constexpr float kCell = kSize / 5.0f;
+    constexpr float kGap = 9.0f * k;
+    Canvas canvas(kSize, kSize);
+    canvas.roundedRect(0, 0, kSize, kSize, 46 * k, Palette::boardPanel);
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const float x0 = column * kCell + kGap, y0 = row * kCell + kGap;
+            const float x1 = (column + 1) * kCell - kGap, y1 = (row + 1) * kCell - kGap;
+            canvas.roundedRect(x0, y0 + 3 * k, x1, y1 + 3 * k, 26 * k, Palette::boardCellShade);
+            canvas.roundedRect(x0, y0, x1, y1, 26 * k, Palette::boardCell);
+        }
+    }
+    return canvas;
+}
+
+Canvas drawBoardShadow() {
+    constexpr int kSize = 256;
+    Canvas canvas(kSize, kSize);
+    canvas.roundedRect(16, 16, kSize - 16, kSize - 16, 22, Palette::shadow, 10.0f);
+    return canvas;
+}
+
+Canvas drawTile() {
+    Canvas canvas(8, 8);
+    canvas.roundedRect(0, 0, 8, 8, 0, Color{1, 1, 1, 1});
+    return canvas;
+}
+
+Canvas drawRotateIndicator() {
+    constexpr int kSize = 320;
+    constexpr float c = kSize / 2.0f, radius = 132.0f;
+    Canvas canvas(kSize, kSize);
+    canvas.ring(c, c, radius, 34, Palette::warmGlow.withAlpha(0.4f), 9);
+    const Color arrow = Palette::lighter(Palette::warmGlow, 0.1f);
+    canvas.curvedArrow(c, c, radius, 20, 28, 142, 26, arrow);
+    canvas.curvedArrow(c, c, radius, 20, 208, 322, 26, arrow);
+    canvas.fade(0.8f);
+    return canvas;
+}
+
+Canvas drawBombToken() {
+    constexpr int kSize = 256;
+    Canvas canvas(kSize, kSize);
+    canvas.ellipse(112, 232, 64, 12, Palette::shadow.withAlpha(0.3f), 6);
+    drawBomb(canvas, 112, 150, 78);
+    return canvas;
+}
+
+Canvas drawParticle() {
+    constexpr int kSize = 128;
+    constexpr float c = kSize / 2.0f;
+    Canvas canvas(kSize, kSize);
+    canvas.circle(c, c, 34, Palette::gold.withAlpha(0.45f), 20);
+    auto star = [&](float reach, float waist, float turn, const Fill& fill) {
+        std::array<glm::vec2, 8> points;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const float a = std::numbers::pi_v<float> * (static_cast<float>(i) / 4.0f + turn);
+            const float r = i % 2 == 0 ? reach : waist;
+            points[i] = {c + r * std::cos(a), c - r * std::sin(a)};
+        }
+        canvas.polygon(points, fill);
+    };
+    star(40, 12, 0.25f, Palette::goldLight);
+    star(60, 13, 0.0f, Palette::goldLight);
+    star(50, 8, 0.0f, Color{1, 1, 1, 1});
+    canvas.circle(c, c, 10, Color{1, 1, 1, 1}, 2);
+    canvas.circle(104, 26, 6, Palette::goldLight);
+    canvas.circle(24, 100, 4, Color{1, 1, 1, 1});
+    canvas.circle(26, 30, 3, Palette::goldLight);
+    return canvas;
+}
+
+Canvas drawRowHighlight() {
+    constexpr float w = 480, h = 96;
+    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+    canvas.roundedRect(4, 4, w - 4, h - 4, 42, Palette::warmGlow.withAlpha(0.35f), 4);
+    canvas.roundedRect(9, 9, w - 9, h - 9, 36, Palette::lighter(Palette::warmGlow, 0.3f));
+    canvas.roundedRect(16, 16, w - 16, h - 16, 29, Fill::eraser());
+    canvas.roundedRect(16, 16, w - 16, h - 16, 29,
+                       Fill::vertical(Palette::lighter(Palette::warmGlow, 0.55f).withAlpha(0.45f),
+                                      Palette::warmGlow.withAlpha(0.25f), 16, h - 16));
+    return canvas;
+}
+
+Canvas drawSpawnSpot() {
+    constexpr float w = 352, h = 192;
+    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+    canvas.roundedRect(6, 12, w - 6, h - 4, 64, Palette::darker(Palette::boardPanel, 0.94f));
+    canvas.roundedRect(6, 6, w - 6, h - 10, 64, Palette::boardPanel);
+    canvas.roundedRect(18, 18, w - 18, h - 22, 52,
+                       Fill::vertical(Palette::boardCellShade, Palette::boardCell, 18, h - 22));
+    canvas.fade(0.75f);
+    return canvas;
+}
+
+}  // namespace game::art

@@ -1,0 +1,26 @@
+// The interface's icons on square pictures: pictograms in plain white for tinting, and the
+// coloured coin, cup and bomb.
+#pragma once
+
+#include <game/art/Canvas.hpp>
+
+namespace game::art {
+
+enum class Icon {
+    pause,
+    restart,
+    soundOn,
+    soundOff,
+    hammer,
+    trash,
+    store,
+    home,
+    share,
+    coin,
+    cup,
+    bomb,
+};
+
+Canvas drawIcon(Icon icon);
+
+}  // namespace game::art

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <engine/core/GameObject.hpp>
+#include <engine/core/World.hpp>
+#include <engine/math/Motion.hpp>
+#include <engine/tween/Tween.hpp>
+#include <game/board/GameManager.hpp>
+#include <game/dice/Dice.hpp>
+#include <game/dice/DicePointHandler.hpp>
+#include <game/screens/SoundManager.hpp>
+
+namespace game {
+
+namespace {
+
+// The repeat rule can be unsatisfiable (a range of one value, or a replacement that always lands
+// on the previous value); after this many draws the last one is kept, so the draw always ends.
+constexpr int kMaxDraws = 64;
+
+int drawInclusive(engine::Random& random, int lo, int hi) { return random.Range(lo, hi + 1); }
+
+}  // namespace
+
+int GetRandomDiceValue(engine::Random& random, const DicePointHandler& range,
+                       int spiderProbability) {
+    // An inverted range (the debug narrowing after a reset) draws over the same values swapped.
+    const int lo = std::min(range.minumDiceScore, range.DiceScore);
+    const int hi = std::max(range.minumDiceScore, range.DiceScore);
+    const float p = spiderProbability == 0 ? 80.0f : static_cast<float>(spiderProbability);
+    int v = lo;
+    for (int attempt = 0; attempt < kMaxDraws; ++attempt) {
+        v = drawInclusive(random, lo, hi);
+        if (v == range.MaximumDiceScore) {
+            const int r = drawInclusive(random, 0, 100);
+            if (p >= static_cast<float>(r)) {
+                v = drawInclusive(random, lo, std::max(lo, hi - 1));
+            }
+        }
+        if (v != range.tempLastDiceScore || lo == hi) {
+            break;
+        }
+    }
+    return v;
+}
+
+void Dice::awake() {
+    SetRandomDiceValue();
+    startRoutine(spawnAnimation());
+}
+
+void Dice::SetRandomDiceValue() {
+    DicePointHandler* range = DicePointHandler::instance.get();
+    if (!range) {
+        return;
+    }
+    const int spider = GameManager::instance ? GameManager::instance->spiderProbability : 80;
+    diceValue = GetRandomDiceValue(engine::World::current().random, *range, spider);
+    range->SetTempLastDiceScore(diceValue);
+    AssignFg();
+}
+
+engine::Routine Dice::spawnAnimation() {
+    engine::Transform& t = transform();
+    const glm::vec3 target = t.localScale;
+    t.localScale = glm::vec3(0.0f);
+    while (true) {
+        co_await engine::endOfFrame();
+        if (engine::hasArrived(t.localScale, target)) {
+            break;
+        }
+        const float step = spawnAnimationSpeed * static_cast<float>(engine::World::current().time.deltaTime);
+        t.localScale = engine::moveTowards(t.localScale, target, step);
+    }
+}
+
+void Dice::SetDiceValue(int newvalue) {
+    const int top = DicePointHandler::instance ? DicePointHandler::instance->MaximumDiceScore : 7;
+    if (newvalue == top + 1) {
+        return;
+    }
+    if (newvalue == top && SoundManager::Instance) {
+        SoundManager::Instance->playSfx(3);
+    }
+    diceValue = newvalue;
+    isEnlarging = true;
+    AssignFg();
+    startRoutine(IncreaseGraphicEffect());
+}
+
+engine::Routine Dice::IncreaseGraphicEffect() {
+    isEnlarging = false;
+    // A short pop of the face: the die swells and settles back.
+    if (spriteImage) {
+        engine::GameObject& face = spriteImage->gameObject();
+        engine::TweenManager::current().killTweensOf(face);
+        engine::Tweens::scaleTo(face, glm::vec3(1.2f), 0.08)
+            .ease(engine::Ease::OutQuad)
+            .onComplete([ref = engine::Ref<engine::GameObject>(face)] {
+                engine::Tweens::scaleTo(*ref, glm::vec3(1.0f), 0.12).ease(engine::Ease::OutQuad);
+            });
+    }
+    co_return;
+}
+
+void Dice::AssignFg() {
+    if (diceValue >= 1 && diceValue <= 8 && spriteImage) {
+        spriteImage->sprite = SpriteImages[static_cast<std::size_t>(diceValue - 1)];
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,367 @@
+#include <algorithm>
+#include <engine/app/Engine.hpp>
+#include <engine/core/Scene.hpp>
+#include <engine/core/World.hpp>
+#include <engine/input/Input.hpp>
+#include <engine/math/Motion.hpp>
+#include <engine/render/Camera.hpp>
+#include <engine/render/Screen.hpp>
+#include <engine/render/SpriteRenderer.hpp>
+#include <engine/tween/Tween.hpp>
+#include <game/board/CameraManager.hpp>
+#include <game/board/FindNearestTile.hpp>
+#include <game/board/GameManager.hpp>
+#include <game/dice/DiceCompound.hpp>
+#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/merge/Merger.hpp>
+#include <game/screens/SoundManager.hpp>
+#include <glm/geometric.hpp>
+
+namespace game {
+
+namespace {
+
+bool differs(const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec3 d = a - b;
+    return glm::dot(d, d) >= 1e-10f;
+}
+
+void playSfx(int number) {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSfx(number);
+    }
+}
+
+float frameTime() { return static_cast<float>(engine::World::current().time.deltaTime); }
+
+}  // namespace
+
+// [SECTION] set-up and the per-frame input
+
+void DiceCompound::start() {
+    dragUpperOffset = dragUpperOffsetPercentage * static_cast<float>(engine::Screen::height()) / 100.0f;
+    if (engine::Camera* camera = engine::Camera::main(); camera && test) {
+        const glm::vec3 anchor = test->transform().position();
+        compoundStartPosition = camera->worldToScreenPoint({anchor.x, anchor.y, 0.0f});
+    }
+    rotationVector = transform().localEulerAngles;
+    targetRotation = rotationVector;
+}
+
+glm::vec3 DiceCompound::startWorldPoint() const {
+    const engine::Camera* camera = engine::Camera::main();
+    return camera ? camera->screenToWorldPoint(compoundStartPosition) : transform().position();
+}
+
+glm::vec3 DiceCompound::pointerScreenPoint() const {
+    const glm::vec2 pointer = engine::Engine::current().input().pointerPosition();
+    return {pointer.x, pointer.y, 0.0f};
+}
+
+void DiceCompound::update() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera || !CameraManager::instance ||
+        differs(camera->transform().position(), CameraManager::instance->originalPosition)) {
+        return;
+    }
+    if (differs(rotationVector, targetRotation)) {
+        if (test) {
+            const glm::vec3 anchor = test->transform().position();
+            compoundStartPosition = camera->worldToScreenPoint({anchor.x, anchor.y, 0.0f});
+        }
+        RotateCompound();
+        return;
+    }
+    canDrop = true;
+    if (isDropping || (GameManager::instance && GameManager::instance->gamePaused)) {
+        return;
+    }
+    const engine::Input& input = engine::Engine::current().input();
+    if (input.pointerDown()) {
+        canDrag = MouseNearTheCompound();
+        grabStartingMousePosition = pointerScreenPoint();
+    }
+    if (!canDrag) {
+        return;
+    }
+    if (input.pointerHeld()) {
+        if (MouseNearTheCompound() || Moved) {
+            DragCompound();
+        } else {
+            return;
+        }
+    }
+    if (input.pointerUp()) {
+        if (dragOffset > 0.0f || dices.size() < 2) {
+            drop_ = startRoutine(DropCompound());
+        } else {
+            TriggerRotationEffect();
+        }
+    }
+}
+
+void DiceCompound::lateUpdate() {
+    if (dices.size() < 2 || dragOffset > 0.0f) {
+        EnableRotationEffect(false);
+    }
+}
+
+bool DiceCompound::MouseNearTheCompound() const {
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 pointer = camera->screenToWorldPoint(pointerScreenPoint());
+    const glm::vec3 start = camera->screenToWorldPoint(compoundStartPosition);
+    return glm::distance(glm::vec2(pointer), glm::vec2(start)) <= 1.0f;
+}
+
+void DiceCompound::DragCompound() {
+    Moved = true;
+    const engine::Camera* camera = engine::Camera::main();
+    const glm::vec3 pointer = pointerScreenPoint();
+    const glm::vec3 target{compoundStartPosition.x + (pointer.x - grabStartingMousePosition.x),
+                           compoundStartPosition.y + (pointer.y - grabStartingMousePosition.y) +
+                               dragOffset,
+                           compoundStartPosition.z};
+    const glm::vec3 targetWorld = camera->screenToWorldPoint(target);
+    if (glm::distance(targetWorld, camera->screenToWorldPoint(compoundStartPosition)) >
+        grabMinDistance) {
+        const float lifted = dragUpperOffset + (grabStartingMousePosition.y - compoundStartPosition.y);
+        const float step = frameTime() * dragUpperOffset / dragAnimationTime;
+        dragOffset = engine::moveTowards(glm::vec3(dragOffset), glm::vec3(lifted), step).x;
+    }
+    transform().setPosition(targetWorld);
+}
+
+// [SECTION] turning
+
+void DiceCompound::RotateCompound() {
+    canDrop = false;
+    const float c = std::clamp(rotationLerper, 0.0f, 1.0f);
+    rotationVector += (targetRotation - rotationVector) * c;
+    rotationVectorGraphic += (targetRotationGraphic - rotationVectorGraphic) * c;
+    rotationLerper += frameTime() / rotationEffectTime;
+    transform().localEulerAngles = rotationVector;
+    for (const engine::Ref<Dice>& die : dices) {
+        if (!die) {
+            continue;
+        }
+        engine::Transform& t = die->transform();
+        t.localEulerAngles = rotationVectorGraphic;
+        t.localPosition = {t.localPosition.x, 0.0f, 0.0f};
+        if (engine::Transform* parent = t.parent()) {
+            parent->localPosition = {parent->localPosition.x, 0.0f, 0.0f};
+        }
+    }
+}
+
+void DiceCompound::TriggerRotationEffect() {
+    playSfx(1);
+    targetRotation.z += 90.0f;
+    targetRotationGraphic.z -= 90.0f;
+    rotationLerper = 0.0f;
+}
+
+void DiceCompound::ResetRotationTarget() {
+    transform().localEulerAngles = glm::vec3(0.0f);
+    rotationVector = rotationVectorGraphic = targetRotation = targetRotationGraphic = glm::vec3(0.0f);
+}
+
+void DiceCompound::EnableRotationEffect(bool value) {
+    if (DiceCompoundSpawner::instance) {
+        DiceCompoundSpawner::instance->EnableRotationEffect(value);
+    }
+}
+
+// [SECTION] dropping
+
+engine::Routine DiceCompound::DropCompound() {
+    std::vector<DistancedTile> found;
+    for (const engine::Ref<Dice>& die : dices) {
+        if (die) {
+            found.push_back(FindNearestTile::find(die->transform().position()));
+        }
+    }
+    bool accepted = false;
+    if (found.size() == 1) {
+        accepted = found[0].tile && found[0].tile->isEmpty() && found[0].distance <= minDropDistance;
+    } else if (found.size() == 2) {
+        accepted = found[0].tile && found[1].tile && found[0].tile != found[1].tile &&
+                   found[0].tile->isEmpty() && found[1].tile->isEmpty() &&
+                   found[0].distance <= minDropDistance;
+    }
+    if (!accepted) {
+        if (dragOffset > 0.0f) {
+            playSfx(6);
+            ResetCompoundPosition();
+        }
+        co_return;
+    }
+    playSfx(5);
+    const bool pair = dices.size() == 2;
+    co_await DropDices(dices, found);
+    ResetRotationTarget();
+    if (isDroped && DiceCompoundSpawner::instance) {
+        DiceCompoundSpawner::instance->SpawnDices(GameManager::DOUBLE_DICE_TYPE);
+    }
+    if (pair) {
+        ResetPosition();
+    }
+}
+
+engine::Routine DiceCompound::DropDices(std::vector<engine::Ref<Dice>> dropped,
+                                        std::vector<DistancedTile> tileDrop) {
+    if (!canDrop) {
+        isDroped = false;
+        ResetCompoundPosition();
+        co_return;
+    }
+    isDropping = true;
+    for (std::size_t i = 0; i < dropped.size() && i < tileDrop.size(); ++i) {
+        Dice& die = *dropped[i];
+        GridTile& tile = *tileDrop[i].tile;
+        const glm::vec3 at = tile.transform().position();
+        die.transform().setPosition({at.x, at.y, dropZoffset});
+        die.transform().setParent(nullptr, true);
+        die.gameObject().tag = "Dice";
+        tile.placedDice = dropped[i];
+        tile.tileValue = die.diceValue;
+    }
+    isDroped = true;
+    co_await Merger::instance->CheckIfMergeable(std::move(tileDrop));
+    isDropping = false;
+    co_await engine::nextFrame();
+}
+
+void DiceCompound::StopDrop() {
+    stopRoutine(drop_);
+    isDropping = false;
+    if (Merger::instance) {
+        Merger::instance->StopCascade();
+    }
+}
+
+bool DiceCompound::isBusy() const {
+    return isDropping || drop_.running() || flying_ || differs(rotationVector, targetRotation);
+}
+
+// [SECTION] returning to the start
+
+void DiceCompound::ResetCompoundPosition() {
+    flying_ = true;
+    engine::Tweens::moveToAtSpeed(gameObject(), startWorldPoint(), 40.0f)
+        .ease(engine::Ease::Linear)
+        .onComplete([self = engine::Ref<DiceCompound>(this)] {
+            if (self) {
+                self->CleanData();
+            }
+        });
+}
+
+void DiceCompound::CleanData() {
+    flying_ = false;
+    Moved = false;
+    dragOffset = 0.0f;
+    EnableRotationEffect(true);
+}
+
+void DiceCompound::ResetPosition() {
+    Moved = false;
+    dragOffset = 0.0f;
+    transform().setPosition(startWorldPoint());
+}
+
+void DiceCompound::FindDicesInCompound() {
+    dices.clear();
+    // Active dice only: dice discarded this frame are still children until the frame ends.
+    for (engine::Transform* child : transform().children()) {
+        if (auto* die = child->gameObject().getComponent<Dice>();
+            die && child->gameObject().activeInHierarchy()) {
+            dices.emplace_back(die);
+        }
+    }
+}
+
+// [SECTION] replacing the compound
+
+void DiceCompound::destroyDice() {
+    for (const engine::Ref<Dice>& die : dices) {
+        if (die) {
+            die->gameObject().setActive(false);
+            die->gameObject().scene().destroy(die->gameObject());
+        }
+    }
+    dices.clear();
+}
+
+void DiceCompound::RespawnDice(int TYPE) {
+    for (const engine::Ref<Dice>& die : dices) {
+        if (die) {
+            die->gameObject().scene().destroyImmediate(die->gameObject());
+        }
+    }
+    dices.clear();
+    if (DiceCompoundSpawner::instance) {
+        DiceCompoundSpawner::instance->SpawnDices(TYPE);
+    }
+}
+
+void DiceCompound::RespawnDiceCompound(int type) {
+    compoundType = type;
+    if (type != GameManager::SINGLE_DICE_TYPE) {
+        ResetCompoundPosition();
+        ResetRotationTarget();
+        destroyDice();
+        if (DiceCompoundSpawner::instance) {
+            DiceCompoundSpawner::instance->SpawnDices(type);
+        }
+        return;
+    }
+    // The fly-out: the dice burst away and the compound sweeps along the path.
+    engine::Scene& scene = gameObject().scene();
+    for (const engine::Ref<Dice>& die : dices) {
+        if (!die) {
+            continue;
+        }
+        if (auto* body = die->gameObject().getComponent<engine::SpriteRenderer>()) {
+            body->sprite.reset();
+        }
+        if (explodeEffect) {
+            engine::GameObject& burst = scene.instantiate(
+                *explodeEffect, die->transform().position(), die->transform().localEulerAngles.z);
+            burst.setActive(true);
+            scene.destroy(burst, 1.0);
+        }
+    }
+    std::vector<glm::vec3> points;
+    for (const auto& waypoint : path) {
+        if (waypoint) {
+            points.push_back(waypoint->transform().position());
+        }
+    }
+    float length = points.empty() ? 0.0f : glm::distance(transform().position(), points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        length += glm::distance(points[i - 1], points[i]);
+    }
+    flying_ = true;
+    engine::Tweens::movePath(gameObject(), points, length / 15.0f)
+        .ease(engine::Ease::Linear)
+        .onComplete([self = engine::Ref<DiceCompound>(this)] {
+            if (self) {
+                self->FlyComplete();
+            }
+        });
+    engine::Tweens::rotateTo(gameObject(), 90.0f, 0.5).ease(engine::Ease::OutExpo);
+}
+
+void DiceCompound::FlyComplete() {
+    ResetCompoundPosition();
+    ResetRotationTarget();
+    if (GameManager::instance) {
+        GameManager::instance->gamePaused = false;
+    }
+    destroyDice();
+    if (DiceCompoundSpawner::instance) {
+        DiceCompoundSpawner::instance->SpawnDices(compoundType);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <engine/core/Resources.hpp>
+#include <engine/core/Scene.hpp>
+#include <engine/core/World.hpp>
+#include <engine/math/Motion.hpp>
+#include <engine/render/Renderer.hpp>
+#include <engine/render/SpriteRenderer.hpp>
+#include <engine/tween/Tween.hpp>
+#include <game/board/GameManager.hpp>
+#include <game/board/TileFinder.hpp>
+#include <game/dice/DicePointHandler.hpp>
+#include <game/merge/Merger.hpp>
+#include <game/merge/TileChecker.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/screens/SoundManager.hpp>
+
+namespace game {
+
+namespace {
+
+using Direction = GridTile::FindDirection;
+
+constexpr float kSlideSpeed = 10.0f;
+constexpr double kTokenFlightSeconds = 1.5;
+
+void playSfx(int number) {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSfx(number);
+    }
+}
+
+int topValue() {
+    return DicePointHandler::instance ? DicePointHandler::instance->MaximumDiceScore : 7;
+}
+
+}  // namespace
+
+std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list) {
+    std::vector<GridTile*> result;
+    int m = 999;
+    for (GridTile* t : list) {
+        if (t->tileValue > m) {
+            result.push_back(t);
+        } else {
+            result.insert(result.begin(), t);
+            m = t->tileValue;
+        }
+    }
+    return result;
+}
+
+// [SECTION] the cascade
+
+engine::Routine Merger::CheckIfMergeable(std::vector<DistancedTile> tilesToCheck) {
+    std::vector<GridTile*> tiles;
+    for (const DistancedTile& entry : tilesToCheck) {
+        if (entry.tile) {
+            tiles.push_back(entry.tile.get());
+        }
+    }
+    tileToCheckList.assign(tiles.begin(), tiles.end());
+    tiles = ReOrderTiletocheckList(tiles);
+    tileToCheckList.assign(tiles.begin(), tiles.end());
+
+    while (!tileToCheckList.empty()) {
+        co_await TryMergeNew(tileToCheckList.front());
+        if (lastCheckedTile) {
+            while (lastCheckedTile && lastCheckedTile->placedDice &&
+                   lastCheckedTile->placedDice->isEnlarging) {
+                co_await engine::endOfFrame();
+            }
+        }
+        if (lastIncreaseValue == topValue() + 1) {
+            launchBombToken();
+        }
+    }
+}
+
+engine::Routine Merger::TryMergeNew(engine::Ref<GridTile> tileToCheck) {
+    if (!tileToCheck) {
+        tileToCheckList.erase(tileToCheckList.begin());
+        co_return;
+    }
+    const std::vector<GridTile*> found = TileChecker::GetMatchingTileList(*tileToCheck);
+    if (found.size() < 3) {
+        lastIncreaseValue = 0;
+        tileToCheckList.erase(tileToCheckList.begin());
+        lastCheckedTile.reset();
+        co_await engine::nextFrame();
+        co_return;
+    }
+    const std::vector<engine::Ref<GridTile>> group(found.begin(), found.end());
+    playSfx(9);
+    if (ScoreHandler* score = ScoreHandler::instance.get()) {
+        for (const GridTile* t : found) {
+            score->increaseScore(t->tileValue);
+        }
+        score->secondaryScore += 1;
+    }
+    tileToCheck->findDirection = Direction::root;
+    for (GridTile* t : found) {
+        t->tileToFollow.reset();
+        if (t->findDirection != Direction::root) {
+            t->tileToFollow = engine::Ref<GridTile>(findRootByTarget(*t));
+        }
+    }
+    for (const engine::Ref<GridTile>& t : group) {
+        t->isAnimationFinished = false;
+        slides_.push_back(startRoutine(mergeEffect(t, group)));
+    }
+    const auto allArrived = [this, group] { return IsAllAnimationFinished(group); };
+    co_await engine::until(allArrived);
+    std::erase_if(slides_, [](const engine::RoutineHandle& h) { return !h.running(); });
+    if (!tileToCheck) {
+        co_return;
+    }
+    lastIncreaseValue = tileToCheck->IncreaseTileValue();
+    if (tileToCheck->placedDice) {
+        tileToCheck->placedDice->SetDiceValue(tileToCheck->tileValue);
+    }
+    lastCheckedTile = tileToCheck;
+    co_await engine::nextFrame();
+}
+
+engine::Routine Merger::mergeEffect(engine::Ref<GridTile> tile,
+                                    std::vector<engine::Ref<GridTile>> group) {
+    if (!tile->tileToFollow) {
+        tile->isAnimationFinished = true;
+        co_return;
+    }
+    const auto released = [this, tile, group] { return !tile || !IsTileInFollowList(*tile, group); };
+    co_await engine::until(released);
+    if (!tile || !tile->placedDice) {
+        co_return;
+    }
+    engine::GameObject& die = tile->placedDice->gameObject();
+    if (auto* body = die.getComponent<engine::SpriteRenderer>()) {
+        body->shown = false;
+    }
+    if (particle) {
+        engine::Scene& scene = gameObject().scene();
+        engine::GameObject& burst = scene.instantiate(*particle, die.transform().position());
+        burst.setActive(true);
+        scene.destroy(burst, 1.0);
+    }
+    const engine::Ref<engine::GameObject> moving(die);
+    while (tile && moving) {
+        const glm::vec3 target = tile->tileToFollow
+                                     ? tile->tileToFollow->transform().position() - glm::vec3(0, 0, 1)
+                                     : moving->transform().position();
+        if (engine::hasArrived(moving->transform().position(), target)) {
+            tile->tileToFollow.reset();
+            tile->isAnimationFinished = true;
+            ClearTile(*tile);
+            co_await engine::nextFrame();
+            co_return;
+        }
+        const float step = kSlideSpeed * static_cast<float>(engine::World::current().time.deltaTime);
+        moving->transform().setPosition(engine::moveTowards(moving->transform().position(), target, step));
+        co_await engine::endOfFrame();
+    }
+}
+
+GridTile* Merger::findRootByTarget(const GridTile& target) const {
+    const int c = target.tileIndex, r = target.rowIndex;
+    switch (target.findDirection) {
+        case Direction::left:
+            return TileFinder::FindLeft(c, r);
+        case Direction::right:
+            return TileFinder::FindRight(c, r);
+        case Direction::top:
+            return TileFinder::FindTop(c, r);
+        case Direction::bottom:
+            return TileFinder::FindBottom(c, r);
+        case Direction::root:
+            break;
+    }
+    return nullptr;
+}
+
+bool Merger::IsTileInFollowList(const GridTile& tile,
+                                const std::vector<engine::Ref<GridTile>>& group) const {
+    return std::any_of(group.begin(), group.end(), [&tile](const engine::Ref<GridTile>& other) {
+        return other && other.get() != &tile && other->tileToFollow == &tile;
+    });
+}
+
+bool Merger::IsAllAnimationFinished(const std::vector<engine::Ref<GridTile>>& group) const {
+    return std::all_of(group.begin(), group.end(), [](const engine::Ref<GridTile>& t) {
+        return !t || t->isAnimationFinished;
+    });
+}
+
+void Merger::ClearTile(GridTile& tile) {
+    std::erase(tileToCheckList, engine::Ref<GridTile>(&tile));
+    tile.Reset();
+}
+
+engine::Routine Merger::WaitAnimationComplete() {
+    co_await engine::seconds(kTokenFlightSeconds);
+    if (GameManager::instance) {
+        GameManager::instance->canDragSkill = true;
+    }
+}
+
+// [SECTION] the bomb token
+
+void Merger::launchBombToken() {
+    GameManager& manager = *GameManager::instance;
+    manager.canDragSkill = false;
+    engine::Scene& scene = gameObject().scene();
+    if (f8Perfabs) {
+        scene.destroy(*f8Perfabs);
+    }
+    manager.skillCount += 1;
+    if (InGameGUI::instance) {
+        InGameGUI::instance->RefreshSkillCount();
+    }
+    GridTile& kept = *tileToCheckList.front();
+    if (const engine::GameObject* tokenTemplate = engine::Resources::current().load("f8")) {
+        engine::GameObject& token = scene.instantiate(*tokenTemplate, kept.transform().position());
+        f8Perfabs = engine::Ref<engine::GameObject>(token);
+        const glm::vec3 p0 = token.transform().position() + glm::vec3(0, 1, 0);
+        const glm::vec3 p1 = path.size() > 1 && path[1] ? path[1]->transform().position() : p0;
+        token.transform().localScale = glm::vec3(0.75f);
+        if (skillPosition) {
+            token.transform().setParent(&skillPosition->transform(), true);
+        }
+        if (auto* renderer = token.getComponent<engine::Renderer>()) {
+            renderer->sortingOrder = 5;
+        }
+        flyingToken_ = f8Perfabs;
+        engine::Tweens::movePath(token, {p0, p1}, kTokenFlightSeconds)
+            .ease(engine::Ease::OutExpo)
+            .onComplete([self = engine::Ref<Merger>(this)] {
+                if (self) {
+                    self->flyingToken_.reset();
+                }
+            });
+    }
+    ClearTile(kept);
+    startRoutine(WaitAnimationComplete());
+    playSfx(8);
+}
+
+bool Merger::tokenFlying() const { return static_cast<bool>(flyingToken_); }
+
+void Merger::StopCascade() {
+    for (const engine::RoutineHandle& slide : slides_) {
+        stopRoutine(slide);
+    }
+    slides_.clear();
+    tileToCheckList.clear();
+    lastCheckedTile.reset();
+    lastIncreaseValue = 0;
+}
+
+}  // namespace game

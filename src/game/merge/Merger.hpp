@@ -1,0 +1,56 @@
+// The merge cascade: after a drop it checks the dropped tiles, lower value first. A group of
+// three or more equal dice slides into the checked tile, which rises by one value and is checked
+// again, so merges cascade. A merge of top-value dice empties the tile and earns a bomb charge,
+// with a bomb token flying to the bomb's place.
+#pragma once
+
+#include <engine/core/Component.hpp>
+#include <engine/core/GameObject.hpp>
+#include <engine/core/Instance.hpp>
+#include <game/board/DistancedTile.hpp>
+#include <game/board/GridTile.hpp>
+#include <vector>
+
+namespace game {
+
+// The checking order: a tile not above the smallest value seen so far goes to the front, any
+// other to the back. For the one or two tiles of a drop: lower value first, on a tie the second.
+std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list);
+
+class Merger : public engine::ComponentOf<Merger> {
+public:
+    static inline engine::Instance<Merger> instance;
+
+    engine::Ref<engine::GameObject> f8Perfabs;  // the current bomb token
+    std::vector<engine::Ref<GridTile>> tileToCheckList;
+    engine::Ref<engine::GameObject> skillPosition;
+    engine::Ref<engine::GameObject> particle;  // burst template
+    engine::Ref<GridTile> lastCheckedTile;
+    int lastIncreaseValue = 0;
+    std::vector<engine::Ref<engine::GameObject>> path;  // path[1] ends the token's flight
+
+    void awake() override { instance.claim(this); }
+
+    // The cascade; the caller waits for its end.
+    engine::Routine CheckIfMergeable(std::vector<DistancedTile> tilesToCheck);
+    engine::Routine TryMergeNew(engine::Ref<GridTile> tileToCheck);
+    engine::Routine mergeEffect(engine::Ref<GridTile> tile, std::vector<engine::Ref<GridTile>> group);
+    GridTile* findRootByTarget(const GridTile& target) const;
+    bool IsTileInFollowList(const GridTile& tile, const std::vector<engine::Ref<GridTile>>& group) const;
+    bool IsAllAnimationFinished(const std::vector<engine::Ref<GridTile>>& group) const;
+    void ClearTile(GridTile& tile);
+    engine::Routine WaitAnimationComplete();
+
+    // Stops the slides of a cascade that a restart interrupts.
+    void StopCascade();
+    // Whether a bomb token is still on its way to the bomb's place.
+    bool tokenFlying() const;
+
+private:
+    void launchBombToken();
+
+    std::vector<engine::RoutineHandle> slides_;
+    engine::Ref<engine::GameObject> flyingToken_;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The numbers of the game and of the player: score and merge count of the current game, best
+// score, lifetime score, coins, finished games and the tools' first-use flags. It is the only
+// writer of these values to the preference store and stores each lasting change at once.
+#pragma once
+
+#include <engine/core/Component.hpp>
+#include <engine/core/Instance.hpp>
+#include <string>
+
+namespace game {
+
+class ScoreHandler : public engine::ComponentOf<ScoreHandler> {
+public:
+    static inline engine::Instance<ScoreHandler> instance;
+
+    int score = 0;
+    int secondaryScore = 0;  // merges in the current game
+    int lifetimeScore = 0;
+    int highScore = 0;
+    int specialPoints = 0;  // coins
+    int numberOfGames = 0;
+    int numberOfTime = 0;  // games that have ended
+    std::string fristUseDustbin;
+    std::string fristUseExplodeSkill;
+    std::string fristUseShovel;
+    std::string voiceState = "on";
+
+    void awake() override;
+
+    void increaseScore(int valueToAdd);
+    void increaseSecondaryScore(int valueToAdd) { secondaryScore += valueToAdd; }
+    void increaseSpecialPoints(int valueToAdd);
+    // Does not test the balance: the tools test that the player holds the price first.
+    void removeSpecialPoints(int specialPointsToRemove);
+    void reset();
+
+    void saveHighScoreToPrefs();
+    void saveLifeTimeScoreToPrefs();
+    void AccountData();
+    void loadHighScoreFromPrefs();
+    void loadLifeTimeScoreFromPrefs();
+    void loadSpecialPointsFromPrefs();
+    void loadNumberOfGamesFromPrefs();
+    void incrementNumberOfGames();
+    void LoadNumberOfTime();
+    void SaveNumberOfTime();
+    void LoadVoiceState();
+    void SaveVoiceStateOn();
+    void SaveVoiceStateOff();
+    // Always yields "true"; the store is not read.
+    void LoadFirstUseDustbin() { fristUseDustbin = "true"; }
+    void LoadFristUseExplodeSkil();
+    void SaveFristExplodeSkillState();
+    void LoadFristUseShovelState();
+    void SaveFristUseShovel();
+};
+
+// The player's level from the lifetime score: one level per 1000 points.
+namespace LevelHandler {
+
+inline constexpr int levelExpNeed = 1000;
+inline int level = 1;  // the last level computed
+
+int GetLevelByExp(int exp);
+// The fraction of the current level reached.
+float fillValueByExp(int exp);
+
+}  // namespace LevelHandler
+
+}  // namespace game

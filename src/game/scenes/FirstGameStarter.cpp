@@ -1,0 +1,13 @@
+#include <game/board/GameManager.hpp>
+#include <game/scenes/FirstGameStarter.hpp>
+#include <game/progress/InGameGUI.hpp>
+
+namespace game {
+
+void FirstGameStarter::start() {
+    if (GameManager::instance) {
+        GameManager::instance->StartGame();
+    }
+}
+
+}  // namespace game

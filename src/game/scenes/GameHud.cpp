@@ -1,0 +1,135 @@
+#include <engine/core/Scene.hpp>
+#include <engine/render/TextRenderer.hpp>
+#include <engine/ui/Button.hpp>
+#include <engine/ui/Canvas.hpp>
+#include <engine/ui/CanvasGroup.hpp>
+#include <engine/ui/Text.hpp>
+#include <engine/ui/UIAnchor.hpp>
+#include <engine/ui/UIImage.hpp>
+#include <engine/ui/UIRect.hpp>
+#include <game/art/Art.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/scenes/GameHud.hpp>
+#include <game/screens/GameOver.hpp>
+
+namespace game {
+
+using engine::Ref;
+
+namespace {
+
+// The display's colours: warm browns on the light background, white on the accent.
+constexpr engine::Color kTextStrong = engine::Color::rgb(92, 64, 44);
+constexpr engine::Color kTextSoft = engine::Color::rgb(150, 118, 90);
+constexpr engine::Color kBarTint = engine::Color::rgb(255, 252, 246, 0.85f);
+constexpr engine::Color kDim = engine::Color::rgb(40, 28, 20, 0.45f);
+constexpr engine::Color kAccent = engine::Color::rgb(255, 140, 66);
+
+engine::UIImage& addImage(engine::GameObject& object, const engine::SpriteRef& sprite,
+                          engine::Color color, int sortingOrder) {
+    auto& image = object.addComponent<engine::UIImage>();
+    image.sprite = sprite;
+    image.color = color;
+    image.sortingOrder = sortingOrder;
+    return image;
+}
+
+engine::GameObject& element(engine::Scene& scene, const char* name, engine::Transform& parent,
+                            glm::vec2 position) {
+    engine::GameObject& object = scene.createObject(name, &parent);
+    object.transform().localPosition = {position.x, position.y, 0.0f};
+    return object;
+}
+
+engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec2 position,
+                           float size, engine::Color color,
+                           engine::TextRenderer::Align align = engine::TextRenderer::Align::Center,
+                           int sortingOrder = 11) {
+    engine::TextRenderer& label = engine::createText(parent, name, "", size, color);
+    label.transform().localPosition = {position.x, position.y, 0.0f};
+    label.alignment = align;
+    label.sortingOrder = sortingOrder;
+    return label;
+}
+
+// The bar over the board: best score with a cup on the left, the score in the middle, coins with
+// a coin on the right.
+InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
+    engine::GameObject& bar = scene.createObject("InGameGUI", &canvas);
+    auto& anchor = bar.addComponent<engine::UIAnchor>();
+    anchor.vertical = engine::UIAnchor::Vertical::Top;
+    anchor.offset = {0.0f, -140.0f};
+    auto& display = bar.addComponent<InGameGUI>();
+
+    addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar,
+             kBarTint, 10);
+    addImage(element(scene, "Cup", bar.transform(), {-420, 0}), art.cupIcon, {1, 1, 1, 1}, 11);
+    addImage(element(scene, "Coin", bar.transform(), {250, 0}), art.coinIcon, {1, 1, 1, 1}, 11);
+
+    using Align = engine::TextRenderer::Align;
+    display.highScoreText = Ref<engine::TextRenderer>(
+        text(bar.transform(), "HighScore", {-360, 0}, 56, kTextSoft, Align::Left));
+    display.scoreText = Ref<engine::TextRenderer>(
+        text(bar.transform(), "Score", {0, 0}, 104, kTextStrong));
+    display.coinsText = Ref<engine::TextRenderer>(
+        text(bar.transform(), "Coins", {310, 0}, 56, kTextSoft, Align::Left));
+    return display;
+}
+
+// The game-over popup: a card that slides up over a dimmed board, with the result and a restart
+// button.
+GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
+    engine::GameObject& root = scene.createObject("GameOver", &canvas);
+    engine::GameObject& dimmer = element(scene, "UIMask", root.transform(), {0, 0});
+    dimmer.transform().localScale = {1200.0f, 2400.0f, 1.0f};
+    addImage(dimmer, art.dimmer, kDim, 20);
+    // The dimming layer takes presses so that they do not reach buttons under the popup.
+    dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
+    dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
+
+    engine::GameObject& card = element(scene, "PopupObj", root.transform(), {0, -360});
+    auto& group = card.addComponent<engine::CanvasGroup>();
+    group.alpha = 0.0f;
+    addImage(card, art.card, {1, 1, 1, 1}, 21);
+    auto& popup = root.addComponent<GameOver>();
+    popup.PopupObj = Ref<engine::CanvasGroup>(group);
+
+    addImage(element(scene, "Cup", card.transform(), {0, 330}), art.cupIcon, {1, 1, 1, 1}, 22);
+    using Align = engine::TextRenderer::Align;
+    popup.score = Ref<engine::TextRenderer>(
+        text(card.transform(), "ScoreLabel", {0, 190}, 52, kTextSoft, Align::Center, 22));
+    popup.ScoreText = Ref<engine::TextRenderer>(
+        text(card.transform(), "ScoreText", {0, 90}, 128, kTextStrong, Align::Center, 22));
+    popup.merged = Ref<engine::TextRenderer>(
+        text(card.transform(), "MergedLabel", {-300, -60}, 46, kTextSoft, Align::Left, 22));
+    popup.mergedText = Ref<engine::TextRenderer>(
+        text(card.transform(), "MergedText", {300, -60}, 56, kTextStrong, Align::Right, 22));
+    addImage(element(scene, "Coin", card.transform(), {-270, -160}), art.coinIcon, {1, 1, 1, 1}, 22);
+    popup.coinsText = Ref<engine::TextRenderer>(
+        text(card.transform(), "CoinsText", {300, -160}, 56, kTextStrong, Align::Right, 22));
+    addImage(element(scene, "Best", card.transform(), {-270, -260}), art.cupIcon, {1, 1, 1, 1}, 22);
+    popup.HighScore = Ref<engine::TextRenderer>(
+        text(card.transform(), "HighScore", {300, -260}, 56, kTextStrong, Align::Right, 22));
+
+    engine::GameObject& restart = element(scene, "Restart", card.transform(), {0, -400});
+    addImage(restart, art.roundButton, kAccent, 23);
+    restart.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
+    popup.restart = Ref<engine::Button>(restart.addComponent<engine::Button>());
+    addImage(element(scene, "Icon", restart.transform(), {0, 0}), art.restartIcon, {1, 1, 1, 1}, 24);
+
+    root.setActive(false);
+    return popup;
+}
+
+}  // namespace
+
+GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
+    engine::GameObject& canvasObject = scene.createObject("Canvas");
+    canvasObject.addComponent<engine::Canvas>();
+    GameHud hud;
+    hud.display = &buildTopBar(scene, canvasObject.transform(), art);
+    hud.gameOver = &buildGameOver(scene, canvasObject.transform(), art);
+    return hud;
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include <engine/core/GameObject.hpp>
+#include <game/board/GameManager.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/screens/GameOver.hpp>
+#include <game/screens/LanguageHelper.hpp>
+#include <string>
+
+namespace game {
+
+void GameOver::awake() {
+    Instance.claim(this);
+    if (restart) {
+        restart->onClick.push_back([self = engine::Ref<GameOver>(this)] {
+            if (self) {
+                self->hide();
+            }
+        });
+    }
+}
+
+void GameOver::onEnable() {
+    if (labelsSet_) {
+        return;
+    }
+    labelsSet_ = true;
+    if (score) {
+        score->text = LanguageHelper::GetString("score", "分数");
+    }
+    if (merged) {
+        merged->text = LanguageHelper::GetString("merged", "合成");
+    }
+}
+
+void GameOver::show() {
+    gameObject().setActive(true);
+    slideIn();
+    if (const ScoreHandler* handler = ScoreHandler::instance.get()) {
+        const auto write = [](const engine::Ref<engine::TextRenderer>& text, int value) {
+            if (text) {
+                text->text = std::to_string(value);
+            }
+        };
+        write(ScoreText, handler->score);
+        write(mergedText, handler->secondaryScore);
+        write(coinsText, handler->specialPoints);
+        write(HighScore, handler->highScore);
+    }
+}
+
+void GameOver::hide() {
+    slideOut([self = engine::Ref<GameOver>(this)] {
+        if (!self) {
+            return;
+        }
+        if (GameManager::instance) {
+            GameManager::instance->RestartGame(1);
+        }
+        self->gameObject().setActive(false);
+    });
+}
+
+bool GameOver::shown() const { return gameObject().activeInHierarchy(); }
+
+}  // namespace game

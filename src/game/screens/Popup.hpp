@@ -1,0 +1,33 @@
+// The base of the sliding popups: the animated group is faded and moved vertically, and the
+// popup remembers where that group stood when it was shown so that it slides back there.
+#pragma once
+
+#include <engine/core/Component.hpp>
+#include <engine/tween/Tween.hpp>
+#include <engine/ui/CanvasGroup.hpp>
+#include <functional>
+
+namespace game {
+
+class Popup : public engine::ComponentOf<Popup> {
+public:
+    engine::Ref<engine::CanvasGroup> PopupObj;
+    float startedPos = 0.0f;
+
+    // Whether a slide is under way.
+    bool animating() const { return slide_.running(); }
+
+protected:
+    static constexpr double kSlideSeconds = 0.5;
+
+    // Fades the group to alpha 1 and slides it to local y 0, remembering where it stood.
+    void slideIn();
+    // Fades the group to alpha 0 and slides it back; `done` runs when the slide completes.
+    void slideOut(std::function<void()> done);
+
+private:
+    void fadeTo(float alpha);
+    engine::Tween slide_;
+};
+
+}  // namespace game

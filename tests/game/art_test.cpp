@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <engine/render/null/NullRenderBackend.hpp>
+#include <game/art/Art.hpp>
+#include <game/art/Canvas.hpp>
+#include <game/art/DiceArt.hpp>
+#include <game/art/SoundEffects.hpp>
+
+using game::art::Canvas;
+
+namespace {
+
+float distance(engine::Color a, engine::Color b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
+
+// The most common opaque colour of a face, to a few bits per channel: the die's body.
+engine::Color bodyColour(const Canvas& face) {
+    std::map<int, int> counts;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const engine::Color c = face.pixel(x, y);
+            if (c.a >= 1.0f) {
+                ++counts[static_cast<int>(c.r * 15.0f + 0.5f) * 256 +
+                         static_cast<int>(c.g * 15.0f + 0.5f) * 16 +
+                         static_cast<int>(c.b * 15.0f + 0.5f)];
+            }
+        }
+    }
+    const int key =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    return {static_cast<float>(key / 256) / 15.0f, static_cast<float>(key / 16 % 16) / 15.0f,
+            static_cast<float>(key % 16) / 15.0f, 1.0f};
+}
+
+// The connected regions of opaque pixels that stand out clearly from the body colour.
+int countPips(const Canvas& face) {
+    const engine::Color body = bodyColour(face);
+    const int w = face.width(), h = face.height();
+    std::vector<char> mark(static_cast<std::size_t>(w * h), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const engine::Color c = face.pixel(x, y);
+            mark[static_cast<std::size_t>(y * w + x)] = c.a >= 0.9f && distance(c, body) > 0.5f;
+        }
+    }
+    int pips = 0;
+    std::vector<int> stack;
+    for (int start = 0; start < w * h; ++start) {
+        if (mark[static_cast<std::size_t>(start)] != 1) {
+            continue;
+        }
+        ++pips;
+        mark[static_cast<std::size_t>(start)] = 2;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int at = stack.back();
+            stack.pop_back();
+            const int x = at % w, y = at / w;
+            const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& [nx, ny] : neighbours) {
+                const int next = ny * w + nx;
+                if (nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                    mark[static_cast<std::size_t>(next)] == 1) {
+                    mark[static_cast<std::size_t>(next)] = 2;
+                    stack.push_back(next);
+                }
+            }
+        }
+    }
+    return pips;
+}
+
+}  // namespace
+
+TEST(DiceFace, each_value_up_to_seven_shows_as_many_pips_as_its_value) {
+    for (int value = 1; value <= 7; ++value) {
+        for (const int pixels : {96, 256}) {
+            SCOPED_TRACE("value " + std::to_string(value) + " at " + std::to_string(pixels));
+            EXPECT_EQ(countPips(game::art::drawDiceFace(value, pixels)), value);
+        }
+    }
+}
+
+TEST(DiceFace, every_value_has_a_body_colour_of_its_own) {
+    std::vector<engine::Color> bodies;
+    for (int value = 1; value <= game::art::kDiceFaceCount; ++value) {
+        bodies.push_back(bodyColour(game::art::drawDiceFace(value, 128)));
+    }
+    for (std::size_t a = 0; a < bodies.size(); ++a) {
+        for (std::size_t b = a + 1; b < bodies.size(); ++b) {
+            EXPECT_GT(distance(bodies[a], bodies[b]), 0.2f) << "values " << a + 1 << ", " << b + 1;
+        }
+    }
+}
+
+TEST(Art, each_die_sprite_shows_the_face_of_its_value) {
+    engine::NullRenderBackend backend;
+    const game::art::Art art(backend);
+    for (int value = 1; value <= game::art::kDiceFaceCount; ++value) {
+        SCOPED_TRACE("value " + std::to_string(value));
+        const engine::SpriteRef& sprite = art.diceFaces[static_cast<std::size_t>(value - 1)];
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->size, glm::vec2(0.8f, 0.8f));
+        const auto& texture = backend.textures.at(sprite->texture);
+        const Canvas face = game::art::drawDiceFace(value, texture.width);
+        ASSERT_EQ(texture.rgba.size(), face.image().rgba.size());
+        int differentAlpha = 0;
+        for (std::size_t i = 3; i < texture.rgba.size(); i += 4) {
+            differentAlpha += texture.rgba[i] != face.image().rgba[i];
+        }
+        EXPECT_EQ(differentAlpha, 0);
+    }
+}
+
+TEST(ArtCanvas, bleeding_colours_the_bare_pixels_around_a_shape_and_keeps_them_transparent) {
+    Canvas canvas(16, 16);
+    canvas.circle(8, 8, 4, engine::Color::rgb(40, 200, 90));
+    canvas.bleedEdges();
+    const engine::Color beside = canvas.pixel(3, 8), corner = canvas.pixel(0, 0);
+    EXPECT_EQ(beside.a, 0.0f);
+    EXPECT_EQ(beside.g, 200.0f / 255.0f);
+    EXPECT_EQ(corner.g, 0.0f);
+}
+
+TEST(ArtCanvas, a_polygon_covers_its_inside_whichever_way_its_points_turn) {
+    const std::vector<glm::vec2> clockwise = {{2, 2}, {14, 2}, {14, 14}, {8, 8}, {2, 14}};
+    std::vector<glm::vec2> counterClockwise(clockwise.rbegin(), clockwise.rend());
+    for (const auto& points : {clockwise, counterClockwise}) {
+        Canvas canvas(16, 16);
+        canvas.polygon(points, engine::Color{1, 1, 1, 1});
+        EXPECT_EQ(canvas.pixel(8, 4).a, 1.0f);             // inside
+        EXPECT_EQ(canvas.pixel(8, 12).a, 0.0f);            // in the notch
+        EXPECT_EQ(canvas.pixel(0, 15).a, 0.0f);            // outside
+        EXPECT_NEAR(canvas.pixel(10, 10).a, 0.5f, 0.01f);  // its centre on the notch's edge
+    }
+}
+
+TEST(SoundEffects, every_effect_is_short_soft_and_starts_and_ends_in_silence) {
+    const auto clips = game::art::synthesizeSoundEffects();
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        SCOPED_TRACE("effect " + std::to_string(i));
+        ASSERT_TRUE(clips[i]);
+        const std::vector<std::int16_t>& samples = clips[i]->samples;
+        ASSERT_FALSE(samples.empty());
+        EXPECT_LT(clips[i]->length(), 1.5);
+        auto loud = [](std::int16_t sample) { return std::abs(static_cast<int>(sample)); };
+        const auto peak = std::ranges::max(samples, {}, loud);
+        EXPECT_LE(loud(peak), 0.6 * 32767);
+        EXPECT_GT(loud(peak), 0.1 * 32767);
+        const std::size_t millisecond = static_cast<std::size_t>(clips[i]->sampleRate / 1000);
+        EXPECT_LE(loud(samples.front()), 0.02 * 32767);
+        for (std::size_t k = samples.size() - millisecond; k < samples.size(); ++k) {
+            ASSERT_LE(loud(samples[k]), 0.02 * 32767) << "sample " << k;
+        }
+    }
+}
+
+TEST(SoundEffects, are_the_same_on_every_run_and_follow_the_sample_rate) {
+    const auto first = game::art::synthesizeSoundEffects();
+    const auto again = game::art::synthesizeSoundEffects();
+    const auto low = game::art::synthesizeSoundEffects(22050);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE("effect " + std::to_string(i));
+        EXPECT_EQ(first[i]->samples, again[i]->samples);
+        EXPECT_EQ(low[i]->sampleRate, 22050);
+        EXPECT_NEAR(low[i]->length(), first[i]->length(), 0.001);
+    }
+}
