@@ -1,3 +1,5 @@
+#include "Bot.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -8,8 +10,6 @@
 #include <game/board/GridTile.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
-
-#include "Bot.hpp"
 
 namespace cli {
 
@@ -24,13 +24,16 @@ constexpr int kMaxDropsPerGame = 4000;
 constexpr int kSecondColumn[4] = {1, 0, -1, 0};
 constexpr int kSecondRow[4] = {0, -1, 0, 1};
 
-bool onBoard(int column, int row) { return column >= 0 && column < 5 && row >= 0 && row < 5; }
+bool onBoard(int column, int row) {
+    return column >= 0 && column < 5 && row >= 0 && row < 5;
+}
 
 int& at(BoardValues& board, int column, int row) {
     return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-int groupSize(const BoardValues& board, int column, int row, std::vector<std::pair<int, int>>& group) {
+int groupSize(const BoardValues& board, int column, int row,
+              std::vector<std::pair<int, int>>& group) {
     group.assign({{column, row}});
     const int value = board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     for (std::size_t head = 0; head < group.size(); ++head) {
@@ -105,8 +108,9 @@ Placement choosePlacement(const BoardValues& board, const std::vector<int>& dice
                     tiles.emplace_back(column + kSecondColumn[turns], row + kSecondRow[turns]);
                 }
                 const bool fits = std::all_of(tiles.begin(), tiles.end(), [&](const auto& t) {
-                    return onBoard(t.first, t.second) &&
-                           board[static_cast<std::size_t>(t.second)][static_cast<std::size_t>(t.first)] == 0;
+                    return onBoard(t.first, t.second) && board[static_cast<std::size_t>(t.second)]
+                                                              [static_cast<std::size_t>(t.first)] ==
+                                                             0;
                 });
                 if (!fits) {
                     continue;
@@ -147,7 +151,8 @@ BotSummary playGames(GameDriver& driver, int games) {
         for (int drops = 0; drops < kMaxDropsPerGame && !driver.gameOverShown(); ++drops) {
             const BoardValues board = readBoard(driver);
             for (const auto& row : board) {
-                summary.maxValue = std::max(summary.maxValue, *std::max_element(row.begin(), row.end()));
+                summary.maxValue =
+                    std::max(summary.maxValue, *std::max_element(row.begin(), row.end()));
             }
             const std::vector<int> dice = driver.waitingDice();
             if (dice.empty()) {

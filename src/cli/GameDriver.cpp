@@ -1,3 +1,5 @@
+#include "GameDriver.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -20,8 +22,6 @@
 #include <game/scenes/GameSetup.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/SoundManager.hpp>
-
-#include "GameDriver.hpp"
 
 namespace cli {
 
@@ -85,7 +85,9 @@ GameDriver::GameDriver(Options options)
 
 GameDriver::~GameDriver() = default;
 
-void GameDriver::reseed(std::uint64_t seed) { engine_->world().random.reseed(seed); }
+void GameDriver::reseed(std::uint64_t seed) {
+    engine_->world().random.reseed(seed);
+}
 
 void GameDriver::start() {
     setup_ = std::make_unique<game::GameSetup>(*engine_);
@@ -138,7 +140,9 @@ void GameDriver::runSeconds(double seconds) {
     }
 }
 
-double GameDriver::simulatedSeconds() const { return engine_->gameTime(); }
+double GameDriver::simulatedSeconds() const {
+    return engine_->gameTime();
+}
 
 // [SECTION] a player's actions
 
@@ -148,6 +152,11 @@ glm::vec2 GameDriver::compoundStartPixel() const {
 }
 
 void GameDriver::drop(int column, int row, float dx, float dy) {
+    beginDrop(column, row, dx, dy);
+    runUntilIdle();
+}
+
+void GameDriver::beginDrop(int column, int row, float dx, float dy) {
     game::DiceCompound& holder = compound();
     if (waitingDice().empty()) {
         throw DriverError("no compound is waiting");
@@ -177,7 +186,6 @@ void GameDriver::drop(int column, int row, float dx, float dy) {
     frame();
     input.pushPointerButton(false, final);
     frame();
-    runUntilIdle();
 }
 
 void GameDriver::tap() {
@@ -218,7 +226,8 @@ void GameDriver::setBoard(const BoardValues& values) {
             }
             t.placedDice.reset();
             t.tileValue = 0;
-            const int value = values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            const int value =
+                values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             if (value == 0) {
                 continue;
             }
@@ -246,10 +255,9 @@ void GameDriver::setNext(const std::vector<int>& values) {
     holder.dices.clear();
     holder.ResetPosition();
     const std::vector<engine::Ref<engine::GameObject>> spots =
-        values.size() == 1
-            ? std::vector<engine::Ref<engine::GameObject>>{spawner.centerDiceSpot}
-            : std::vector<engine::Ref<engine::GameObject>>{spawner.leftDiceSpot,
-                                                           spawner.rightDiceSpot};
+        values.size() == 1 ? std::vector<engine::Ref<engine::GameObject>>{spawner.centerDiceSpot}
+                           : std::vector<engine::Ref<engine::GameObject>>{spawner.leftDiceSpot,
+                                                                          spawner.rightDiceSpot};
     for (std::size_t i = 0; i < values.size(); ++i) {
         engine::GameObject& die = makeDie(values[i], spots[i]->transform().position());
         die.transform().setParent(&holder.transform(), true);
@@ -333,7 +341,8 @@ void GameDriver::checkInvariants() const {
         throw DriverError("invariant broken after frame " + std::to_string(frames_) + ": " + what);
     };
     if (const game::DicePointHandler* range = game::DicePointHandler::instance.get()) {
-        if (range->DiceScore < range->StartDiceScore || range->DiceScore > range->MaximumDiceScore) {
+        if (range->DiceScore < range->StartDiceScore ||
+            range->DiceScore > range->MaximumDiceScore) {
             fail("the value range's top is " + std::to_string(range->DiceScore));
         }
     }
@@ -341,7 +350,8 @@ void GameDriver::checkInvariants() const {
         score && score->specialPoints < 0) {
         fail("coins fell to " + std::to_string(score->specialPoints));
     }
-    if (const std::size_t count = engine_->world().scenes.active().objectCount(); count > kMaxObjects) {
+    if (const std::size_t count = engine_->world().scenes.active().objectCount();
+        count > kMaxObjects) {
         fail(std::to_string(count) + " objects in the scene");
     }
     if (!idle() || !game::GridMap::instance) {

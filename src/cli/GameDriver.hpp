@@ -64,6 +64,9 @@ class GameDriver {
     // Drags the compound so that its first die rests (dx, dy) world units from the centre of
     // tile (column, row), and releases it there.
     void drop(int column, int row, float dx = 0.0f, float dy = 0.0f);
+    // The same drag and release, returning as soon as the pointer is released (the drop and
+    // its cascade are then under way).
+    void beginDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
     // Presses and releases on the compound where it rests.
     void tap();
     // Presses and releases on a button, where the player sees it.

@@ -1,8 +1,8 @@
+#include "Scenario.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
-
-#include "Scenario.hpp"
 
 namespace cli {
 
@@ -75,7 +75,8 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
@@ -111,8 +112,9 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
                 }
                 const std::vector<std::string> tokens = words(stripComment(lines[i]));
                 if (tokens.size() != 5) {
-                    throw ScenarioError(rowLine, "a board row needs 5 tokens ('.' or 1 to 7), got " +
-                                                     std::to_string(tokens.size()));
+                    throw ScenarioError(rowLine,
+                                        "a board row needs 5 tokens ('.' or 1 to 7), got " +
+                                            std::to_string(tokens.size()));
                 }
                 for (int column = 0; column < 5; ++column) {
                     const std::string& token = tokens[static_cast<std::size_t>(column)];

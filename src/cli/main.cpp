@@ -1,6 +1,5 @@
 // The program: `quonterra [play]` opens the game window; `quonterra sim SCRIPT` runs a scenario
 // headless; `quonterra bot --games N` plays whole games headless.
-#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include <CLI/CLI.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/app/WindowHost.hpp>
 #include <engine/platform/DataFolder.hpp>

@@ -1,9 +1,12 @@
-// Reads a capture of the game window and checks that it shows the 5 x 5 board: 25 separate
-// regions of the board-cell colour, of equal size, in five rows and five columns.
+// Reads a capture of the game window and checks that it shows the 5 x 5 board: separate regions
+// of the board-cell colour in five rows and five columns, every cell visible except the ones
+// given as covered (by a die).
+//
+//   count_board_cells CAPTURE.png [COLUMN,ROW ...]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <set>
 #include <vector>
 
 #include <engine/render/ImageFile.hpp>
@@ -63,17 +66,49 @@ std::vector<Region> findRegions(const engine::Image& image) {
     return regions;
 }
 
+// The index of the cluster `value` falls in; clusters are values closer than `gap` to the
+// previous one, in order.
+std::vector<int> clusterStarts(std::vector<int> values, int gap) {
+    std::sort(values.begin(), values.end());
+    std::vector<int> starts;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i == 0 || values[i] - values[i - 1] > gap) {
+            starts.push_back(values[i]);
+        }
+    }
+    return starts;
+}
+
+int clusterOf(const std::vector<int>& starts, int value) {
+    int index = 0;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (value >= starts[i]) {
+            index = static_cast<int>(i);
+        }
+    }
+    return index;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: count_board_cells CAPTURE.png\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: count_board_cells CAPTURE.png [COLUMN,ROW ...]\n");
         return 2;
     }
     const std::optional<engine::Image> image = engine::readPng(argv[1]);
     if (!image) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 2;
+    }
+    std::set<std::pair<int, int>> expectedCovered;
+    for (int i = 2; i < argc; ++i) {
+        int column = -1, row = -1;
+        if (std::sscanf(argv[i], "%d,%d", &column, &row) != 2) {
+            std::fprintf(stderr, "expected COLUMN,ROW, got %s\n", argv[i]);
+            return 2;
+        }
+        expectedCovered.insert({column, row});
     }
     // A cell is a filled, nearly square region a tenth to a fifth of the width across; specks
     // and bands of a similar colour elsewhere do not count.
@@ -87,14 +122,31 @@ int main(int argc, char** argv) {
             cells.push_back(region);
         }
     }
-    std::map<int, int> rows, columns;
+    std::vector<int> xs, ys;
     for (const Region& cell : cells) {
-        ++rows[(cell.minY + cell.maxY) / 20];
-        ++columns[(cell.minX + cell.maxX) / 20];
+        xs.push_back((cell.minX + cell.maxX) / 2);
+        ys.push_back((cell.minY + cell.maxY) / 2);
     }
-    std::printf("cells=%zu rows=%zu columns=%zu\n", cells.size(), rows.size(), columns.size());
-    if (cells.size() != 25 || rows.size() != 5 || columns.size() != 5) {
-        std::fprintf(stderr, "expected 25 board cells in 5 rows and 5 columns\n");
+    const int gap = image->width / 40;
+    const std::vector<int> columns = clusterStarts(xs, gap), rows = clusterStarts(ys, gap);
+    std::set<std::pair<int, int>> covered;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            covered.insert({column, row});
+        }
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        covered.erase({clusterOf(columns, xs[i]), clusterOf(rows, ys[i])});
+    }
+    std::printf("cells=%zu rows=%zu columns=%zu covered=", cells.size(), rows.size(),
+                columns.size());
+    for (const auto& [column, row] : covered) {
+        std::printf("%d,%d ", column, row);
+    }
+    std::printf("\n");
+    if (rows.size() != 5 || columns.size() != 5 || cells.size() + covered.size() != 25 ||
+        covered != expectedCovered) {
+        std::fprintf(stderr, "expected the 5 x 5 board with exactly the given cells covered\n");
         return 1;
     }
     return 0;

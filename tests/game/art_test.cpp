@@ -123,10 +123,9 @@ TEST(Art, each_die_sprite_shows_the_face_of_its_value) {
     }
 }
 
-TEST(ArtCanvas, bleeding_colours_the_bare_pixels_around_a_shape_and_keeps_them_transparent) {
+TEST(ArtCanvas, a_shape_gives_its_colour_to_the_bare_pixels_just_outside_and_leaves_them_clear) {
     Canvas canvas(16, 16);
     canvas.circle(8, 8, 4, engine::Color::rgb(40, 200, 90));
-    canvas.bleedEdges();
     const engine::Color beside = canvas.pixel(3, 8), corner = canvas.pixel(0, 0);
     EXPECT_EQ(beside.a, 0.0f);
     EXPECT_EQ(beside.g, 200.0f / 255.0f);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -43,7 +44,21 @@ void Transform::detachFromParent() {
 }
 
 glm::mat4 Transform::localMatrix() const {
-    // Most objects of a 2D game are unrotated: skip the rotations that are zero.
+    // A 2D game turns objects about z only: build that case directly.
+    if (localEulerAngles.x == 0.0f && localEulerAngles.y == 0.0f) {
+        float c = 1.0f, s = 0.0f;
+        if (localEulerAngles.z != 0.0f) {
+            const float radians = glm::radians(localEulerAngles.z);
+            c = std::cos(radians);
+            s = std::sin(radians);
+        }
+        glm::mat4 m(1.0f);
+        m[0] = {c * localScale.x, s * localScale.x, 0.0f, 0.0f};
+        m[1] = {-s * localScale.y, c * localScale.y, 0.0f, 0.0f};
+        m[2] = {0.0f, 0.0f, localScale.z, 0.0f};
+        m[3] = {localPosition, 1.0f};
+        return m;
+    }
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
     if (localEulerAngles.y != 0.0f) {
         m = glm::rotate(m, glm::radians(localEulerAngles.y), {0, 1, 0});

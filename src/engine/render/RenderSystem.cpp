@@ -38,9 +38,10 @@ void RenderSystem::draw() {
 
     visible_.clear();
     for (Renderer* renderer : Registry<Renderer>::all()) {
-        if (renderer->shown && renderer->isActiveAndEnabled() &&
+        if (renderer->shown && renderer->drawsAnything() && renderer->isActiveAndEnabled() &&
             (camera || renderer->space == RenderSpace::Screen)) {
-            visible_.push_back({renderer, renderer->transform().position().z});
+            const glm::mat4 model = renderer->transform().localToWorld();
+            visible_.push_back({renderer, model[3].z, model});
         }
     }
     std::sort(visible_.begin(), visible_.end(), [](const Item& a, const Item& b) {
@@ -62,8 +63,10 @@ void RenderSystem::draw() {
     DrawEmitter worldEmitter(list_, world);
     DrawEmitter screenEmitter(list_, screen);
     for (const Item& item : visible_) {
-        item.renderer->emit(item.renderer->space == RenderSpace::World ? worldEmitter
-                                                                       : screenEmitter);
+        DrawEmitter& emitter =
+            item.renderer->space == RenderSpace::World ? worldEmitter : screenEmitter;
+        emitter.setModel(item.model);
+        item.renderer->emit(emitter);
     }
     backend_->render(list_);
 }

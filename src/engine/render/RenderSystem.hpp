@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include <engine/core/Current.hpp>
 #include <engine/render/Font.hpp>
 #include <engine/render/RenderBackend.hpp>
@@ -32,6 +34,7 @@ class RenderSystem : public Current<RenderSystem> {
     struct Item {
         Renderer* renderer;
         float depth;
+        glm::mat4 model;
     };
     RenderBackend* backend_;
     std::filesystem::path assetsFolder_;

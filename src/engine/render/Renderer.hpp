@@ -32,12 +32,17 @@ class DrawEmitter {
     void triangle(TextureId texture, const glm::vec2 points[3], const glm::vec2 uv[3],
                   std::uint32_t rgba);
 
+    // The renderer's local-to-space matrix for this frame, computed once by the frame's draw.
+    const glm::mat4& model() const { return *model_; }
+    void setModel(const glm::mat4& model) { model_ = &model; }
+
   private:
     void beginCommand(TextureId texture);
     Vertex vertex(const glm::vec2& p, float u, float v, std::uint32_t rgba) const;
 
     DrawList& list_;
     const glm::mat4& projection_;
+    const glm::mat4* model_ = nullptr;
 };
 
 class Renderer : public Component {
@@ -48,6 +53,9 @@ class Renderer : public Component {
 
     std::uint64_t serial() const { return serial_; }
     virtual void emit(DrawEmitter& out) const = 0;
+    // False when the renderer would emit nothing this frame (e.g. a sprite with alpha 0), so
+    // the frame skips it before sorting.
+    virtual bool drawsAnything() const { return true; }
 
     // The product of the alphas of the enabled AlphaGroups on this object and its ancestors (1
     // when there are none). Renderers multiply their colour's alpha by it and emit nothing at 0.

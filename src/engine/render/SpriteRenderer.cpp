@@ -11,7 +11,7 @@ void SpriteRenderer::emit(DrawEmitter& out) const {
     if (tint.a <= 0.0f) {
         return;
     }
-    const glm::mat4 toSpace = transform().localToWorld();
+    const glm::mat4& toSpace = out.model();
     const glm::vec2 min = -sprite->pivot * sprite->size;
     const glm::vec2 max = min + sprite->size;
     const glm::vec2 local[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};

@@ -13,6 +13,7 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
     Color color{1, 1, 1, 1};
 
     void emit(DrawEmitter& out) const override;
+    bool drawsAnything() const override { return sprite && color.a > 0.0f; }
 };
 
 }  // namespace engine

@@ -47,7 +47,7 @@ void TextRenderer::emit(DrawEmitter& out) const {
         startX = -advance_;
     }
     const float baseline = -0.5f * (ascent + descent);
-    const glm::mat4 toSpace = transform().localToWorld();
+    const glm::mat4& toSpace = out.model();
     const std::uint32_t rgba = color.withAlpha(alpha).packed();
     for (const GlyphQuad& glyph : glyphs_) {
         const glm::vec2 local[4] = {

@@ -37,7 +37,7 @@ void UIImage::emit(DrawEmitter& out) const {
         emitRadial(out, amount, tint.packed());
         return;
     }
-    const glm::mat4 toSpace = transform().localToWorld();
+    const glm::mat4& toSpace = out.model();
     const glm::vec2 min = -sprite->pivot * sprite->size;
     const glm::vec2 max{min.x + amount * sprite->size.x, min.y + sprite->size.y};
     const glm::vec2 local[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
@@ -74,7 +74,7 @@ void UIImage::emitRadial(DrawEmitter& out, float amount, std::uint32_t rgba) con
 
     // Outline points are relative to the rectangle's centre.
     const glm::vec2 centre = (0.5f - sprite->pivot) * sprite->size;
-    const glm::mat4 toSpace = transform().localToWorld();
+    const glm::mat4& toSpace = out.model();
     const glm::vec4& uvRect = sprite->uv;
     auto place = [&](glm::vec2 p, glm::vec2& point, glm::vec2& uv) {
         const glm::vec2 t = (p + half) / sprite->size;  // 0,0 bottom-left .. 1,1 top-right

@@ -15,9 +15,8 @@ constexpr int kDiceFacePixels = 256;
 constexpr float kDiceFaceSize = 0.8f;
 constexpr glm::vec2 kIconSize{96, 96};
 
-engine::SpriteRef upload(engine::RenderBackend& backend, Canvas canvas, std::string name,
+engine::SpriteRef upload(engine::RenderBackend& backend, const Canvas& canvas, std::string name,
                          glm::vec2 size) {
-    canvas.bleedEdges();
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = std::move(name);
     sprite->texture =

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <numbers>
 #include <utility>
-#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -93,10 +92,14 @@ void Canvas::paint(float x0, float y0, float x1, float y1, float soften, const F
                    const Distance& distance, const Inside& inside) {
     const float edge = 0.5f + soften;
     const float ramp = 1.0f / (2.0f * edge);
-    const int ix0 = std::max(0, static_cast<int>(std::floor(x0 - edge)));
-    const int iy0 = std::max(0, static_cast<int>(std::floor(y0 - edge)));
-    const int ix1 = std::min(image_.width, static_cast<int>(std::ceil(x1 + edge)));
-    const int iy1 = std::min(image_.height, static_cast<int>(std::ceil(y1 + edge)));
+    // Bare pixels up to a pixel and a half beyond the edge, diagonal neighbours included, take
+    // the colour.
+    const float halo = -1.5f * ramp;
+    const float reach = edge + 2.0f;
+    const int ix0 = std::max(0, static_cast<int>(std::floor(x0 - reach)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(y0 - reach)));
+    const int ix1 = std::min(image_.width, static_cast<int>(std::ceil(x1 + reach)));
+    const int iy1 = std::min(image_.height, static_cast<int>(std::ceil(y1 + reach)));
     for (int y = iy0; y < iy1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         const engine::Color color = fill.at(py);
@@ -140,6 +143,11 @@ void Canvas::paint(float x0, float y0, float x1, float y1, float soften, const F
                 std::min(0.5f - distance(static_cast<float>(x) + 0.5f, py) * ramp, 1.0f);
             if (coverage > 0.0f) {
                 cover(x, coverage);
+            } else if (coverage > halo && !fill.erases()) {
+                std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+                if (p[3] == 0) {
+                    std::copy(solid, solid + 3, p);
+                }
             }
         }
     }
@@ -206,21 +214,29 @@ void Canvas::arc(float cx, float cy, float radius, float thickness, float fromDe
     const float sweep = std::min(std::abs(toDegrees - fromDegrees), 360.0f);
     const glm::vec2 centre(cx, cy);
     const glm::vec2 a = onCircle(centre, radius, low), b = onCircle(centre, radius, low + sweep);
-    const float half = thickness * 0.5f, outer = radius + half;
-    paint(cx - outer, cy - outer, cx + outer, cy + outer, 0.0f, fill, [=](float x, float y) {
-        // Away from the ring no point is near the arc: skip measuring the angle there.
-        const float across = std::abs(length(x - cx, y - cy) - radius) - half;
-        if (across > 1.0f) {
-            return across;
-        }
-        float along = std::atan2(cy - y, x - cx) / kRadiansPerDegree - low;
-        along -= 360.0f * std::floor(along / 360.0f);
-        if (along <= sweep) {
-            return across;
-        }
-        const glm::vec2 p(x, y);
-        return std::min(glm::distance(p, a), glm::distance(p, b)) - half;
-    });
+    const float half = thickness * 0.5f;
+    // The box around the ends and the quarter points the arc passes.
+    glm::vec2 boxLow = glm::min(a, b), boxHigh = glm::max(a, b);
+    for (float quarter = 90.0f * std::ceil(low / 90.0f); quarter <= low + sweep; quarter += 90.0f) {
+        const glm::vec2 p = onCircle(centre, radius, quarter);
+        boxLow = glm::min(boxLow, p);
+        boxHigh = glm::max(boxHigh, p);
+    }
+    paint(boxLow.x - half, boxLow.y - half, boxHigh.x + half, boxHigh.y + half, 0.0f, fill,
+          [=](float x, float y) {
+              // Away from the ring no point is near the arc: skip measuring the angle there.
+              const float across = std::abs(length(x - cx, y - cy) - radius) - half;
+              if (across > 1.0f) {
+                  return across;
+              }
+              float along = std::atan2(cy - y, x - cx) / kRadiansPerDegree - low;
+              along -= 360.0f * std::floor(along / 360.0f);
+              if (along <= sweep) {
+                  return across;
+              }
+              const glm::vec2 p(x, y);
+              return std::min(glm::distance(p, a), glm::distance(p, b)) - half;
+          });
 }
 
 void Canvas::line(glm::vec2 a, glm::vec2 b, float thickness, const Fill& fill) {
@@ -295,46 +311,6 @@ void Canvas::verticalGradient(engine::Color top, engine::Color bottom) {
 void Canvas::fade(float opacity) {
     for (std::size_t i = 3; i < image_.rgba.size(); i += 4) {
         image_.rgba[i] = toByte(image_.rgba[i] / 255.0f * opacity);
-    }
-}
-
-void Canvas::bleedEdges() {
-    const std::size_t w = static_cast<std::size_t>(image_.width);
-    const std::size_t h = static_cast<std::size_t>(image_.height);
-    std::uint8_t* pixels = image_.rgba.data();
-    auto drawn = [pixels](std::size_t i) { return pixels[i * 4 + 3] != 0; };
-    auto take = [pixels](std::size_t to, std::size_t from) {
-        std::copy(pixels + from * 4, pixels + from * 4 + 3, pixels + to * 4);
-    };
-    // Across, then up and down from what was drawn or took a colour across (which covers the
-    // diagonal neighbours too); a colour never travels further than one pixel each way.
-    std::vector<std::uint8_t> across(w * h, 0);
-    for (std::size_t y = 0; y < h; ++y) {
-        for (std::size_t x = 0, i = y * w; x < w; ++x, ++i) {
-            if (drawn(i)) {
-                continue;
-            }
-            if (x > 0 && drawn(i - 1)) {
-                take(i, i - 1);
-                across[i] = 1;
-            } else if (x + 1 < w && drawn(i + 1)) {
-                take(i, i + 1);
-                across[i] = 1;
-            }
-        }
-    }
-    auto source = [&](std::size_t i) { return drawn(i) || across[i]; };
-    for (std::size_t y = 0; y < h; ++y) {
-        for (std::size_t x = 0, i = y * w; x < w; ++x, ++i) {
-            if (drawn(i) || across[i]) {
-                continue;
-            }
-            if (y > 0 && source(i - w)) {
-                take(i, i - w);
-            } else if (y + 1 < h && source(i + w)) {
-                take(i, i + w);
-            }
-        }
     }
 }
 

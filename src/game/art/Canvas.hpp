@@ -32,6 +32,8 @@ class Fill {
     bool erases_ = false;
 };
 
+// Shapes leave the bare pixels just outside their edges transparent but of their colour, so that
+// linear filtering of the uploaded texture blends an edge with its own colour, not with black.
 class Canvas {
   public:
     Canvas(int width, int height);
@@ -50,7 +52,7 @@ class Canvas {
     // A ring whose centre line has `radius`.
     void ring(float cx, float cy, float radius, float thickness, const Fill& fill,
               float soften = 0.0f);
-    // Part of a ring, swept counter-clockwise from `fromDegrees` to `toDegrees`, round caps.
+    // Part of a ring, swept counter-clockwise from the smaller angle to the larger, round caps.
     void arc(float cx, float cy, float radius, float thickness, float fromDegrees, float toDegrees,
              const Fill& fill);
     // A thick line with round caps.
@@ -59,23 +61,21 @@ class Canvas {
     void box(glm::vec2 centre, glm::vec2 half, float degrees, const Fill& fill);
     // Any simple polygon (convex or not), points in either order.
     void polygon(std::span<const glm::vec2> points, const Fill& fill, float soften = 0.0f);
-    // An arc that ends in an arrowhead at `toDegrees`, pointing along the sweep.
+    // An arc from `fromDegrees` to `toDegrees` that ends in an arrowhead pointing on along the
+    // circle (counter-clockwise when `toDegrees` is the larger).
     void curvedArrow(float cx, float cy, float radius, float thickness, float fromDegrees,
                      float toDegrees, float headSize, const Fill& fill);
     // A vertical gradient over the whole canvas, from the top colour to the bottom colour.
     void verticalGradient(engine::Color top, engine::Color bottom);
-
     // Multiplies every pixel's opacity, to make a picture drawn opaque translucent as a whole.
     void fade(float opacity);
-    // Gives fully transparent pixels next to drawn ones the colour of their neighbours, so that
-    // linear filtering of the texture does not darken antialiased edges.
-    void bleedEdges();
 
   private:
     // Covers the pixels of the box [x0, x1) x [y0, y1) by the signed distance `distance(x, y)`
-    // (negative inside) with a one-pixel antialiased edge widened by `soften`. `inside(y)` gives
-    // a span of the row, {left, right}, that the shape surely covers fully: its pixels are
-    // filled without measuring the distance.
+    // (negative inside) with a one-pixel antialiased edge widened by `soften`, and gives the
+    // fill's colour to the bare pixels just outside. `inside(y)` gives a span of the row,
+    // {left, right}, that the shape surely covers fully: its pixels are filled without measuring
+    // the distance.
     template <class Distance, class Inside>
     void paint(float x0, float y0, float x1, float y1, float soften, const Fill& fill,
                const Distance& distance, const Inside& inside);

@@ -131,7 +131,9 @@ class Mix {
         clip->sampleRate = rate_;
         clip->samples.reserve(samples_.size());
         for (const float sample : samples_) {
-            clip->samples.push_back(static_cast<std::int16_t>(std::lround(sample * scale)));
+            const float scaled = sample * scale;
+            clip->samples.push_back(
+                static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f)));
         }
         return clip;
     }

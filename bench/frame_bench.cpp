@@ -1,0 +1,58 @@
+// The cost of the game's frames headless: one frame on a full board while a cascade runs, and
+// the simulated frames per second of the bot.
+#include <benchmark/benchmark.h>
+
+#include <cli/Bot.hpp>
+#include <cli/GameDriver.hpp>
+
+namespace {
+
+// 24 full tiles with no group of three; a 1 dropped in the free centre sets off a cascade
+// through the centre tile: three 1s make a 2, three 2s a 3, three 3s a 4.
+constexpr cli::BoardValues kBoard{{
+    {5, 6, 2, 5, 6},
+    {6, 7, 2, 7, 5},
+    {4, 1, 0, 1, 4},
+    {7, 3, 3, 5, 7},
+    {5, 4, 7, 6, 4},
+}};
+
+void startCascade(cli::GameDriver& driver) {
+    driver.setBoard(kBoard);
+    driver.setNext({1});
+    driver.beginDrop(2, 2);
+}
+
+void BM_HeadlessFrameFullBoardDuringCascade(benchmark::State& state) {
+    cli::GameDriver driver({});
+    driver.start();
+    startCascade(driver);
+    long long frames = 0;
+    for (auto _ : state) {
+        if (driver.idle()) {
+            state.PauseTiming();
+            startCascade(driver);
+            state.ResumeTiming();
+        }
+        driver.frame();
+        ++frames;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_HeadlessFrameFullBoardDuringCascade)->Unit(benchmark::kMicrosecond);
+
+void BM_BotGames(benchmark::State& state) {
+    cli::GameDriver driver({});
+    driver.start();
+    long long frames = 0;
+    for (auto _ : state) {
+        frames += cli::playGames(driver, 1).frames;
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BotGames)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
