@@ -18,6 +18,7 @@
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <game/screens/GameOver.hpp>
@@ -212,7 +213,34 @@ void GameDriver::click(const engine::Button& button) {
     runUntilIdle();
 }
 
+void GameDriver::tapTile(int column, int row) {
+    const glm::vec3 at = camera().worldToScreenPoint(tile(column, row).transform().position());
+    engine_->input().pushPointerButton(true, {at.x, at.y});
+    frame();
+    engine_->input().pushPointerButton(false, {at.x, at.y});
+    frame();
+    runUntilIdle();
+}
+
+void GameDriver::hammer(int column, int row) {
+    click(*game::InGameGUI::instance->hammerButton);
+    tapTile(column, row);
+}
+
+void GameDriver::trash() {
+    click(*game::InGameGUI::instance->trashButton);
+}
+
 // [SECTION] set-up for scenarios
+
+void GameDriver::setCoins(int coins) {
+    game::ScoreHandler& score = *game::ScoreHandler::instance;
+    score.specialPoints = coins;
+    score.AccountData();
+    if (game::InGameGUI::instance) {
+        game::InGameGUI::instance->RefreshCoins();
+    }
+}
 
 void GameDriver::setBoard(const BoardValues& values) {
     engine::Scene& scene = engine_->world().scenes.active();

@@ -71,6 +71,14 @@ class GameDriver {
     void tap();
     // Presses and releases on a button, where the player sees it.
     void click(const engine::Button& button);
+    // Presses and releases on the centre of a tile.
+    void tapTile(int column, int row);
+    // The hammer button, then the tile whose die it should remove.
+    void hammer(int column, int row);
+    // The trash button.
+    void trash();
+    // Sets the coins (stored, as any change of coins is).
+    void setCoins(int coins);
 
     // --- set-up for scenarios ---
     void setBoard(const BoardValues& values);

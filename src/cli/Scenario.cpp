@@ -149,6 +149,21 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             if (command.seconds < 0 || command.seconds > 3600) {
                 throw ScenarioError(line, "wait takes 0 to 3600 seconds, got " + w[1]);
             }
+        } else if (name == "coins") {
+            expectCount(w, 2, 2, line, "coins N");
+            command.kind = ScenarioCommand::Kind::Coins;
+            command.coins = number<int>(w[1], line, "a number of coins");
+            if (command.coins < 0) {
+                throw ScenarioError(line, "coins cannot be negative, got " + w[1]);
+            }
+        } else if (name == "hammer") {
+            expectCount(w, 3, 3, line, "hammer C R");
+            command.kind = ScenarioCommand::Kind::Hammer;
+            command.column = index(w[1], line, "the column");
+            command.row = index(w[2], line, "the row");
+        } else if (name == "trash") {
+            expectCount(w, 1, 1, line, "trash");
+            command.kind = ScenarioCommand::Kind::Trash;
         } else if (name == "print") {
             expectCount(w, 1, 1, line, "print");
             command.kind = ScenarioCommand::Kind::Print;
@@ -190,6 +205,15 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
                     break;
                 case Kind::Print:
                     out += driver.print();
+                    break;
+                case Kind::Coins:
+                    driver.setCoins(command.coins);
+                    break;
+                case Kind::Hammer:
+                    driver.hammer(command.column, command.row);
+                    break;
+                case Kind::Trash:
+                    driver.trash();
                     break;
             }
         } catch (const DriverError& error) {

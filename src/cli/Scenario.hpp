@@ -13,7 +13,7 @@
 namespace cli {
 
 struct ScenarioCommand {
-    enum class Kind { Seed, Board, Next, Drop, Tap, Wait, Print };
+    enum class Kind { Seed, Board, Next, Drop, Tap, Wait, Print, Coins, Hammer, Trash };
     Kind kind = Kind::Print;
     int line = 0;
     std::uint64_t seed = 0;
@@ -22,6 +22,7 @@ struct ScenarioCommand {
     int column = 0, row = 0;
     float dx = 0.0f, dy = 0.0f;
     double seconds = 0.0;
+    int coins = 0;
 };
 
 // A line that cannot be understood; what() is "scenario:LINE: message".

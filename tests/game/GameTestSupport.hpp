@@ -44,6 +44,21 @@ inline game::GridTile& boardTile(int column, int row) {
                 ->tiles[static_cast<std::size_t>(column)];
 }
 
+// Whether every tile of the running game's board holds the value the text gives it.
+inline testing::AssertionResult boardHolds(const BoardText& rows) {
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const int value = boardTile(column, row).tileValue;
+            if (value != valueAt(rows, column, row)) {
+                return testing::AssertionFailure()
+                       << "tile (" << column << ", " << row << ") holds " << value << ", not "
+                       << valueAt(rows, column, row);
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 // Calls a test's function in every update. Made after the scene's own objects, so each call sees
 // the frame's game updates done.
 class FrameProbe : public engine::ComponentOf<FrameProbe> {

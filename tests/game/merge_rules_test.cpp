@@ -54,11 +54,7 @@ struct MatchCase {
 };
 
 const MatchCase kMatchCases[] = {
-    {"a lone die",
-     {"12121", "21212", "12521", "21212", "12121"},
-     {2, 2},
-     {{2, 2}},
-     {}},
+    {"a lone die", {"12121", "21212", "12521", "21212", "12121"}, {2, 2}, {{2, 2}}, {}},
     {"three in a row from the middle",
      {"12121", "21212", "13331", "21212", "12121"},
      {2, 2},
@@ -103,7 +99,8 @@ const MatchCase kMatchCases[] = {
 
 }  // namespace
 
-TEST_F(MergeRulesTest, the_match_finder_walks_equal_neighbours_breadth_first_and_marks_the_way_back) {
+TEST_F(MergeRulesTest,
+       the_match_finder_walks_equal_neighbours_breadth_first_and_marks_the_way_back) {
     for (const MatchCase& c : kMatchCases) {
         SCOPED_TRACE(c.name);
         setValues(c.board);

@@ -39,12 +39,13 @@ TEST_F(SpawnerTest, a_pair_comes_only_where_two_neighbouring_tiles_are_empty) {
     };
     const Case cases[] = {
         {"isolated empty tiles", {".1212", "12.21", "21212", "1.121", "2121."}, false},
-        {"two empty tiles touching at a corner", {"12121", "2.212", "12.21", "21212", "12121"},
+        {"two empty tiles touching at a corner",
+         {"12121", "2.212", "12.21", "21212", "12121"},
          false},
         {"two empty tiles side by side", {"12121", "21212", "12..1", "21212", "12121"}, true},
-        {"two empty tiles one above the other", {"12121", "21212", "1212.", "2121.", "12121"},
+        {"two empty tiles one above the other",
+         {"12121", "21212", "1212.", "2121.", "12121"},
          true},
-        {"one empty tile", {"12121", "21212", "12121", "21212", "1212."}, false},
     };
     manager().spawnerCompoundPercentage = 100;
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
 // The interface's panels and buttons, drawn white (with light grey depth) so that code tints
-// them; their pictures keep the aspect of the reference-pixel sizes Art gives them.
+// them; their pictures keep the proportions of the reference-pixel sizes Art gives them.
 #pragma once
 
 #include <game/art/Canvas.hpp>

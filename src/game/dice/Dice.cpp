@@ -1,22 +1,42 @@
 #include <algorithm>
+
+#include <engine/app/Engine.hpp>
 #include <engine/core/GameObject.hpp>
+#include <engine/core/Log.hpp>
+#include <engine/core/Resources.hpp>
+#include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
+#include <engine/input/Input.hpp>
 #include <engine/math/Motion.hpp>
+#include <engine/physics/Physics2D.hpp>
+#include <engine/render/Camera.hpp>
 #include <engine/tween/Tween.hpp>
 #include <game/board/GameManager.hpp>
+#include <game/board/GridTile.hpp>
 #include <game/dice/Dice.hpp>
 #include <game/dice/DicePointHandler.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/progress/ToolDisplay.hpp>
 #include <game/screens/SoundManager.hpp>
 
 namespace game {
 
 namespace {
 
+void playSfx(int number) {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSfx(number);
+    }
+}
+
 // The repeat rule can be unsatisfiable (a range of one value, or a replacement that always lands
 // on the previous value); after this many draws the last one is kept, so the draw always ends.
 constexpr int kMaxDraws = 64;
 
-int drawInclusive(engine::Random& random, int lo, int hi) { return random.Range(lo, hi + 1); }
+int drawInclusive(engine::Random& random, int lo, int hi) {
+    return random.Range(lo, hi + 1);
+}
 
 }  // namespace
 
@@ -67,7 +87,8 @@ engine::Routine Dice::spawnAnimation() {
         if (engine::hasArrived(t.localScale, target)) {
             break;
         }
-        const float step = spawnAnimationSpeed * static_cast<float>(engine::World::current().time.deltaTime);
+        const float step =
+            spawnAnimationSpeed * static_cast<float>(engine::World::current().time.deltaTime);
         t.localScale = engine::moveTowards(t.localScale, target, step);
     }
 }
@@ -77,8 +98,8 @@ void Dice::SetDiceValue(int newvalue) {
     if (newvalue == top + 1) {
         return;
     }
-    if (newvalue == top && SoundManager::Instance) {
-        SoundManager::Instance->playSfx(3);
+    if (newvalue == top) {
+        playSfx(3);
     }
     diceValue = newvalue;
     isEnlarging = true;
@@ -99,6 +120,72 @@ engine::Routine Dice::IncreaseGraphicEffect() {
             });
     }
     co_return;
+}
+
+// [SECTION] the hammer
+
+void Dice::update() {
+    const InGameGUI* display = InGameGUI::instance.get();
+    if (!display || !display->useHammer || display->allDice.empty()) {
+        return;
+    }
+    const engine::Input& input = engine::Engine::current().input();
+    if (input.pointerDown()) {
+        const glm::vec2 pointer = input.pointerPosition();
+        RayCast({pointer.x, pointer.y, 0.0f});
+    }
+}
+
+void Dice::RayCast(const glm::vec3& clickPosition) {
+    if (engine::Camera* camera = engine::Camera::main()) {
+        tempClickPosition = camera->screenToWorldPoint(clickPosition);
+        engine::BoxCollider2D* hit =
+            engine::Physics2D::overlapPoint({tempClickPosition.x, tempClickPosition.y, 0.0f});
+        tempCollider2D = engine::Ref<engine::BoxCollider2D>(hit);
+        GridTile* tile = hit ? hit->gameObject().getComponent<GridTile>() : nullptr;
+        if (tile && tile->placedDice) {
+            const engine::GameObject* effect = engine::Resources::current().load("effe");
+            if (!effect) {
+                engine::log::error("点击区域错误");
+            } else {
+                engine::Scene& scene = gameObject().scene();
+                engine::GameObject& burst =
+                    scene.instantiate(*effect, tile->transform().position());
+                burst.transform().localScale = {3.0f, 3.0f, 0.0f};
+                burst.setActive(true);
+                scene.destroy(burst, 1.0);
+                tile->Reset();
+                playSfx(2);
+                GameManager& manager = *GameManager::instance;
+                ScoreHandler::instance->removeSpecialPoints(manager.HammerPrice);
+                manager.HammerPrice += manager.trashPriceAdd;
+                InGameGUI::instance->RefreshCoins();
+            }
+        }
+    }
+    resetState();
+}
+
+void Dice::resetState() {
+    InGameGUI& display = *InGameGUI::instance;
+    if (display.UIMask) {
+        display.UIMask->setActive(false);
+    }
+    GameManager& manager = *GameManager::instance;
+    if (manager.skillCount < 1) {
+        if (display.skillCount) {
+            display.skillCount->gameObject().setActive(false);
+        }
+    } else {
+        ToolDisplay::setSkillChildShown(true);
+    }
+    manager.gamePaused = false;
+    display.useHammer = false;
+    std::vector<engine::GameObject*> dice;
+    gameObject().scene().findAllWithTag("Dice", dice);
+    for (engine::GameObject* die : dice) {
+        ToolDisplay::setDieSortingOrder(*die, 1);
+    }
 }
 
 void Dice::AssignFg() {

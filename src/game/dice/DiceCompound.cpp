@@ -1,4 +1,7 @@
 #include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
@@ -15,7 +18,6 @@
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/screens/SoundManager.hpp>
-#include <glm/geometric.hpp>
 
 namespace game {
 
@@ -32,14 +34,17 @@ void playSfx(int number) {
     }
 }
 
-float frameTime() { return static_cast<float>(engine::World::current().time.deltaTime); }
+float frameTime() {
+    return static_cast<float>(engine::World::current().time.deltaTime);
+}
 
 }  // namespace
 
 // [SECTION] set-up and the per-frame input
 
 void DiceCompound::start() {
-    dragUpperOffset = dragUpperOffsetPercentage * static_cast<float>(engine::Screen::height()) / 100.0f;
+    dragUpperOffset =
+        dragUpperOffsetPercentage * static_cast<float>(engine::Screen::height()) / 100.0f;
     if (engine::Camera* camera = engine::Camera::main(); camera && test) {
         const glm::vec3 anchor = test->transform().position();
         compoundStartPosition = camera->worldToScreenPoint({anchor.x, anchor.y, 0.0f});
@@ -117,14 +122,15 @@ void DiceCompound::DragCompound() {
     Moved = true;
     const engine::Camera* camera = engine::Camera::main();
     const glm::vec3 pointer = pointerScreenPoint();
-    const glm::vec3 target{compoundStartPosition.x + (pointer.x - grabStartingMousePosition.x),
-                           compoundStartPosition.y + (pointer.y - grabStartingMousePosition.y) +
-                               dragOffset,
-                           compoundStartPosition.z};
+    const glm::vec3 target{
+        compoundStartPosition.x + (pointer.x - grabStartingMousePosition.x),
+        compoundStartPosition.y + (pointer.y - grabStartingMousePosition.y) + dragOffset,
+        compoundStartPosition.z};
     const glm::vec3 targetWorld = camera->screenToWorldPoint(target);
     if (glm::distance(targetWorld, camera->screenToWorldPoint(compoundStartPosition)) >
         grabMinDistance) {
-        const float lifted = dragUpperOffset + (grabStartingMousePosition.y - compoundStartPosition.y);
+        const float lifted =
+            dragUpperOffset + (grabStartingMousePosition.y - compoundStartPosition.y);
         const float step = frameTime() * dragUpperOffset / dragAnimationTime;
         dragOffset = engine::moveTowards(glm::vec3(dragOffset), glm::vec3(lifted), step).x;
     }
@@ -162,7 +168,8 @@ void DiceCompound::TriggerRotationEffect() {
 
 void DiceCompound::ResetRotationTarget() {
     transform().localEulerAngles = glm::vec3(0.0f);
-    rotationVector = rotationVectorGraphic = targetRotation = targetRotationGraphic = glm::vec3(0.0f);
+    rotationVector = rotationVectorGraphic = targetRotation = targetRotationGraphic =
+        glm::vec3(0.0f);
 }
 
 void DiceCompound::EnableRotationEffect(bool value) {
@@ -182,7 +189,8 @@ engine::Routine DiceCompound::DropCompound() {
     }
     bool accepted = false;
     if (found.size() == 1) {
-        accepted = found[0].tile && found[0].tile->isEmpty() && found[0].distance <= minDropDistance;
+        accepted =
+            found[0].tile && found[0].tile->isEmpty() && found[0].distance <= minDropDistance;
     } else if (found.size() == 2) {
         accepted = found[0].tile && found[1].tile && found[0].tile != found[1].tile &&
                    found[0].tile->isEmpty() && found[1].tile->isEmpty() &&
@@ -302,6 +310,9 @@ void DiceCompound::RespawnDice(int TYPE) {
     if (DiceCompoundSpawner::instance) {
         DiceCompoundSpawner::instance->SpawnDices(TYPE);
     }
+    if (trashButton) {
+        trashButton->interactable = true;
+    }
 }
 
 void DiceCompound::RespawnDiceCompound(int type) {
@@ -355,6 +366,9 @@ void DiceCompound::RespawnDiceCompound(int type) {
 void DiceCompound::FlyComplete() {
     ResetCompoundPosition();
     ResetRotationTarget();
+    if (trashButton) {
+        trashButton->interactable = true;
+    }
     if (GameManager::instance) {
         GameManager::instance->gamePaused = false;
     }

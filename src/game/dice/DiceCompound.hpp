@@ -4,24 +4,28 @@
 // `dices` keeps the dropped dice until the next compound is spawned.
 #pragma once
 
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
+#include <engine/ui/Button.hpp>
 #include <game/board/DistancedTile.hpp>
 #include <game/dice/Dice.hpp>
-#include <glm/vec3.hpp>
-#include <vector>
 
 namespace game {
 
 class DiceCompound : public engine::ComponentOf<DiceCompound> {
-public:
+  public:
     static inline engine::Instance<DiceCompound> instance;
 
     // Scene references.
-    engine::Ref<engine::GameObject> test;           // anchor of the start point
-    engine::Ref<engine::GameObject> explodeEffect;  // burst template for the fly-out
+    engine::Ref<engine::GameObject> test;               // anchor of the start point
+    engine::Ref<engine::GameObject> explodeEffect;      // burst template for the fly-out
     std::vector<engine::Ref<engine::GameObject>> path;  // fly-out waypoints
+    engine::Ref<engine::Button> trashButton;  // interactive again once a new compound is in place
 
     std::vector<engine::Ref<Dice>> dices;  // left die first
     int compoundType = 0;
@@ -66,7 +70,7 @@ public:
     // Whether the compound is busy: dropping, merging, turning or flying.
     bool isBusy() const;
 
-private:
+  private:
     bool MouseNearTheCompound() const;
     void DragCompound();
     void TriggerRotationEffect();

@@ -11,7 +11,7 @@
 namespace game {
 
 class DiceCompoundSpawner : public engine::ComponentOf<DiceCompoundSpawner> {
-public:
+  public:
     static inline engine::Instance<DiceCompoundSpawner> instance;
     static constexpr const char* kDiceTemplate = "Dice";
 
@@ -28,7 +28,7 @@ public:
     bool DoubleSpotAvailable() const;
     void EnableRotationEffect(bool value);
 
-private:
+  private:
     engine::GameObject* createDie(const engine::GameObject& dieTemplate,
                                   const engine::Ref<engine::GameObject>& spot);
 };

@@ -6,7 +6,7 @@
 namespace game {
 
 class SwitchRotationEffect : public engine::ComponentOf<SwitchRotationEffect> {
-public:
+  public:
     float SecondsTimeToCompleteA360Rotation = 5.0f;
     float currentRotation = 0.0f;  // degrees, never wrapped
 

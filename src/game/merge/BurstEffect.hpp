@@ -6,7 +6,7 @@
 namespace game {
 
 class BurstEffect : public engine::ComponentOf<BurstEffect> {
-public:
+  public:
     float seconds = 0.45f;
     float growth = 1.8f;  // final scale relative to the start
 

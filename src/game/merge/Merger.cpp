@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <engine/core/Resources.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
@@ -129,7 +130,9 @@ engine::Routine Merger::mergeEffect(engine::Ref<GridTile> tile,
         tile->isAnimationFinished = true;
         co_return;
     }
-    const auto released = [this, tile, group] { return !tile || !IsTileInFollowList(*tile, group); };
+    const auto released = [this, tile, group] {
+        return !tile || !IsTileInFollowList(*tile, group);
+    };
     co_await engine::until(released);
     if (!tile || !tile->placedDice) {
         co_return;
@@ -146,9 +149,9 @@ engine::Routine Merger::mergeEffect(engine::Ref<GridTile> tile,
     }
     const engine::Ref<engine::GameObject> moving(die);
     while (tile && moving) {
-        const glm::vec3 target = tile->tileToFollow
-                                     ? tile->tileToFollow->transform().position() - glm::vec3(0, 0, 1)
-                                     : moving->transform().position();
+        const glm::vec3 target =
+            tile->tileToFollow ? tile->tileToFollow->transform().position() - glm::vec3(0, 0, 1)
+                               : moving->transform().position();
         if (engine::hasArrived(moving->transform().position(), target)) {
             tile->tileToFollow.reset();
             tile->isAnimationFinished = true;
@@ -156,8 +159,10 @@ engine::Routine Merger::mergeEffect(engine::Ref<GridTile> tile,
             co_await engine::nextFrame();
             co_return;
         }
-        const float step = kSlideSpeed * static_cast<float>(engine::World::current().time.deltaTime);
-        moving->transform().setPosition(engine::moveTowards(moving->transform().position(), target, step));
+        const float step =
+            kSlideSpeed * static_cast<float>(engine::World::current().time.deltaTime);
+        moving->transform().setPosition(
+            engine::moveTowards(moving->transform().position(), target, step));
         co_await engine::endOfFrame();
     }
 }
@@ -187,9 +192,8 @@ bool Merger::IsTileInFollowList(const GridTile& tile,
 }
 
 bool Merger::IsAllAnimationFinished(const std::vector<engine::Ref<GridTile>>& group) const {
-    return std::all_of(group.begin(), group.end(), [](const engine::Ref<GridTile>& t) {
-        return !t || t->isAnimationFinished;
-    });
+    return std::all_of(group.begin(), group.end(),
+                       [](const engine::Ref<GridTile>& t) { return !t || t->isAnimationFinished; });
 }
 
 void Merger::ClearTile(GridTile& tile) {
@@ -244,7 +248,9 @@ void Merger::launchBombToken() {
     playSfx(8);
 }
 
-bool Merger::tokenFlying() const { return static_cast<bool>(flyingToken_); }
+bool Merger::tokenFlying() const {
+    return static_cast<bool>(flyingToken_);
+}
 
 void Merger::StopCascade() {
     for (const engine::RoutineHandle& slide : slides_) {

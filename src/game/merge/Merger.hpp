@@ -4,12 +4,13 @@
 // with a bomb token flying to the bomb's place.
 #pragma once
 
+#include <vector>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
 #include <game/board/DistancedTile.hpp>
 #include <game/board/GridTile.hpp>
-#include <vector>
 
 namespace game {
 
@@ -18,7 +19,7 @@ namespace game {
 std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list);
 
 class Merger : public engine::ComponentOf<Merger> {
-public:
+  public:
     static inline engine::Instance<Merger> instance;
 
     engine::Ref<engine::GameObject> f8Perfabs;  // the current bomb token
@@ -34,9 +35,11 @@ public:
     // The cascade; the caller waits for its end.
     engine::Routine CheckIfMergeable(std::vector<DistancedTile> tilesToCheck);
     engine::Routine TryMergeNew(engine::Ref<GridTile> tileToCheck);
-    engine::Routine mergeEffect(engine::Ref<GridTile> tile, std::vector<engine::Ref<GridTile>> group);
+    engine::Routine mergeEffect(engine::Ref<GridTile> tile,
+                                std::vector<engine::Ref<GridTile>> group);
     GridTile* findRootByTarget(const GridTile& target) const;
-    bool IsTileInFollowList(const GridTile& tile, const std::vector<engine::Ref<GridTile>>& group) const;
+    bool IsTileInFollowList(const GridTile& tile,
+                            const std::vector<engine::Ref<GridTile>>& group) const;
     bool IsAllAnimationFinished(const std::vector<engine::Ref<GridTile>>& group) const;
     void ClearTile(GridTile& tile);
     engine::Routine WaitAnimationComplete();
@@ -46,7 +49,7 @@ public:
     // Whether a bomb token is still on its way to the bomb's place.
     bool tokenFlying() const;
 
-private:
+  private:
     void launchBombToken();
 
     std::vector<engine::RoutineHandle> slides_;

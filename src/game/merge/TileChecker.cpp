@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <game/board/TileFinder.hpp>
 #include <game/merge/TileChecker.hpp>
 

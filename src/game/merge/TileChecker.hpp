@@ -3,8 +3,9 @@
 // is marked with the direction back toward the tile it was reached from.
 #pragma once
 
-#include <game/board/GridTile.hpp>
 #include <vector>
+
+#include <game/board/GridTile.hpp>
 
 namespace game::TileChecker {
 

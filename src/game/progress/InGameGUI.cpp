@@ -1,10 +1,16 @@
+#include <algorithm>
+#include <string>
+
 #include <engine/app/Engine.hpp>
+#include <engine/core/Scene.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
+#include <game/dice/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
-#include <string>
+#include <game/progress/ToolDisplay.hpp>
+#include <game/screens/SoundManager.hpp>
 
 namespace game {
 
@@ -16,7 +22,118 @@ void setNumber(const engine::Ref<engine::TextRenderer>& text, int value) {
     }
 }
 
+void playSfx(int number) {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSfx(number);
+    }
+}
+
 }  // namespace
+
+void InGameGUI::awake() {
+    instance.claim(this);
+    const engine::Ref<InGameGUI> self(this);
+    if (hammerButton) {
+        hammerButton->onClick.push_back([self] {
+            if (self) {
+                self->OnCilckHammer();
+            }
+        });
+    }
+    if (trashButton) {
+        trashButton->onClick.push_back([self] {
+            if (self) {
+                self->OnTrashButtonClick();
+            }
+        });
+    }
+}
+
+void InGameGUI::start() {
+    if (shovelTip) {
+        shovelTip->setActive(false);
+    }
+    if (tip) {
+        tip->setActive(false);
+    }
+}
+
+// [SECTION] the paid tools
+
+void InGameGUI::OnCilckHammer() {
+    GameManager& manager = *GameManager::instance;
+    ScoreHandler& score = *ScoreHandler::instance;
+    // A press while a drop or a cascade is under way would take dice the cascade still uses.
+    if (score.specialPoints < manager.HammerPrice || !ToolDisplay::boardAtRest()) {
+        playSfx(6);
+        return;
+    }
+    std::vector<engine::GameObject*> dice;
+    gameObject().scene().findAllWithTag("Dice", dice);
+    allDice.assign(dice.begin(), dice.end());
+    if (allDice.empty()) {
+        playSfx(6);
+        return;
+    }
+    if (manager.skillCount >= 1) {
+        ToolDisplay::setSkillChildShown(false);
+    }
+    playSfx(7);
+    useHammer = true;
+    if (UIMask) {
+        UIMask->setActive(true);
+    }
+    manager.gamePaused = true;
+    for (const engine::Ref<engine::GameObject>& die : allDice) {
+        ToolDisplay::setDieSortingOrder(*die, 3);
+    }
+}
+
+void InGameGUI::OnTrashButtonClick() {
+    GameManager& manager = *GameManager::instance;
+    ScoreHandler& score = *ScoreHandler::instance;
+    // The compound still lists the dice of a drop in progress; discarding it then would destroy
+    // dice that lie on the board.
+    if (score.specialPoints < manager.trashPrice || !ToolDisplay::boardAtRest()) {
+        playSfx(6);
+        return;
+    }
+    if (trashButton) {
+        trashButton->interactable = false;
+    }
+    score.removeSpecialPoints(manager.trashPrice);
+    manager.trashPrice += std::max(manager.trashPriceAdd, 20);
+    playSfx(7);
+    RefreshTrashPrice();
+    if (DiceCompound::instance) {
+        DiceCompound::instance->RespawnDice(GameManager::SINGLE_DICE_TYPE);
+    }
+}
+
+void InGameGUI::OpenUIMask() {
+    if (UIMask) {
+        UIMask->setActive(true);
+    }
+    setButtonsInteractable(false);
+}
+
+void InGameGUI::CloseUIMask() {
+    if (UIMask) {
+        UIMask->setActive(false);
+    }
+    setButtonsInteractable(true);
+}
+
+void InGameGUI::setButtonsInteractable(bool value) {
+    if (trashButton) {
+        trashButton->interactable = value;
+    }
+    if (pauseButton) {
+        pauseButton->interactable = value;
+    }
+}
+
+// [SECTION] the display
 
 void InGameGUI::update() {
     if (GameManager::instance) {

@@ -1,16 +1,20 @@
 // The in-game display over the board: score, best score, coins, the bomb count badge and the
-// prices of the paid tools.
+// prices of the paid tools; and the two paid tools themselves: the hammer removes a tapped die,
+// the trash can replaces the waiting compound by a single die, each at a rising price.
 #pragma once
+
+#include <vector>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
 #include <engine/render/TextRenderer.hpp>
+#include <engine/ui/Button.hpp>
 
 namespace game {
 
 class InGameGUI : public engine::ComponentOf<InGameGUI> {
-public:
+  public:
     static inline engine::Instance<InGameGUI> instance;
 
     engine::Ref<engine::TextRenderer> skillCount;  // the bomb badge, "x" and the count
@@ -19,13 +23,29 @@ public:
     engine::Ref<engine::TextRenderer> coinsText;
     engine::Ref<engine::TextRenderer> trashPrice;
     engine::Ref<engine::TextRenderer> hammerText;
+    engine::Ref<engine::Button> trashButton;
+    engine::Ref<engine::Button> hammerButton;
+    engine::Ref<engine::GameObject> UIMask;  // dims the screen while hammer mode is on
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::GameObject> tip;        // hint next to the trash can
+    engine::Ref<engine::GameObject> shovelTip;  // hint next to the hammer
+    bool useHammer = false;
+    std::vector<engine::Ref<engine::GameObject>> allDice;  // the board's dice in hammer mode
     // The stored best score as read at the last full refresh; the game-over routine and the
     // pause window compare the score with it.
     int lastHighScore = 0;
 
-    void awake() override { instance.claim(this); }
+    void awake() override;
     void onEnable() override { RefreshAll(); }
+    void start() override;
     void update() override;
+
+    // The hammer button: hammer mode until the next press picks a die.
+    void OnCilckHammer();
+    // The trash button: a new single die for the trash price.
+    void OnTrashButtonClick();
+    void OpenUIMask();
+    void CloseUIMask();
 
     void RefreshCoins();
     void RefreshScore();
@@ -36,6 +56,9 @@ public:
     // Coins, best score, score, trash price and bomb count, then the stored best score.
     void RefreshAll();
     void Deactivate() { gameObject().setActive(false); }
+
+  private:
+    void setButtonsInteractable(bool value);
 };
 
 }  // namespace game

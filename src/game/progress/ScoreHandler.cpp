@@ -16,7 +16,9 @@ constexpr const char* kVoiceState = "voiceState";
 constexpr const char* kFirstUseExplode = "first_use_explode";
 constexpr const char* kFirstUseShovel = "fristUseShovel";
 
-engine::PreferenceStore& prefs() { return engine::Engine::current().preferences(); }
+engine::PreferenceStore& prefs() {
+    return engine::Engine::current().preferences();
+}
 
 }  // namespace
 
@@ -66,10 +68,18 @@ void ScoreHandler::reset() {
     secondaryScore = 0;
 }
 
-void ScoreHandler::saveHighScoreToPrefs() { prefs().setInt(kHighScore, highScore); }
-void ScoreHandler::saveLifeTimeScoreToPrefs() { prefs().setInt(kLifetimeScore, lifetimeScore); }
-void ScoreHandler::AccountData() { prefs().setInt(kSpecialPoints, specialPoints); }
-void ScoreHandler::loadHighScoreFromPrefs() { highScore = prefs().getInt(kHighScore, 0); }
+void ScoreHandler::saveHighScoreToPrefs() {
+    prefs().setInt(kHighScore, highScore);
+}
+void ScoreHandler::saveLifeTimeScoreToPrefs() {
+    prefs().setInt(kLifetimeScore, lifetimeScore);
+}
+void ScoreHandler::AccountData() {
+    prefs().setInt(kSpecialPoints, specialPoints);
+}
+void ScoreHandler::loadHighScoreFromPrefs() {
+    highScore = prefs().getInt(kHighScore, 0);
+}
 void ScoreHandler::loadLifeTimeScoreFromPrefs() {
     lifetimeScore = prefs().getInt(kLifetimeScore, 0);
 }
@@ -85,26 +95,38 @@ void ScoreHandler::incrementNumberOfGames() {
     prefs().setInt(kNumberOfGames, numberOfGames);
 }
 
-void ScoreHandler::LoadNumberOfTime() { numberOfTime = prefs().getInt(kPlayTimes, 0); }
+void ScoreHandler::LoadNumberOfTime() {
+    numberOfTime = prefs().getInt(kPlayTimes, 0);
+}
 
 void ScoreHandler::SaveNumberOfTime() {
     ++numberOfTime;
     prefs().setInt(kPlayTimes, numberOfTime);
 }
 
-void ScoreHandler::LoadVoiceState() { voiceState = prefs().getString(kVoiceState, ""); }
-void ScoreHandler::SaveVoiceStateOn() { prefs().setString(kVoiceState, "on"); }
-void ScoreHandler::SaveVoiceStateOff() { prefs().setString(kVoiceState, "off"); }
+void ScoreHandler::LoadVoiceState() {
+    voiceState = prefs().getString(kVoiceState, "");
+}
+void ScoreHandler::SaveVoiceStateOn() {
+    prefs().setString(kVoiceState, "on");
+}
+void ScoreHandler::SaveVoiceStateOff() {
+    prefs().setString(kVoiceState, "off");
+}
 
 void ScoreHandler::LoadFristUseExplodeSkil() {
     fristUseExplodeSkill = prefs().getString(kFirstUseExplode, "");
 }
-void ScoreHandler::SaveFristExplodeSkillState() { prefs().setString(kFirstUseExplode, "true"); }
+void ScoreHandler::SaveFristExplodeSkillState() {
+    prefs().setString(kFirstUseExplode, "true");
+}
 
 void ScoreHandler::LoadFristUseShovelState() {
     fristUseShovel = prefs().getString(kFirstUseShovel, "true");
 }
-void ScoreHandler::SaveFristUseShovel() { prefs().setString(kFirstUseShovel, "true"); }
+void ScoreHandler::SaveFristUseShovel() {
+    prefs().setString(kFirstUseShovel, "true");
+}
 
 namespace LevelHandler {
 

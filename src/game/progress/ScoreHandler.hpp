@@ -3,14 +3,15 @@
 // writer of these values to the preference store and stores each lasting change at once.
 #pragma once
 
+#include <string>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
-#include <string>
 
 namespace game {
 
 class ScoreHandler : public engine::ComponentOf<ScoreHandler> {
-public:
+  public:
     static inline engine::Instance<ScoreHandler> instance;
 
     int score = 0;

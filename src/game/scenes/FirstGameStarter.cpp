@@ -1,6 +1,6 @@
 #include <game/board/GameManager.hpp>
-#include <game/scenes/FirstGameStarter.hpp>
 #include <game/progress/InGameGUI.hpp>
+#include <game/scenes/FirstGameStarter.hpp>
 
 namespace game {
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class FirstGameStarter : public engine::ComponentOf<FirstGameStarter> {
-public:
+  public:
     void start() override;
 };
 

@@ -61,19 +61,48 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
     anchor.offset = {0.0f, -140.0f};
     auto& display = bar.addComponent<InGameGUI>();
 
-    addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar,
-             kBarTint, 10);
+    addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar, kBarTint, 10);
     addImage(element(scene, "Cup", bar.transform(), {-420, 0}), art.cupIcon, {1, 1, 1, 1}, 11);
     addImage(element(scene, "Coin", bar.transform(), {250, 0}), art.coinIcon, {1, 1, 1, 1}, 11);
 
     using Align = engine::TextRenderer::Align;
     display.highScoreText = Ref<engine::TextRenderer>(
         text(bar.transform(), "HighScore", {-360, 0}, 56, kTextSoft, Align::Left));
-    display.scoreText = Ref<engine::TextRenderer>(
-        text(bar.transform(), "Score", {0, 0}, 104, kTextStrong));
+    display.scoreText =
+        Ref<engine::TextRenderer>(text(bar.transform(), "Score", {0, 0}, 104, kTextStrong));
     display.coinsText = Ref<engine::TextRenderer>(
         text(bar.transform(), "Coins", {310, 0}, 56, kTextSoft, Align::Left));
     return display;
+}
+
+// One paid tool: a pill with the tool's icon and its price beside a coin.
+engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, const art::Art& art,
+                                const char* name, float x, const engine::SpriteRef& icon,
+                                engine::Ref<engine::TextRenderer>& price) {
+    engine::GameObject& pill = element(scene, name, bar, {x, 0});
+    addImage(pill, art.button, kAccent, 11);
+    pill.addComponent<engine::UIRect>().size = {420.0f, 140.0f};
+    auto& button = pill.addComponent<engine::Button>();
+    addImage(element(scene, "Icon", pill.transform(), {-120, 6}), icon, {1, 1, 1, 1}, 12);
+    engine::GameObject& coin = element(scene, "Coin", pill.transform(), {10, 6});
+    coin.transform().localScale = {0.6f, 0.6f, 1.0f};
+    addImage(coin, art.coinIcon, {1, 1, 1, 1}, 12);
+    price = Ref<engine::TextRenderer>(text(pill.transform(), "Price", {50, 6}, 60, {1, 1, 1, 1},
+                                           engine::TextRenderer::Align::Left, 12));
+    return button;
+}
+
+// The bar under the board: the trash can on the left, the hammer on the right.
+void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,
+                  InGameGUI& display) {
+    engine::GameObject& bar = scene.createObject("BottomBtn", &canvas);
+    auto& anchor = bar.addComponent<engine::UIAnchor>();
+    anchor.vertical = engine::UIAnchor::Vertical::Bottom;
+    anchor.offset = {0.0f, 140.0f};
+    display.trashButton = Ref<engine::Button>(buildToolButton(
+        scene, bar.transform(), art, "Trash", -260, art.trashIcon, display.trashPrice));
+    display.hammerButton = Ref<engine::Button>(buildToolButton(
+        scene, bar.transform(), art, "Hammer", 260, art.hammerIcon, display.hammerText));
 }
 
 // The game-over popup: a card that slides up over a dimmed board, with the result and a restart
@@ -104,7 +133,8 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
         text(card.transform(), "MergedLabel", {-300, -60}, 46, kTextSoft, Align::Left, 22));
     popup.mergedText = Ref<engine::TextRenderer>(
         text(card.transform(), "MergedText", {300, -60}, 56, kTextStrong, Align::Right, 22));
-    addImage(element(scene, "Coin", card.transform(), {-270, -160}), art.coinIcon, {1, 1, 1, 1}, 22);
+    addImage(element(scene, "Coin", card.transform(), {-270, -160}), art.coinIcon, {1, 1, 1, 1},
+             22);
     popup.coinsText = Ref<engine::TextRenderer>(
         text(card.transform(), "CoinsText", {300, -160}, 56, kTextStrong, Align::Right, 22));
     addImage(element(scene, "Best", card.transform(), {-270, -260}), art.cupIcon, {1, 1, 1, 1}, 22);
@@ -115,7 +145,8 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
     addImage(restart, art.roundButton, kAccent, 23);
     restart.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
     popup.restart = Ref<engine::Button>(restart.addComponent<engine::Button>());
-    addImage(element(scene, "Icon", restart.transform(), {0, 0}), art.restartIcon, {1, 1, 1, 1}, 24);
+    addImage(element(scene, "Icon", restart.transform(), {0, 0}), art.restartIcon, {1, 1, 1, 1},
+             24);
 
     root.setActive(false);
     return popup;
@@ -128,6 +159,7 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     canvasObject.addComponent<engine::Canvas>();
     GameHud hud;
     hud.display = &buildTopBar(scene, canvasObject.transform(), art);
+    buildToolBar(scene, canvasObject.transform(), art, *hud.display);
     hud.gameOver = &buildGameOver(scene, canvasObject.transform(), art);
     return hud;
 }

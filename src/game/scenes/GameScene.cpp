@@ -92,7 +92,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
     // Placed one unit low: the controller lifts the frame by one unit when it sizes it.
     engine::GameObject& frame = createAt(scene, "LineFream", {0.0f, -1.0f, 0.0f});
     addSprite(frame, art.boardFrame, 0);
-    engine::GameObject& shadow = createAt(scene, "Shadow", {0.0f, -0.012f, 0.1f}, &frame.transform());
+    engine::GameObject& shadow =
+        createAt(scene, "Shadow", {0.0f, -0.012f, 0.1f}, &frame.transform());
     shadow.transform().localScale = {1.1f, 1.1f, 1.0f};
     addSprite(shadow, art.boardShadow, -1);
 
@@ -100,15 +101,18 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
     const glm::vec3 spot{0.0f, kSpawnSpotY, 0.0f};
     engine::GameObject& pad = createAt(scene, "SpawnSpot", spot + glm::vec3(0, 0, 0.2f));
     addSprite(pad, art.spawnSpot, -1);
-    engine::GameObject& indicator = createAt(scene, "RotateIndicator", spot + glm::vec3(0, 0, 0.1f));
+    engine::GameObject& indicator =
+        createAt(scene, "RotateIndicator", spot + glm::vec3(0, 0, 0.1f));
     auto& indicatorSprite = addSprite(indicator, art.rotateIndicator, 0);
     indicator.addComponent<SwitchRotationEffect>();
 
     engine::GameObject& anchor = createAt(scene, "CompoundAnchor", spot);
     engine::GameObject& holder = createAt(scene, "CompoundHolder", spot);
     engine::GameObject& compoundObject = scene.createObject("DiceCompound", &holder.transform());
-    engine::GameObject& left = createAt(scene, "LeftDiceSpot", spot - glm::vec3(kTileSpacing / 2, 0, 0));
-    engine::GameObject& right = createAt(scene, "RightDiceSpot", spot + glm::vec3(kTileSpacing / 2, 0, 0));
+    engine::GameObject& left =
+        createAt(scene, "LeftDiceSpot", spot - glm::vec3(kTileSpacing / 2, 0, 0));
+    engine::GameObject& right =
+        createAt(scene, "RightDiceSpot", spot + glm::vec3(kTileSpacing / 2, 0, 0));
     engine::GameObject& center = createAt(scene, "CenterDiceSpot", spot);
 
     engine::GameObject& spawnerObject = scene.createObject("DiceCompoundSpawner");
@@ -127,7 +131,14 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
 
     // [SECTION] the bomb's place
     engine::GameObject& bombPlace = createAt(scene, "Skill", {kBombPlaceX, kSpawnSpotY, 0.0f});
-    engine::GameObject& tokenEnd = createAt(scene, "TokenPathEnd", {kBombPlaceX, kSpawnSpotY, 0.0f});
+    // The pad is the place's first child; the bomb token, attached when a charge is earned, the
+    // second (hammer mode hides it).
+    engine::GameObject& bombPad =
+        createAt(scene, "Pad", {0.0f, 0.0f, 0.1f}, &bombPlace.transform());
+    bombPad.transform().localScale = {0.45f, 0.75f, 1.0f};
+    addSprite(bombPad, art.spawnSpot, -1);
+    engine::GameObject& tokenEnd =
+        createAt(scene, "TokenPathEnd", {kBombPlaceX, kSpawnSpotY, 0.0f});
     engine::GameObject& tokenStart = createAt(scene, "TokenPathStart", {0.0f, 0.0f, 0.0f});
     merger.skillPosition = Ref<engine::GameObject>(bombPlace);
     merger.particle = Ref<engine::GameObject>(burst);
@@ -141,12 +152,22 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
 
     // [SECTION] display and popup
     const GameHud hud = buildGameHud(scene, art);
-    engine::GameObject& badge = createAt(scene, "SkillCount", {kBombPlaceX + 0.42f, kSpawnSpotY + 0.42f, -0.5f});
+    engine::GameObject& badge =
+        createAt(scene, "SkillCount", {kBombPlaceX + 0.42f, kSpawnSpotY + 0.42f, -0.5f});
     auto& badgeText = badge.addComponent<engine::TextRenderer>();
     badgeText.size = 0.34f;
     badgeText.color = engine::Color::rgb(92, 64, 44);
     badgeText.sortingOrder = 6;
     hud.display->skillCount = Ref<engine::TextRenderer>(badgeText);
+    compound.trashButton = hud.display->trashButton;
+
+    // Hammer mode dims the world between the board (sorting order 1) and the lifted dice (3).
+    engine::GameObject& hammerMask = createAt(scene, "UIMask", {0.0f, kCameraY, -1.0f});
+    hammerMask.transform().localScale = {4.0f, 4.0f, 1.0f};
+    auto& maskSprite = addSprite(hammerMask, art.dimmer, 2);
+    maskSprite.color = engine::Color::rgb(40, 28, 20, 0.55f);
+    hammerMask.setActive(false);
+    hud.display->UIMask = Ref<engine::GameObject>(hammerMask);
 
     manager.cam = Ref<engine::Camera>(camera);
     manager.lineFream = Ref<engine::GameObject>(frame);

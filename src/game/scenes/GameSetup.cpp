@@ -2,8 +2,8 @@
 #include <engine/core/World.hpp>
 #include <game/board/Boot.hpp>
 #include <game/scenes/GameScene.hpp>
-#include <game/scenes/GameTemplates.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <game/scenes/GameTemplates.hpp>
 
 namespace game {
 

@@ -3,24 +3,28 @@
 #include <engine/render/SpriteRenderer.hpp>
 #include <game/art/Art.hpp>
 #include <game/dice/Dice.hpp>
+#include <game/merge/BurstEffect.hpp>
 #include <game/scenes/GameTemplates.hpp>
 
 namespace game {
 
 void registerGameTemplates(engine::Resources& resources, const art::Art& art) {
-    // A die: a soft shadow on the object itself (hidden while the die slides in a merge) and the
-    // face on a child.
+    // A die: the face (with its own soft shadow) on a child, so that the die's own object
+    // carries no sprite that a slide or the fly-out would switch off.
     resources.registerTemplate("Dice", [&art](engine::GameObject& root) {
-        auto& shadow = root.addComponent<engine::SpriteRenderer>();
-        shadow.sprite = art.particle;
-        shadow.sortingOrder = 1;
         engine::GameObject& face = root.scene().createObject("Face", &root.transform());
-        face.transform().localPosition = {0.0f, 0.0f, -0.001f};
         auto& faceRenderer = face.addComponent<engine::SpriteRenderer>();
         faceRenderer.sortingOrder = 1;
         auto& dice = root.addComponent<Dice>();
         dice.spriteImage = engine::Ref<engine::SpriteRenderer>(faceRenderer);
         dice.SpriteImages = art.diceFaces;
+    });
+    // The hammer's removal effect: a burst that swells and fades where the die was.
+    resources.registerTemplate("effe", [&art](engine::GameObject& root) {
+        auto& burst = root.addComponent<engine::SpriteRenderer>();
+        burst.sprite = art.particle;
+        burst.sortingOrder = 4;
+        root.addComponent<BurstEffect>();
     });
     resources.registerTemplate("f8", [&art](engine::GameObject& root) {
         auto& token = root.addComponent<engine::SpriteRenderer>();

@@ -1,9 +1,10 @@
+#include <string>
+
 #include <engine/core/GameObject.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/LanguageHelper.hpp>
-#include <string>
 
 namespace game {
 
@@ -59,6 +60,8 @@ void GameOver::hide() {
     });
 }
 
-bool GameOver::shown() const { return gameObject().activeInHierarchy(); }
+bool GameOver::shown() const {
+    return gameObject().activeInHierarchy();
+}
 
 }  // namespace game

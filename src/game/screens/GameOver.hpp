@@ -11,7 +11,7 @@
 namespace game {
 
 class GameOver : public engine::ComponentOf<GameOver, Popup> {
-public:
+  public:
     static inline engine::Instance<GameOver> Instance;
 
     engine::Ref<engine::TextRenderer> ScoreText;
@@ -30,7 +30,7 @@ public:
     void hide();
     bool shown() const;
 
-private:
+  private:
     bool labelsSet_ = false;
 };
 

@@ -2,22 +2,23 @@
 // popup remembers where that group stood when it was shown so that it slides back there.
 #pragma once
 
+#include <functional>
+
 #include <engine/core/Component.hpp>
 #include <engine/tween/Tween.hpp>
 #include <engine/ui/CanvasGroup.hpp>
-#include <functional>
 
 namespace game {
 
 class Popup : public engine::ComponentOf<Popup> {
-public:
+  public:
     engine::Ref<engine::CanvasGroup> PopupObj;
     float startedPos = 0.0f;
 
     // Whether a slide is under way.
     bool animating() const { return slide_.running(); }
 
-protected:
+  protected:
     static constexpr double kSlideSeconds = 0.5;
 
     // Fades the group to alpha 1 and slides it to local y 0, remembering where it stood.
@@ -25,7 +26,7 @@ protected:
     // Fades the group to alpha 0 and slides it back; `done` runs when the slide completes.
     void slideOut(std::function<void()> done);
 
-private:
+  private:
     void fadeTo(float alpha);
     engine::Tween slide_;
 };

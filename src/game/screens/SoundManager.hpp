@@ -3,16 +3,17 @@
 #pragma once
 
 #include <array>
+#include <functional>
+
 #include <engine/audio/AudioClip.hpp>
 #include <engine/audio/AudioSource.hpp>
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
-#include <functional>
 
 namespace game {
 
 class SoundManager : public engine::ComponentOf<SoundManager> {
-public:
+  public:
     static inline engine::Instance<SoundManager> Instance;
 
     std::array<engine::AudioClipRef, 10> SFx;

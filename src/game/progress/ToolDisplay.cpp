@@ -1,0 +1,28 @@
+#include <engine/core/Scene.hpp>
+#include <engine/core/World.hpp>
+#include <engine/render/SpriteRenderer.hpp>
+#include <game/dice/Dice.hpp>
+#include <game/dice/DiceCompound.hpp>
+#include <game/progress/ToolDisplay.hpp>
+
+namespace game::ToolDisplay {
+
+bool boardAtRest() {
+    return !DiceCompound::instance || !DiceCompound::instance->isBusy();
+}
+
+void setSkillChildShown(bool shown) {
+    engine::GameObject* skill = engine::World::current().scenes.find("Skill");
+    if (!skill || skill->transform().children().size() < 2) {
+        return;
+    }
+    skill->transform().children()[1]->gameObject().setActive(shown);
+}
+
+void setDieSortingOrder(engine::GameObject& die, int order) {
+    if (const Dice* dice = die.getComponent<Dice>(); dice && dice->spriteImage) {
+        dice->spriteImage->sortingOrder = order;
+    }
+}
+
+}  // namespace game::ToolDisplay

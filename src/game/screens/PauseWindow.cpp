@@ -1,0 +1,87 @@
+#include <engine/app/Engine.hpp>
+#include <engine/core/GameObject.hpp>
+#include <engine/store/SaveFile.hpp>
+#include <game/board/GameManager.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/screens/PauseWindow.hpp>
+#include <game/screens/SoundManager.hpp>
+
+namespace game {
+
+void PauseWindow::awake() {
+    instance.claim(this);
+    const auto listen = [self = engine::Ref<PauseWindow>(this)](
+                            const engine::Ref<engine::Button>& button, auto action) {
+        if (button) {
+            button->onClick.push_back([self, action] {
+                if (self) {
+                    action(*self);
+                }
+            });
+        }
+    };
+    listen(resumeButton, [](PauseWindow& window) { window.hide(false); });
+    listen(restartButton, [](PauseWindow& window) { window.hide(true); });
+    listen(soundButton, [](PauseWindow& window) { window.onSoundButtonClick(); });
+}
+
+void PauseWindow::show() {
+    if (shown()) {
+        return;
+    }
+    gameObject().setActive(true);
+    slideIn();
+    if (GameManager::instance) {
+        GameManager::instance->gamePaused = true;
+    }
+    if (InGameGUI::instance && ScoreHandler::instance &&
+        InGameGUI::instance->lastHighScore < ScoreHandler::instance->score) {
+        ScoreHandler::instance->saveHighScoreToPrefs();
+    }
+    refreshSoundImage();
+}
+
+void PauseWindow::hide(bool restart) {
+    if (closing_) {
+        return;
+    }
+    closing_ = true;
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSfx(0);
+    }
+    slideOut([self = engine::Ref<PauseWindow>(this), restart] {
+        if (!self) {
+            return;
+        }
+        if (restart && GameManager::instance) {
+            GameManager::instance->RestartGame(1);
+        }
+        if (GameManager::instance) {
+            GameManager::instance->gamePaused = false;
+        }
+        self->closing_ = false;
+        self->gameObject().setActive(false);
+    });
+}
+
+void PauseWindow::onSoundButtonClick() {
+    SoundManager* sounds = SoundManager::Instance.get();
+    if (!sounds) {
+        return;
+    }
+    sounds->soundOn = !sounds->soundOn;
+    sounds->playSfx(0);
+    refreshSoundImage();
+    engine::Engine::current().saveFile().setBool("SoundOn", sounds->soundOn);
+}
+
+bool PauseWindow::shown() const { return gameObject().activeInHierarchy(); }
+
+void PauseWindow::refreshSoundImage() {
+    if (soundImg && SoundManager::Instance) {
+        soundImg->sprite = SoundManager::Instance->soundOn ? soundOn : soundOff;
+    }
+}
+
+}  // namespace game

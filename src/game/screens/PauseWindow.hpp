@@ -1,0 +1,44 @@
+// The pause window: slides in over the board and pauses the game, offering to resume, to restart
+// or to switch the sound effects. The game stays paused until the window has slid out again.
+#pragma once
+
+#include <engine/core/Instance.hpp>
+#include <engine/render/Sprite.hpp>
+#include <engine/ui/Button.hpp>
+#include <engine/ui/UIImage.hpp>
+#include <game/screens/Popup.hpp>
+
+namespace game {
+
+class PauseWindow : public engine::ComponentOf<PauseWindow, Popup> {
+  public:
+    static inline engine::Instance<PauseWindow> instance;
+
+    engine::Ref<engine::UIImage> soundImg;  // shows whether the sound effects are on
+    engine::SpriteRef soundOn;
+    engine::SpriteRef soundOff;
+    engine::Ref<engine::Button> resumeButton;
+    engine::Ref<engine::Button> restartButton;
+    engine::Ref<engine::Button> soundButton;
+
+    void awake() override;
+
+    // Also stores the best score when the running game has beaten the one stored, so that it is
+    // kept should the player leave the game from here. Ignored while the window is up (sliding
+    // in, shown or sliding out): a second slide-in would take the raised position for the one
+    // to slide back to.
+    void show();
+    // Slides out, then restarts the game when asked and unpauses. A second call while the window
+    // is sliding out is ignored: the first choice stands.
+    void hide(bool restart);
+    // Switches the sound effects and stores the switch.
+    void onSoundButtonClick();
+    bool shown() const;
+
+  private:
+    void refreshSoundImage();
+
+    bool closing_ = false;
+};
+
+}  // namespace game
