@@ -18,6 +18,7 @@
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/GameSetup.hpp>
@@ -166,15 +167,19 @@ void GameDriver::beginDrop(int column, int row, float dx, float dy) {
     const glm::vec3 offset = first->transform().position() - holder.transform().position();
     const glm::vec3 centre = tile(column, row).transform().position();
     const glm::vec3 wanted = glm::vec3(centre.x + dx, centre.y + dy, 0.0f) - offset;
-    const glm::vec3 screen = camera().worldToScreenPoint(wanted);
+    const engine::Ref<game::DiceCompound> ref(holder);
+    dragAndRelease(compoundStartPixel(), glm::vec2(camera().worldToScreenPoint(wanted)),
+                   holder.dragUpperOffset, [ref] { return ref ? ref->dragOffset : 0.0f; });
+}
 
+void GameDriver::dragAndRelease(glm::vec2 grab, glm::vec2 target, float lift,
+                                const std::function<float()>& currentLift) {
     engine::Input& input = engine_->input();
-    const glm::vec2 grab = compoundStartPixel();
     input.pushPointerButton(true, grab);
     frame();
-    // The compound follows the pointer and rises above it as it leaves the spawn spot: aim the
-    // pointer that far below where the compound should be.
-    const glm::vec2 guess = glm::vec2(screen) - glm::vec2(0.0f, holder.dragUpperOffset);
+    // What is dragged follows the pointer and rises above it as it leaves its start: aim the
+    // pointer that far below where it should be.
+    const glm::vec2 guess = target - glm::vec2(0.0f, lift);
     for (int i = 1; i <= kDragFrames; ++i) {
         input.pushPointerMove(grab + (guess - grab) * (static_cast<float>(i) / kDragFrames));
         frame();
@@ -182,11 +187,22 @@ void GameDriver::beginDrop(int column, int row, float dx, float dy) {
     for (int i = 0; i < kSettleFrames; ++i) {
         frame();
     }
-    const glm::vec2 final = glm::vec2(screen) - glm::vec2(0.0f, holder.dragOffset);
+    const glm::vec2 final = target - glm::vec2(0.0f, currentLift());
     input.pushPointerMove(final);
     frame();
     input.pushPointerButton(false, final);
     frame();
+}
+
+void GameDriver::bomb(int row) {
+    game::ExplodeSkill& skill = *game::ExplodeSkill::instance;
+    const glm::vec3 centre = tile(2, row).transform().position();
+    const engine::Ref<game::ExplodeSkill> ref(skill);
+    const glm::vec3 start = skill.skillButtonStartPosition;
+    dragAndRelease({start.x, start.y},
+                   glm::vec2(camera().worldToScreenPoint({0.0f, centre.y, 0.0f})),
+                   skill.dragUpperOffset, [ref] { return ref ? ref->dragOffset : 0.0f; });
+    runUntilIdle();
 }
 
 void GameDriver::tap() {

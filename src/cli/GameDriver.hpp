@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -77,6 +78,8 @@ class GameDriver {
     void hammer(int column, int row);
     // The trash button.
     void trash();
+    // Drags the bomb over row `row` (at the board's middle column) and releases it there.
+    void bomb(int row);
     // Sets the coins (stored, as any change of coins is).
     void setCoins(int coins);
 
@@ -98,6 +101,10 @@ class GameDriver {
   private:
     void checkInvariants() const;
     glm::vec2 compoundStartPixel() const;
+    // Presses at `grab`, drags so that what is dragged (which rises `lift` pixels above the
+    // pointer once it leaves its start) ends at `target`, and releases there.
+    void dragAndRelease(glm::vec2 grab, glm::vec2 target, float lift,
+                        const std::function<float()>& currentLift);
 
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::GameSetup> setup_;

@@ -161,6 +161,10 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             command.kind = ScenarioCommand::Kind::Hammer;
             command.column = index(w[1], line, "the column");
             command.row = index(w[2], line, "the row");
+        } else if (name == "bomb") {
+            expectCount(w, 2, 2, line, "bomb R");
+            command.kind = ScenarioCommand::Kind::Bomb;
+            command.row = index(w[1], line, "the row");
         } else if (name == "trash") {
             expectCount(w, 1, 1, line, "trash");
             command.kind = ScenarioCommand::Kind::Trash;
@@ -214,6 +218,9 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
                     break;
                 case Kind::Trash:
                     driver.trash();
+                    break;
+                case Kind::Bomb:
+                    driver.bomb(command.row);
                     break;
             }
         } catch (const DriverError& error) {

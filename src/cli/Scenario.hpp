@@ -13,7 +13,7 @@
 namespace cli {
 
 struct ScenarioCommand {
-    enum class Kind { Seed, Board, Next, Drop, Tap, Wait, Print, Coins, Hammer, Trash };
+    enum class Kind { Seed, Board, Next, Drop, Tap, Wait, Print, Coins, Hammer, Trash, Bomb };
     Kind kind = Kind::Print;
     int line = 0;
     std::uint64_t seed = 0;

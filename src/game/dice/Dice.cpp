@@ -15,6 +15,7 @@
 #include <game/board/GridTile.hpp>
 #include <game/dice/Dice.hpp>
 #include <game/dice/DicePointHandler.hpp>
+#include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/progress/ToolDisplay.hpp>
@@ -167,6 +168,9 @@ void Dice::RayCast(const glm::vec3& clickPosition) {
 }
 
 void Dice::resetState() {
+    if (ExplodeSkill::instance) {
+        ExplodeSkill::instance->hideAllUI(false);
+    }
     InGameGUI& display = *InGameGUI::instance;
     if (display.UIMask) {
         display.UIMask->setActive(false);

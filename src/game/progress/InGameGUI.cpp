@@ -7,6 +7,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/progress/ToolDisplay.hpp>
@@ -79,6 +80,9 @@ void InGameGUI::OnCilckHammer() {
         ToolDisplay::setSkillChildShown(false);
     }
     playSfx(7);
+    if (ExplodeSkill::instance) {
+        ExplodeSkill::instance->hideAllUI(true);
+    }
     useHammer = true;
     if (UIMask) {
         UIMask->setActive(true);

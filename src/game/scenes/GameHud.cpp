@@ -54,16 +54,20 @@ engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec
 
 // The bar over the board: best score with a cup on the left, the score in the middle, coins with
 // a coin on the right.
-InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
+InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,
+                       GameHud& hud) {
     engine::GameObject& bar = scene.createObject("InGameGUI", &canvas);
     auto& anchor = bar.addComponent<engine::UIAnchor>();
     anchor.vertical = engine::UIAnchor::Vertical::Top;
     anchor.offset = {0.0f, -140.0f};
     auto& display = bar.addComponent<InGameGUI>();
 
-    addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar, kBarTint, 10);
-    addImage(element(scene, "Cup", bar.transform(), {-420, 0}), art.cupIcon, {1, 1, 1, 1}, 11);
-    addImage(element(scene, "Coin", bar.transform(), {250, 0}), art.coinIcon, {1, 1, 1, 1}, 11);
+    hud.topBar =
+        &addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar, kBarTint, 10);
+    hud.cup =
+        &addImage(element(scene, "Cup", bar.transform(), {-420, 0}), art.cupIcon, {1, 1, 1, 1}, 11);
+    hud.coin = &addImage(element(scene, "Coin", bar.transform(), {250, 0}), art.coinIcon,
+                         {1, 1, 1, 1}, 11);
 
     using Align = engine::TextRenderer::Align;
     display.highScoreText = Ref<engine::TextRenderer>(
@@ -78,7 +82,8 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
 // One paid tool: a pill with the tool's icon and its price beside a coin.
 engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, const art::Art& art,
                                 const char* name, float x, const engine::SpriteRef& icon,
-                                engine::Ref<engine::TextRenderer>& price) {
+                                engine::Ref<engine::TextRenderer>& price,
+                                engine::UIImage*& coinImage) {
     engine::GameObject& pill = element(scene, name, bar, {x, 0});
     addImage(pill, art.button, kAccent, 11);
     pill.addComponent<engine::UIRect>().size = {420.0f, 140.0f};
@@ -86,7 +91,7 @@ engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, co
     addImage(element(scene, "Icon", pill.transform(), {-120, 6}), icon, {1, 1, 1, 1}, 12);
     engine::GameObject& coin = element(scene, "Coin", pill.transform(), {10, 6});
     coin.transform().localScale = {0.6f, 0.6f, 1.0f};
-    addImage(coin, art.coinIcon, {1, 1, 1, 1}, 12);
+    coinImage = &addImage(coin, art.coinIcon, {1, 1, 1, 1}, 12);
     price = Ref<engine::TextRenderer>(text(pill.transform(), "Price", {50, 6}, 60, {1, 1, 1, 1},
                                            engine::TextRenderer::Align::Left, 12));
     return button;
@@ -94,15 +99,17 @@ engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, co
 
 // The bar under the board: the trash can on the left, the hammer on the right.
 void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,
-                  InGameGUI& display) {
+                  InGameGUI& display, GameHud& hud) {
     engine::GameObject& bar = scene.createObject("BottomBtn", &canvas);
     auto& anchor = bar.addComponent<engine::UIAnchor>();
     anchor.vertical = engine::UIAnchor::Vertical::Bottom;
     anchor.offset = {0.0f, 140.0f};
-    display.trashButton = Ref<engine::Button>(buildToolButton(
-        scene, bar.transform(), art, "Trash", -260, art.trashIcon, display.trashPrice));
-    display.hammerButton = Ref<engine::Button>(buildToolButton(
-        scene, bar.transform(), art, "Hammer", 260, art.hammerIcon, display.hammerText));
+    display.trashButton =
+        Ref<engine::Button>(buildToolButton(scene, bar.transform(), art, "Trash", -260,
+                                            art.trashIcon, display.trashPrice, hud.trashCoin));
+    display.hammerButton =
+        Ref<engine::Button>(buildToolButton(scene, bar.transform(), art, "Hammer", 260,
+                                            art.hammerIcon, display.hammerText, hud.hammerCoin));
 }
 
 // The game-over popup: a card that slides up over a dimmed board, with the result and a restart
@@ -158,8 +165,8 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     engine::GameObject& canvasObject = scene.createObject("Canvas");
     canvasObject.addComponent<engine::Canvas>();
     GameHud hud;
-    hud.display = &buildTopBar(scene, canvasObject.transform(), art);
-    buildToolBar(scene, canvasObject.transform(), art, *hud.display);
+    hud.display = &buildTopBar(scene, canvasObject.transform(), art, hud);
+    buildToolBar(scene, canvasObject.transform(), art, *hud.display, hud);
     hud.gameOver = &buildGameOver(scene, canvasObject.transform(), art);
     return hud;
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 class Scene;
-}
+class UIImage;
+}  // namespace engine
 
 namespace game {
 
@@ -15,9 +16,16 @@ namespace art {
 class Art;
 }
 
+// What the scene wires to other components: the display, the popup, and the pictures the bomb
+// fades while it is dragged.
 struct GameHud {
     InGameGUI* display = nullptr;
     GameOver* gameOver = nullptr;
+    engine::UIImage* topBar = nullptr;
+    engine::UIImage* cup = nullptr;
+    engine::UIImage* coin = nullptr;
+    engine::UIImage* trashCoin = nullptr;
+    engine::UIImage* hammerCoin = nullptr;
 };
 
 GameHud buildGameHud(engine::Scene& scene, const art::Art& art);

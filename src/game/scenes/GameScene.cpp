@@ -2,8 +2,10 @@
 #include <engine/core/Scene.hpp>
 #include <engine/physics/BoxCollider2D.hpp>
 #include <engine/render/Camera.hpp>
+#include <engine/render/ClipAnimation.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/render/TextRenderer.hpp>
+#include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/board/CameraManager.hpp>
@@ -18,6 +20,7 @@
 #include <game/dice/SwitchRotationEffect.hpp>
 #include <game/merge/BurstEffect.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/FirstGameStarter.hpp>
@@ -168,6 +171,37 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
     maskSprite.color = engine::Color::rgb(40, 28, 20, 0.55f);
     hammerMask.setActive(false);
     hud.display->UIMask = Ref<engine::GameObject>(hammerMask);
+
+    // The bomb: the place itself is dragged; the row under it glows.
+    auto& bomb = bombPlace.addComponent<ExplodeSkill>();
+    bomb.maskLayer = Ref<engine::GameObject>(hammerMask);
+    bomb.boardBox = engine::Bounds::fromMinMax({-2.7f, -2.7f, 0.0f}, {2.7f, 2.7f, 0.0f});
+    engine::GameObject& glow = createAt(scene, "RowGlow", {0.0f, 0.0f, -0.5f});
+    addSprite(glow, art.rowHighlight, 4);
+    glow.setActive(false);
+    bomb.rowGlow = Ref<engine::GameObject>(glow);
+    engine::GameObject& blast = scene.createObject("Explosion");
+    addSprite(blast, art.particle, 4);
+    blast.addComponent<engine::ClipAnimation>().clips["explode"] = {
+        0.5, [](engine::GameObject& object, float t) {
+            object.transform().localScale = glm::vec3(1.0f + 2.5f * t);
+            if (auto* sprite = object.getComponent<engine::SpriteRenderer>()) {
+                sprite->color.a = 1.0f - t;
+            }
+        }};
+    blast.setActive(false);
+    bomb.explosion = Ref<engine::GameObject>(blast);
+    bomb.cup = Ref<engine::UIImage>(hud.cup);
+    bomb.coins = Ref<engine::UIImage>(hud.coin);
+    bomb.ScoreBG = Ref<engine::UIImage>(hud.topBar);
+    bomb.trashImageCoins = Ref<engine::UIImage>(hud.trashCoin);
+    bomb.hammerImageCoins = Ref<engine::UIImage>(hud.hammerCoin);
+    bomb.cupText = hud.display->highScoreText;
+    bomb.coinText = hud.display->coinsText;
+    bomb.scoreText = hud.display->scoreText;
+    bomb.trashText = hud.display->trashPrice;
+    bomb.HammerText = hud.display->hammerText;
+    bomb.skillCountText = hud.display->skillCount;
 
     manager.cam = Ref<engine::Camera>(camera);
     manager.lineFream = Ref<engine::GameObject>(frame);

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include <engine/core/Resources.hpp>
 #include <engine/core/Scene.hpp>
+#include <engine/render/ClipAnimation.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <game/art/Art.hpp>
 #include <game/dice/Dice.hpp>
@@ -30,6 +33,12 @@ void registerGameTemplates(engine::Resources& resources, const art::Art& art) {
         auto& token = root.addComponent<engine::SpriteRenderer>();
         token.sprite = art.bombToken;
         token.sortingOrder = 1;
+        // A press on the bomb: a quick squash and spring back.
+        root.addComponent<engine::ClipAnimation>().clips["click"] = {
+            0.25, [](engine::GameObject& object, float t) {
+                const float squash = 1.0f - 0.15f * std::sin(t * 3.14159265f);
+                object.transform().localScale = {0.75f / squash, 0.75f * squash, 0.75f};
+            }};
     });
 }
 

@@ -91,9 +91,13 @@ void GameOverGUI::update() {
     }
 }
 
-void GameOverGUI::Activate() { gameObject().setActive(true); }
+void GameOverGUI::Activate() {
+    gameObject().setActive(true);
+}
 
-void GameOverGUI::Deactivate() { gameObject().setActive(false); }
+void GameOverGUI::Deactivate() {
+    gameObject().setActive(false);
+}
 
 void GameOverGUI::OnRestartButtonClick() {
     if (GameManager::instance) {

@@ -76,7 +76,9 @@ void PauseWindow::onSoundButtonClick() {
     engine::Engine::current().saveFile().setBool("SoundOn", sounds->soundOn);
 }
 
-bool PauseWindow::shown() const { return gameObject().activeInHierarchy(); }
+bool PauseWindow::shown() const {
+    return gameObject().activeInHierarchy();
+}
 
 void PauseWindow::refreshSoundImage() {
     if (soundImg && SoundManager::Instance) {
