@@ -23,6 +23,7 @@
 #include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <game/screens/GameOver.hpp>
+#include <game/screens/PauseWindow.hpp>
 #include <game/screens/SoundManager.hpp>
 
 namespace cli {
@@ -120,6 +121,9 @@ bool GameDriver::idle() const {
         return false;
     }
     if (game::GameOver::Instance && game::GameOver::Instance->animating()) {
+        return false;
+    }
+    if (game::PauseWindow::instance && game::PauseWindow::instance->animating()) {
         return false;
     }
     return true;
@@ -245,6 +249,28 @@ void GameDriver::hammer(int column, int row) {
 
 void GameDriver::trash() {
     click(*game::InGameGUI::instance->trashButton);
+}
+
+void GameDriver::pause() {
+    click(*game::InGameGUI::instance->pauseButton);
+}
+
+void GameDriver::resume() {
+    if (!game::PauseWindow::instance || !game::PauseWindow::instance->shown()) {
+        throw DriverError("the pause window is not open");
+    }
+    click(*game::PauseWindow::instance->resumeButton);
+}
+
+void GameDriver::restart() {
+    if (gameOverShown()) {
+        click(*game::GameOver::Instance->restart);
+        return;
+    }
+    if (!game::PauseWindow::instance->shown()) {
+        pause();
+    }
+    click(*game::PauseWindow::instance->restartButton);
 }
 
 // [SECTION] set-up for scenarios

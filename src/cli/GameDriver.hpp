@@ -80,6 +80,12 @@ class GameDriver {
     void trash();
     // Drags the bomb over row `row` (at the board's middle column) and releases it there.
     void bomb(int row);
+    // The pause button; the pause window's resume.
+    void pause();
+    void resume();
+    // A new game: the game-over popup's restart on a finished game, else pause and the pause
+    // window's restart.
+    void restart();
     // Sets the coins (stored, as any change of coins is).
     void setCoins(int coins);
 

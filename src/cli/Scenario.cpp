@@ -165,6 +165,11 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             expectCount(w, 2, 2, line, "bomb R");
             command.kind = ScenarioCommand::Kind::Bomb;
             command.row = index(w[1], line, "the row");
+        } else if (name == "pause" || name == "resume" || name == "restart") {
+            expectCount(w, 1, 1, line, name.c_str());
+            command.kind = name == "pause"    ? ScenarioCommand::Kind::Pause
+                           : name == "resume" ? ScenarioCommand::Kind::Resume
+                                              : ScenarioCommand::Kind::Restart;
         } else if (name == "trash") {
             expectCount(w, 1, 1, line, "trash");
             command.kind = ScenarioCommand::Kind::Trash;
@@ -221,6 +226,15 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
                     break;
                 case Kind::Bomb:
                     driver.bomb(command.row);
+                    break;
+                case Kind::Pause:
+                    driver.pause();
+                    break;
+                case Kind::Resume:
+                    driver.resume();
+                    break;
+                case Kind::Restart:
+                    driver.restart();
                     break;
             }
         } catch (const DriverError& error) {

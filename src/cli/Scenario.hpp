@@ -13,7 +13,22 @@
 namespace cli {
 
 struct ScenarioCommand {
-    enum class Kind { Seed, Board, Next, Drop, Tap, Wait, Print, Coins, Hammer, Trash, Bomb };
+    enum class Kind {
+        Seed,
+        Board,
+        Next,
+        Drop,
+        Tap,
+        Wait,
+        Print,
+        Coins,
+        Hammer,
+        Trash,
+        Bomb,
+        Pause,
+        Resume,
+        Restart
+    };
     Kind kind = Kind::Print;
     int line = 0;
     std::uint64_t seed = 0;

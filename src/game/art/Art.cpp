@@ -43,6 +43,7 @@ Art::Art(engine::RenderBackend& backend)
       topBar(upload(backend, drawTopBar(), "topBar", {1040, 170})),
       dimmer(upload(backend, drawDimmer(), "dimmer", {4, 4})),
       pauseIcon(upload(backend, drawIcon(Icon::pause), "pauseIcon", kIconSize)),
+      playIcon(upload(backend, drawIcon(Icon::play), "playIcon", kIconSize)),
       restartIcon(upload(backend, drawIcon(Icon::restart), "restartIcon", kIconSize)),
       soundOnIcon(upload(backend, drawIcon(Icon::soundOn), "soundOnIcon", kIconSize)),
       soundOffIcon(upload(backend, drawIcon(Icon::soundOff), "soundOffIcon", kIconSize)),

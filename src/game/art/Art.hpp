@@ -37,6 +37,7 @@ class Art {
     engine::SpriteRef topBar;       // 1040 x 170
     engine::SpriteRef dimmer;       // a plain square to tint black, 4 x 4
     engine::SpriteRef pauseIcon;    // icons: 96 x 96
+    engine::SpriteRef playIcon;
     engine::SpriteRef restartIcon;
     engine::SpriteRef soundOnIcon;
     engine::SpriteRef soundOffIcon;

@@ -28,6 +28,11 @@ void drawPause(Canvas& canvas) {
     canvas.roundedRect(74, 24, 96, 104, 8, kWhite);
 }
 
+void drawPlay(Canvas& canvas) {
+    const glm::vec2 triangle[3] = {{40, 24}, {104, 64}, {40, 104}};
+    canvas.polygon(triangle, kWhite);
+}
+
 void drawRestart(Canvas& canvas) {
     canvas.curvedArrow(64, 66, 38, 15, 130, -170, 19, kWhite);
 }
@@ -122,6 +127,9 @@ Canvas drawIcon(Icon icon) {
     switch (icon) {
         case Icon::pause:
             drawPause(canvas);
+            break;
+        case Icon::play:
+            drawPlay(canvas);
             break;
         case Icon::restart:
             drawRestart(canvas);

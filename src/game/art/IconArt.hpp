@@ -8,6 +8,7 @@ namespace game::art {
 
 enum class Icon {
     pause,
+    play,
     restart,
     soundOn,
     soundOff,

@@ -10,7 +10,10 @@
 #include <game/art/Art.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/scenes/GameHud.hpp>
+#include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
+#include <game/screens/MaskLayerController.hpp>
+#include <game/screens/PauseWindow.hpp>
 
 namespace game {
 
@@ -66,7 +69,7 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
         &addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar, kBarTint, 10);
     hud.cup =
         &addImage(element(scene, "Cup", bar.transform(), {-420, 0}), art.cupIcon, {1, 1, 1, 1}, 11);
-    hud.coin = &addImage(element(scene, "Coin", bar.transform(), {250, 0}), art.coinIcon,
+    hud.coin = &addImage(element(scene, "Coin", bar.transform(), {160, 0}), art.coinIcon,
                          {1, 1, 1, 1}, 11);
 
     using Align = engine::TextRenderer::Align;
@@ -75,7 +78,14 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
     display.scoreText =
         Ref<engine::TextRenderer>(text(bar.transform(), "Score", {0, 0}, 104, kTextStrong));
     display.coinsText = Ref<engine::TextRenderer>(
-        text(bar.transform(), "Coins", {310, 0}, 56, kTextSoft, Align::Left));
+        text(bar.transform(), "Coins", {220, 0}, 56, kTextSoft, Align::Left));
+
+    engine::GameObject& pause = element(scene, "Pause", bar.transform(), {430, 0});
+    pause.transform().localScale = {0.8f, 0.8f, 1.0f};
+    addImage(pause, art.roundButton, kAccent, 11);
+    pause.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
+    display.pauseButton = Ref<engine::Button>(pause.addComponent<engine::Button>());
+    addImage(element(scene, "Icon", pause.transform(), {0, 0}), art.pauseIcon, {1, 1, 1, 1}, 12);
     return display;
 }
 
@@ -115,7 +125,9 @@ void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Ar
 // The game-over popup: a card that slides up over a dimmed board, with the result and a restart
 // button.
 GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
-    engine::GameObject& root = scene.createObject("GameOver", &canvas);
+    // Raised a little so that the restart button stays clear of the compound's spawn spot: a
+    // press there also reaches the compound.
+    engine::GameObject& root = element(scene, "GameOver", canvas, {0, 80});
     engine::GameObject& dimmer = element(scene, "UIMask", root.transform(), {0, 0});
     dimmer.transform().localScale = {1200.0f, 2400.0f, 1.0f};
     addImage(dimmer, art.dimmer, kDim, 20);
@@ -159,6 +171,55 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
     return popup;
 }
 
+// A round accent button with a white icon, on a popup card.
+engine::Button& roundButton(engine::Scene& scene, engine::Transform& card, const char* name,
+                            glm::vec2 position, const engine::SpriteRef& sprite,
+                            const engine::SpriteRef& icon, engine::UIImage** iconImage = nullptr) {
+    engine::GameObject& object = element(scene, name, card, position);
+    addImage(object, sprite, kAccent, 23);
+    object.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
+    auto& button = object.addComponent<engine::Button>();
+    auto& image =
+        addImage(element(scene, "Icon", object.transform(), {0, 0}), icon, {1, 1, 1, 1}, 24);
+    if (iconImage) {
+        *iconImage = &image;
+    }
+    return button;
+}
+
+// The pause window: a card with restart, resume and the sound effects switch.
+PauseWindow& buildPauseWindow(engine::Scene& scene, engine::Transform& canvas,
+                              const art::Art& art) {
+    engine::GameObject& root = scene.createObject("PauseWindow", &canvas);
+    engine::GameObject& dimmer = element(scene, "Dimmer", root.transform(), {0, 0});
+    dimmer.transform().localScale = {1200.0f, 2400.0f, 1.0f};
+    addImage(dimmer, art.dimmer, kDim, 20);
+    dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
+    dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
+
+    engine::GameObject& card = element(scene, "PopupObj", root.transform(), {0, -360});
+    auto& group = card.addComponent<engine::CanvasGroup>();
+    group.alpha = 0.0f;
+    engine::GameObject& panel = element(scene, "Panel", card.transform(), {0, 0});
+    panel.transform().localScale = {0.8f, 0.42f, 1.0f};
+    addImage(panel, art.card, {1, 1, 1, 1}, 21);
+    auto& window = root.addComponent<PauseWindow>();
+    window.PopupObj = Ref<engine::CanvasGroup>(group);
+
+    window.restartButton = Ref<engine::Button>(roundButton(
+        scene, card.transform(), "Restart", {-220, 0}, art.roundButton, art.restartIcon));
+    window.resumeButton = Ref<engine::Button>(
+        roundButton(scene, card.transform(), "Resume", {0, 0}, art.roundButton, art.playIcon));
+    engine::UIImage* soundIcon = nullptr;
+    window.soundButton = Ref<engine::Button>(roundButton(
+        scene, card.transform(), "Sound", {220, 0}, art.roundButton, art.soundOnIcon, &soundIcon));
+    window.soundImg = Ref<engine::UIImage>(soundIcon);
+    window.soundOn = art.soundOnIcon;
+    window.soundOff = art.soundOffIcon;
+    root.setActive(false);
+    return window;
+}
+
 }  // namespace
 
 GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
@@ -168,6 +229,25 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     hud.display = &buildTopBar(scene, canvasObject.transform(), art, hud);
     buildToolBar(scene, canvasObject.transform(), art, *hud.display, hud);
     hud.gameOver = &buildGameOver(scene, canvasObject.transform(), art);
+    PauseWindow& pause = buildPauseWindow(scene, canvasObject.transform(), art);
+    hud.display->pauseButton->onClick.push_back([window = Ref<PauseWindow>(pause)] {
+        if (window) {
+            window->show();
+        }
+    });
+
+    // The dimming layer of the screens that open over the board.
+    engine::GameObject& mask = scene.createObject("MaskLayer", &canvasObject.transform());
+    mask.transform().localScale = {1200.0f, 2400.0f, 1.0f};
+    auto& maskLayer = mask.addComponent<MaskLayerController>();
+    maskLayer.mask = Ref<engine::UIImage>(addImage(mask, art.dimmer, kDim, 15));
+    mask.setActive(false);
+
+    engine::GameObject& manager = scene.createObject("GUIManager");
+    auto& screens = manager.addComponent<GUIManager>();
+    screens.inGameGUI = Ref<InGameGUI>(hud.display);
+    screens.gameOver = Ref<GameOver>(hud.gameOver);
+    screens.maskGUI = Ref<MaskLayerController>(maskLayer);
     return hud;
 }
 
