@@ -127,7 +127,8 @@ engine::Routine Dice::IncreaseGraphicEffect() {
 
 void Dice::update() {
     const InGameGUI* display = InGameGUI::instance.get();
-    if (!display || !display->useHammer || display->allDice.empty()) {
+    if (!display || !display->useHammer || display->allDice.empty() ||
+        display->hammerModeFrame == engine::World::current().time.frameCount) {
         return;
     }
     const engine::Input& input = engine::Engine::current().input();

@@ -3,6 +3,7 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
+#include <engine/core/World.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
@@ -84,6 +85,7 @@ void InGameGUI::OnCilckHammer() {
         ExplodeSkill::instance->hideAllUI(true);
     }
     useHammer = true;
+    hammerModeFrame = engine::World::current().time.frameCount;
     if (UIMask) {
         UIMask->setActive(true);
     }

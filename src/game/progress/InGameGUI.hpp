@@ -31,6 +31,9 @@ class InGameGUI : public engine::ComponentOf<InGameGUI> {
     engine::Ref<engine::GameObject> shovelTip;  // hint next to the hammer
     bool useHammer = false;
     std::vector<engine::Ref<engine::GameObject>> allDice;  // the board's dice in hammer mode
+    // The frame hammer mode began in: a press and release within one frame (a quick tap) both
+    // clicks the hammer button and would pick at once, so that frame's press picks nothing.
+    long long hammerModeFrame = -1;
     // The stored best score as read at the last full refresh; the game-over routine and the
     // pause window compare the score with it.
     int lastHighScore = 0;

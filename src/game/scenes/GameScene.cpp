@@ -202,6 +202,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
     bomb.trashText = hud.display->trashPrice;
     bomb.HammerText = hud.display->hammerText;
     bomb.skillCountText = hud.display->skillCount;
+    bomb.pauseButton = hud.display->pauseButton;
 
     manager.cam = Ref<engine::Camera>(camera);
     manager.lineFream = Ref<engine::GameObject>(frame);
