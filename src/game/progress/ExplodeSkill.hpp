@@ -63,6 +63,8 @@ class ExplodeSkill : public engine::ComponentOf<ExplodeSkill> {
     void hideAllUI(bool state);
     // Flies the bomb back to its start.
     void ResetCompoundPosition();
+    // Whether a bomb position lies inside the board box (edges count as outside).
+    bool insideBoard(const glm::vec3& position) const;
 
   private:
     bool MouseNearTheCompound() const;
@@ -72,7 +74,6 @@ class ExplodeSkill : public engine::ComponentOf<ExplodeSkill> {
     void ReleaseSkill();
     void ResetAllRowLayer();
     void ResetSkillPosition();
-    bool insideBoard(const glm::vec3& position) const;
 };
 
 }  // namespace game
