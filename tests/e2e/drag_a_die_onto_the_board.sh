@@ -19,10 +19,11 @@ fi
 # pixel (270, 415). A lifted compound is drawn 10% of the height (96 pixels) above the pointer.
 export PROGRAM=$program WORK=$work
 xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
-  "$PROGRAM" play --seed 1 --data-dir "$WORK/data" --capture "$WORK/drag.png" --quit-after 5 &
+  "$PROGRAM" play --seed 1 --data-dir "$WORK/data" --capture "$WORK/drag.png" --quit-after 8 &
   game=$!
   window=$(xdotool search --sync --name "^Quonterra$" | head -n 1)
-  sleep 1
+  # The window opens before the game has drawn its art and started (slower in sanitizer builds).
+  sleep 3
   xdotool mousemove --window "$window" 270 761
   sleep 0.2
   xdotool mousedown 1

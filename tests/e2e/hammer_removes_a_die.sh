@@ -13,10 +13,11 @@ mkdir -p "$work"
 # button sits 70 pixels above the bottom edge, 130 right of the centre.
 export PROGRAM=$program WORK=$work
 xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
-  "$PROGRAM" play --seed 1 --data-dir "$WORK/data" --capture "$WORK/hammer.png" --quit-after 6 &
+  "$PROGRAM" play --seed 1 --data-dir "$WORK/data" --capture "$WORK/hammer.png" --quit-after 10 &
   game=$!
   window=$(xdotool search --sync --name "^Quonterra$" | head -n 1)
-  sleep 1
+  # The window opens before the game has drawn its art and started (slower in sanitizer builds).
+  sleep 3
   xdotool mousemove --window "$window" 270 761
   sleep 0.2
   xdotool mousedown 1
@@ -26,9 +27,9 @@ xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
   done
   sleep 0.4
   xdotool mouseup 1
-  sleep 1
+  sleep 2
   xdotool mousemove --window "$window" 400 890 click 1
-  sleep 0.5
+  sleep 1
   xdotool mousemove --window "$window" 270 415 click 1
   wait "$game"
 '

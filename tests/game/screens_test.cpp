@@ -281,13 +281,13 @@ TEST(GameOverGUIScreenshot,
 }
 
 TEST_F(GameOverGUITest, the_screen_manager_brings_the_display_back_when_the_panel_restarts) {
-    engine::GameObject& maskObject = scene().createObject("UIMask");
-    maskObject.setActive(false);
-    auto& mask = maskObject.addComponent<game::MaskLayerController>();
-    auto& screens = scene().createObject("GUIManager").addComponent<game::GUIManager>();
-    screens.inGameGUI = game::InGameGUI::instance.ref();
-    screens.maskGUI = Ref<game::MaskLayerController>(mask);
-    ASSERT_EQ(game::GUIManager::instance.get(), &screens);
+    // The game scene's own screen manager and dimming layer (hidden, so not woken yet).
+    ASSERT_TRUE(game::GUIManager::instance);
+    game::GUIManager& screens = *game::GUIManager::instance;
+    ASSERT_TRUE(screens.maskGUI);
+    game::MaskLayerController& mask = *screens.maskGUI;
+    ASSERT_EQ(screens.inGameGUI.get(), game::InGameGUI::instance.get());
+    EXPECT_FALSE(mask.shown());
 
     screens.OpenMask();
     EXPECT_TRUE(mask.shown());
