@@ -86,7 +86,9 @@ class DriverTest : public testing::Test {
         game::SoundManager::Instance->onPlayed =
             [this, forward = std::move(game::SoundManager::Instance->onPlayed)](int number) {
                 sounds.push_back(number);
-                forward(number);
+                if (forward) {
+                    forward(number);
+                }
             };
     }
 

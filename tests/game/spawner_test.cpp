@@ -1,4 +1,7 @@
 // The next compound: one die or a pair, and the end of the game when the board is full.
+#include <memory>
+#include <utility>
+
 #include <engine/core/Scene.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
@@ -65,7 +68,7 @@ TEST_F(SpawnerTest, the_pair_draw_always_allows_a_pair_at_100_and_never_below_0)
     }
 }
 
-TEST_F(SpawnerTest, a_single_compound_is_asked_for_after_a_respawn_of_a_single) {
+TEST_F(SpawnerTest, a_respawn_asking_for_a_single_gives_one_die_even_when_a_pair_may_come) {
     manager().spawnerCompoundPercentage = 100;
     EXPECT_EQ(respawn(game::GameManager::SINGLE_DICE_TYPE), 1u);
     EXPECT_EQ(respawn(game::GameManager::RANDOM_DICE_TYPE), 2u);
