@@ -1,5 +1,9 @@
 // The cost of the game's frames headless: one frame on a full board while a cascade runs, and
 // the simulated frames per second of the bot.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include <cli/Bot.hpp>
@@ -23,21 +27,29 @@ void startCascade(cli::GameDriver& driver) {
     driver.beginDrop(2, 2);
 }
 
+// Each iteration is one frame of a cascade; the frames' own times are kept so that the median
+// frame (most frames move dice; a few also write the stores) is reported beside the mean.
 void BM_HeadlessFrameFullBoardDuringCascade(benchmark::State& state) {
     cli::GameDriver driver({});
     driver.start();
     startCascade(driver);
-    long long frames = 0;
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
     for (auto _ : state) {
         if (driver.idle()) {
             state.PauseTiming();
             startCascade(driver);
             state.ResumeTiming();
         }
+        const auto begin = std::chrono::steady_clock::now();
         driver.frame();
-        ++frames;
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
+                .count());
     }
-    state.counters["frames"] = static_cast<double>(frames);
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros.empty() ? 0.0 : micros[micros.size() / 2];
+    state.counters["p90_us"] = micros.empty() ? 0.0 : micros[micros.size() * 9 / 10];
 }
 BENCHMARK(BM_HeadlessFrameFullBoardDuringCascade)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 #include <cassert>
 
 #include <engine/core/GameObject.hpp>
+#include <engine/core/Registry.hpp>
 #include <engine/render/Screen.hpp>
 #include <engine/ui/Canvas.hpp>
 #include <engine/ui/UIAnchor.hpp>
@@ -41,19 +42,15 @@ void Canvas::applyLayout() {
     Transform& own = transform();
     own.localPosition = {centre, own.localPosition.z};
     own.localScale = {scale, scale, 1.0f};
-    layoutAnchors(gameObject());
+    layoutAnchors();
 }
 
-void Canvas::layoutAnchors(const GameObject& object) const {
-    for (const Transform* child : object.transform().children()) {
-        const GameObject& element = child->gameObject();
-        if (!element.activeInHierarchy()) {
-            continue;
-        }
-        if (UIAnchor* anchor = element.getComponent<UIAnchor>(); anchor && anchor->enabled()) {
+void Canvas::layoutAnchors() const {
+    // Anchors are listed in creation order, which puts an anchored parent before its children.
+    for (UIAnchor* anchor : Registry<UIAnchor>::all()) {
+        if (anchor->isActiveAndEnabled() && enclosing(anchor->gameObject()) == this) {
             anchor->apply(*this);
         }
-        layoutAnchors(element);
     }
 }
 

@@ -48,7 +48,7 @@ class Canvas : public ComponentOf<Canvas> {
     void lateUpdate() override;
 
   private:
-    void layoutAnchors(const GameObject& object) const;
+    void layoutAnchors() const;
 };
 
 }  // namespace engine

@@ -1,8 +1,23 @@
 #include <engine/core/GameObject.hpp>
+#include <engine/core/Registry.hpp>
 #include <engine/ui/Canvas.hpp>
 #include <engine/ui/UIAnchor.hpp>
 
 namespace engine {
+
+UIAnchor::UIAnchor() {
+    Registry<UIAnchor>::add(this);
+}
+UIAnchor::UIAnchor(const UIAnchor& other)
+    : ComponentOf<UIAnchor>(other),
+      horizontal(other.horizontal),
+      vertical(other.vertical),
+      offset(other.offset) {
+    Registry<UIAnchor>::add(this);
+}
+UIAnchor::~UIAnchor() {
+    Registry<UIAnchor>::remove(this);
+}
 
 glm::vec2 UIAnchor::anchoredPosition(const Canvas& canvas) const {
     const Bounds visible = canvas.visibleRect();

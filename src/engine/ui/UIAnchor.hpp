@@ -20,6 +20,12 @@ class Canvas;
 
 class UIAnchor : public ComponentOf<UIAnchor> {
   public:
+    // Every anchor is listed from construction to destruction, so that a canvas lays out its
+    // anchors without walking its whole tree.
+    UIAnchor();
+    UIAnchor(const UIAnchor& other);
+    ~UIAnchor() override;
+
     enum class Horizontal { Left, Center, Right };
     enum class Vertical { Bottom, Middle, Top };
 
