@@ -122,9 +122,7 @@ void GameManager::RespawnDices() {
 }
 
 engine::Routine GameManager::GameOver() {
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(4);
-    }
+    playSoundEffect(4);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
         score->increaseSpecialPoints(2 * (score->score / 4));
         if (InGameGUI::instance && score->score > InGameGUI::instance->lastHighScore) {

@@ -25,12 +25,6 @@ namespace game {
 
 namespace {
 
-void playSfx(int number) {
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(number);
-    }
-}
-
 // The repeat rule can be unsatisfiable (a range of one value, or a replacement that always lands
 // on the previous value); after this many draws the last one is kept, so the draw always ends.
 constexpr int kMaxDraws = 64;
@@ -100,7 +94,7 @@ void Dice::SetDiceValue(int newvalue) {
         return;
     }
     if (newvalue == top) {
-        playSfx(3);
+        playSoundEffect(3);
     }
     diceValue = newvalue;
     isEnlarging = true;
@@ -157,7 +151,7 @@ void Dice::RayCast(const glm::vec3& clickPosition) {
                 burst.setActive(true);
                 scene.destroy(burst, 1.0);
                 tile->Reset();
-                playSfx(2);
+                playSoundEffect(2);
                 GameManager& manager = *GameManager::instance;
                 ScoreHandler::instance->removeSpecialPoints(manager.HammerPrice);
                 manager.HammerPrice += manager.trashPriceAdd;

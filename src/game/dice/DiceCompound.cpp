@@ -28,12 +28,6 @@ bool differs(const glm::vec3& a, const glm::vec3& b) {
     return glm::dot(d, d) >= 1e-10f;
 }
 
-void playSfx(int number) {
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(number);
-    }
-}
-
 float frameTime() {
     return static_cast<float>(engine::World::current().time.deltaTime);
 }
@@ -160,7 +154,7 @@ void DiceCompound::RotateCompound() {
 }
 
 void DiceCompound::TriggerRotationEffect() {
-    playSfx(1);
+    playSoundEffect(1);
     targetRotation.z += 90.0f;
     targetRotationGraphic.z -= 90.0f;
     rotationLerper = 0.0f;
@@ -198,12 +192,12 @@ engine::Routine DiceCompound::DropCompound() {
     }
     if (!accepted) {
         if (dragOffset > 0.0f) {
-            playSfx(6);
+            playSoundEffect(6);
             ResetCompoundPosition();
         }
         co_return;
     }
-    playSfx(5);
+    playSoundEffect(5);
     const bool pair = dices.size() == 2;
     co_await DropDices(dices, found);
     ResetRotationTarget();

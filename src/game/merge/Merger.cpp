@@ -25,12 +25,6 @@ using Direction = GridTile::FindDirection;
 constexpr float kSlideSpeed = 10.0f;
 constexpr double kTokenFlightSeconds = 1.5;
 
-void playSfx(int number) {
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(number);
-    }
-}
-
 int topValue() {
     return DicePointHandler::instance ? DicePointHandler::instance->MaximumDiceScore : 7;
 }
@@ -92,7 +86,7 @@ engine::Routine Merger::TryMergeNew(engine::Ref<GridTile> tileToCheck) {
         co_return;
     }
     const std::vector<engine::Ref<GridTile>> group(found.begin(), found.end());
-    playSfx(9);
+    playSoundEffect(9);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
         for (const GridTile* t : found) {
             score->increaseScore(t->tileValue);
@@ -245,7 +239,7 @@ void Merger::launchBombToken() {
     }
     ClearTile(kept);
     startRoutine(WaitAnimationComplete());
-    playSfx(8);
+    playSoundEffect(8);
 }
 
 bool Merger::tokenFlying() const {

@@ -25,12 +25,6 @@ namespace game {
 
 namespace {
 
-void playSfx(int number) {
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(number);
-    }
-}
-
 void fade(const engine::Ref<engine::UIImage>& image, float alpha, double seconds) {
     if (image) {
         engine::Tweens::fadeTo(*image, alpha, seconds);
@@ -88,7 +82,7 @@ void ExplodeSkill::update() {
         // A row cleared while a drop or cascade runs would empty tiles the cascade still checks.
         if (canDrag && manager.skillCount >= 1 && manager.canDragSkill &&
             !ToolDisplay::boardAtRest()) {
-            playSfx(6);
+            playSoundEffect(6);
             canDrag = false;
         }
     }
@@ -220,7 +214,7 @@ void ExplodeSkill::ResetAllRowLayer() {
 // [SECTION] release and return
 
 void ExplodeSkill::ReleaseSkill() {
-    playSfx(8);
+    playSoundEffect(8);
     if (maskLayer) {
         maskLayer->setActive(false);
     }

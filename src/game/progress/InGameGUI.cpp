@@ -24,12 +24,6 @@ void setNumber(const engine::Ref<engine::TextRenderer>& text, int value) {
     }
 }
 
-void playSfx(int number) {
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(number);
-    }
-}
-
 }  // namespace
 
 void InGameGUI::awake() {
@@ -67,20 +61,20 @@ void InGameGUI::OnCilckHammer() {
     ScoreHandler& score = *ScoreHandler::instance;
     // A press while a drop or a cascade is under way would take dice the cascade still uses.
     if (score.specialPoints < manager.HammerPrice || !ToolDisplay::boardAtRest()) {
-        playSfx(6);
+        playSoundEffect(6);
         return;
     }
     std::vector<engine::GameObject*> dice;
     gameObject().scene().findAllWithTag("Dice", dice);
     allDice.assign(dice.begin(), dice.end());
     if (allDice.empty()) {
-        playSfx(6);
+        playSoundEffect(6);
         return;
     }
     if (manager.skillCount >= 1) {
         ToolDisplay::setSkillChildShown(false);
     }
-    playSfx(7);
+    playSoundEffect(7);
     if (ExplodeSkill::instance) {
         ExplodeSkill::instance->hideAllUI(true);
     }
@@ -101,7 +95,7 @@ void InGameGUI::OnTrashButtonClick() {
     // The compound still lists the dice of a drop in progress; discarding it then would destroy
     // dice that lie on the board.
     if (score.specialPoints < manager.trashPrice || !ToolDisplay::boardAtRest()) {
-        playSfx(6);
+        playSoundEffect(6);
         return;
     }
     if (trashButton) {
@@ -109,7 +103,7 @@ void InGameGUI::OnTrashButtonClick() {
     }
     score.removeSpecialPoints(manager.trashPrice);
     manager.trashPrice += std::max(manager.trashPriceAdd, 20);
-    playSfx(7);
+    playSoundEffect(7);
     RefreshTrashPrice();
     if (DiceCompound::instance) {
         DiceCompound::instance->RespawnDice(GameManager::SINGLE_DICE_TYPE);

@@ -122,22 +122,30 @@ void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Ar
                                             art.hammerIcon, display.hammerText, hud.hammerCoin));
 }
 
-// The game-over popup: a card that slides up over a dimmed board, with the result and a restart
-// button.
-GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
-    // Raised a little so that the restart button stays clear of the compound's spawn spot: a
-    // press there also reaches the compound.
-    engine::GameObject& root = element(scene, "GameOver", canvas, {0, 80});
-    engine::GameObject& dimmer = element(scene, "UIMask", root.transform(), {0, 0});
+// What both popups stand on: a dimming layer over everything (it takes presses, so that they do
+// not reach buttons under the popup) and the animated group, transparent and lowered until shown.
+engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root,
+                                  const art::Art& art) {
+    engine::GameObject& dimmer = element(scene, "Dimmer", root.transform(), {0, 0});
     dimmer.transform().localScale = {1200.0f, 2400.0f, 1.0f};
     addImage(dimmer, art.dimmer, kDim, 20);
-    // The dimming layer takes presses so that they do not reach buttons under the popup.
     dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
     dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
 
     engine::GameObject& card = element(scene, "PopupObj", root.transform(), {0, -360});
     auto& group = card.addComponent<engine::CanvasGroup>();
     group.alpha = 0.0f;
+    return group;
+}
+
+// The game-over popup: a card that slides up over a dimmed board, with the result and a restart
+// button.
+GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
+    // Raised a little so that the restart button stays clear of the compound's spawn spot: a
+    // press there also reaches the compound.
+    engine::GameObject& root = element(scene, "GameOver", canvas, {0, 80});
+    engine::CanvasGroup& group = addPopupBase(scene, root, art);
+    engine::GameObject& card = group.gameObject();
     addImage(card, art.card, {1, 1, 1, 1}, 21);
     auto& popup = root.addComponent<GameOver>();
     popup.PopupObj = Ref<engine::CanvasGroup>(group);
@@ -191,15 +199,8 @@ engine::Button& roundButton(engine::Scene& scene, engine::Transform& card, const
 PauseWindow& buildPauseWindow(engine::Scene& scene, engine::Transform& canvas,
                               const art::Art& art) {
     engine::GameObject& root = scene.createObject("PauseWindow", &canvas);
-    engine::GameObject& dimmer = element(scene, "Dimmer", root.transform(), {0, 0});
-    dimmer.transform().localScale = {1200.0f, 2400.0f, 1.0f};
-    addImage(dimmer, art.dimmer, kDim, 20);
-    dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
-    dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
-
-    engine::GameObject& card = element(scene, "PopupObj", root.transform(), {0, -360});
-    auto& group = card.addComponent<engine::CanvasGroup>();
-    group.alpha = 0.0f;
+    engine::CanvasGroup& group = addPopupBase(scene, root, art);
+    engine::GameObject& card = group.gameObject();
     engine::GameObject& panel = element(scene, "Panel", card.transform(), {0, 0});
     panel.transform().localScale = {0.8f, 0.42f, 1.0f};
     addImage(panel, art.card, {1, 1, 1, 1}, 21);

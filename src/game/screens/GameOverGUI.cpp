@@ -111,9 +111,7 @@ void GameOverGUI::OnRestartButtonClick() {
 
 void GameOverGUI::OnHomeButtonClick() {
     Deactivate();
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(0);
-    }
+    playSoundEffect(0);
 }
 
 }  // namespace game

@@ -47,9 +47,7 @@ void PauseWindow::hide(bool restart) {
         return;
     }
     closing_ = true;
-    if (SoundManager::Instance) {
-        SoundManager::Instance->playSfx(0);
-    }
+    playSoundEffect(0);
     slideOut([self = engine::Ref<PauseWindow>(this), restart] {
         if (!self) {
             return;

@@ -29,4 +29,11 @@ class SoundManager : public engine::ComponentOf<SoundManager> {
     void playSfx(int numb);
 };
 
+// Plays effect `numb` through the scene's sound manager, when there is one.
+inline void playSoundEffect(int numb) {
+    if (SoundManager::Instance) {
+        SoundManager::Instance->playSfx(numb);
+    }
+}
+
 }  // namespace game
