@@ -1,7 +1,9 @@
 #include <cstdlib>
 
+#include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
+#include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/progress/ExplodeSkill.hpp>
@@ -173,4 +175,15 @@ TEST(ExplodeSkillBox, the_board_box_is_open_its_edges_count_as_outside) {
     for (const Case& c : cases) {
         EXPECT_EQ(skill.insideBoard(c.position), c.inside) << c.position.x << ", " << c.position.y;
     }
+}
+
+TEST_F(DriverTest, the_first_bomb_drag_ever_records_its_use_and_the_same_press_then_moves_it) {
+    giveBombs(1);
+    engine::PreferenceStore& prefs = driver.engine().preferences();
+    ASSERT_EQ(prefs.getString("first_use_explode", ""), "");
+    driver.setBoard(boardValues({".....", ".....", "3....", ".....", "....."}));
+    driver.bomb(2);
+    EXPECT_EQ(prefs.getString("first_use_explode", ""), "true");
+    EXPECT_TRUE(game::ExplodeSkill::instance->Moved);
+    EXPECT_EQ(game::ScoreHandler::instance->score, 3);  // the row was still cleared
 }

@@ -19,6 +19,7 @@
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/progress/ToolDisplay.hpp>
+#include <game/screens/GUIManager.hpp>
 #include <game/screens/SoundManager.hpp>
 
 namespace game {
@@ -124,7 +125,9 @@ void ExplodeSkill::DragCompound() {
     score.LoadFristUseExplodeSkil();
     if (score.fristUseExplodeSkill != "true") {
         // The first drag ever explains the bomb instead of moving it.
-        score.SaveFristExplodeSkillState();
+        if (GUIManager::instance) {
+            GUIManager::instance->ShowExplodeSkill();
+        }
         if (tip) {
             tip->setActive(false);
         }

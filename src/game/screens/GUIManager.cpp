@@ -1,4 +1,5 @@
 #include <engine/core/GameObject.hpp>
+#include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 
 namespace game {
@@ -24,6 +25,12 @@ void GUIManager::OpenMask() {
 void GUIManager::CloseMask() {
     if (maskGUI) {
         maskGUI->DeadActivite();
+    }
+}
+
+void GUIManager::ShowExplodeSkill() {
+    if (ScoreHandler::instance) {
+        ScoreHandler::instance->SaveFristExplodeSkillState();
     }
 }
 

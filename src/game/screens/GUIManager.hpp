@@ -25,6 +25,8 @@ class GUIManager : public engine::ComponentOf<GUIManager> {
     void CloseInGameGUI();
     void OpenMask();
     void CloseMask();
+    // The bomb's first use ever: records it, so that later drags move the bomb.
+    void ShowExplodeSkill();
 };
 
 }  // namespace game
