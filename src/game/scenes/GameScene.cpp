@@ -158,9 +158,15 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
     engine::GameObject& badge =
         createAt(scene, "SkillCount", {kBombPlaceX + 0.42f, kSpawnSpotY + 0.42f, -0.5f});
     auto& badgeText = badge.addComponent<engine::TextRenderer>();
-    badgeText.size = 0.34f;
-    badgeText.color = engine::Color::rgb(92, 64, 44);
+    badgeText.size = 0.26f;
+    badgeText.color = {1.0f, 1.0f, 1.0f, 1.0f};
     badgeText.sortingOrder = 6;
+    // The count sits on a red badge; both show and hide together. The badge sprite is drawn for
+    // the screen (56 reference pixels): scaled here to half a world unit.
+    engine::GameObject& badgeBack =
+        createAt(scene, "Badge", {0.0f, 0.0f, 0.01f}, &badge.transform());
+    badgeBack.transform().localScale = glm::vec3(0.5f / 56.0f);
+    addSprite(badgeBack, art.badge, 5);
     hud.display->skillCount = Ref<engine::TextRenderer>(badgeText);
     compound.trashButton = hud.display->trashButton;
 
