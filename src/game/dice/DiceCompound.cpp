@@ -16,6 +16,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/dice/DragStep.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/screens/SoundManager.hpp>
 
@@ -114,21 +115,12 @@ bool DiceCompound::MouseNearTheCompound() const {
 
 void DiceCompound::DragCompound() {
     Moved = true;
-    const engine::Camera* camera = engine::Camera::main();
-    const glm::vec3 pointer = pointerScreenPoint();
-    const glm::vec3 target{
-        compoundStartPosition.x + (pointer.x - grabStartingMousePosition.x),
-        compoundStartPosition.y + (pointer.y - grabStartingMousePosition.y) + dragOffset,
-        compoundStartPosition.z};
-    const glm::vec3 targetWorld = camera->screenToWorldPoint(target);
-    if (glm::distance(targetWorld, camera->screenToWorldPoint(compoundStartPosition)) >
-        grabMinDistance) {
-        const float lifted =
-            dragUpperOffset + (grabStartingMousePosition.y - compoundStartPosition.y);
-        const float step = frameTime() * dragUpperOffset / dragAnimationTime;
-        dragOffset = engine::moveTowards(glm::vec3(dragOffset), glm::vec3(lifted), step).x;
-    }
-    transform().setPosition(targetWorld);
+    const DragStep step =
+        dragStep(*engine::Camera::main(), compoundStartPosition, grabStartingMousePosition,
+                 glm::vec2(pointerScreenPoint()), dragOffset, dragUpperOffset, grabMinDistance,
+                 dragAnimationTime, frameTime());
+    dragOffset = step.dragOffset;
+    transform().setPosition(step.worldPosition);
 }
 
 // [SECTION] turning

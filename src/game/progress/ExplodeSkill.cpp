@@ -14,6 +14,7 @@
 #include <game/board/FindNearestTile.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
+#include <game/dice/DragStep.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
@@ -142,22 +143,13 @@ void ExplodeSkill::DragCompound() {
     PromoteAllRowLayer();
 
     Moved = true;
-    const engine::Camera* camera = engine::Camera::main();
-    const glm::vec2 pointer = engine::Engine::current().input().pointerPosition();
-    const glm::vec3 target{
-        skillButtonStartPosition.x + (pointer.x - grabStartingMousePosition.x),
-        skillButtonStartPosition.y + (pointer.y - grabStartingMousePosition.y) + dragOffset,
-        skillButtonStartPosition.z};
-    const glm::vec3 targetWorld = camera->screenToWorldPoint(target);
-    if (glm::distance(targetWorld, camera->screenToWorldPoint(skillButtonStartPosition)) >
-        grabMinDistance) {
-        const float lifted =
-            dragUpperOffset + (grabStartingMousePosition.y - skillButtonStartPosition.y);
-        const float step = static_cast<float>(engine::World::current().time.deltaTime) *
-                           dragUpperOffset / dragAnimationTime;
-        dragOffset = engine::moveTowards(glm::vec3(dragOffset), glm::vec3(lifted), step).x;
-    }
-    transform().setPosition(targetWorld);
+    const DragStep step =
+        dragStep(*engine::Camera::main(), skillButtonStartPosition, grabStartingMousePosition,
+                 engine::Engine::current().input().pointerPosition(), dragOffset, dragUpperOffset,
+                 grabMinDistance, dragAnimationTime,
+                 static_cast<float>(engine::World::current().time.deltaTime));
+    dragOffset = step.dragOffset;
+    transform().setPosition(step.worldPosition);
 }
 
 bool ExplodeSkill::insideBoard(const glm::vec3& position) const {
