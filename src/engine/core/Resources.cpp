@@ -1,11 +1,17 @@
 #include <cassert>
-#include <fstream>
-#include <sstream>
 
+#include <engine/core/Log.hpp>
 #include <engine/core/Resources.hpp>
 #include <engine/core/Scene.hpp>
+#include <engine/platform/ReadFile.hpp>
 
 namespace engine {
+
+namespace {
+// Text assets are small tables (a language table is a few hundred bytes): anything larger is
+// not one of ours.
+constexpr std::size_t kMaxTextBytes = 256 * 1024;
+}  // namespace
 
 Resources::Resources(std::filesystem::path assetsFolder, RoutineScheduler& routines)
     : assetsFolder_(std::move(assetsFolder)),
@@ -34,14 +40,15 @@ GameObject* Resources::load(std::string_view name) {
 }
 
 std::optional<std::string> Resources::loadText(std::string_view path) const {
-    std::filesystem::path file = assetsFolder_ / (std::string(path) + ".txt");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    ReadFileResult read =
+        readRegularFile(assetsFolder_ / (std::string(path) + ".txt"), kMaxTextBytes);
+    if (!read.ok()) {
+        if (!read.missing) {
+            log::warning("the text asset " + read.error);
+        }
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(read.bytes);
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class Resources : public Current<Resources> {
     // they live outside every scene and only their copies wake.
     GameObject* load(std::string_view name);
 
-    // The text of "<assets>/<path>.txt" ('/' separates folders), or nothing when it is missing.
+    // The text of "<assets>/<path>.txt" ('/' separates folders), or nothing when it is missing
+    // or is not a regular file of at most 256 KB (logged: a folder, a FIFO, a device, a huge file).
     std::optional<std::string> loadText(std::string_view path) const;
     const std::filesystem::path& assetsFolder() const { return assetsFolder_; }
 
