@@ -404,30 +404,11 @@ bool Font::hasGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
 }
 
-float Font::measure(std::string_view utf8, float pixelHeight) {
-    const float scale = impl_->scalePerPixel * pixelHeight;
-    int units = 0;
-    int previous = -1;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t codepoint = decodeUtf8(utf8, i);
-        if (isControl(codepoint)) {
-            continue;
-        }
-        const Impl::Glyph& glyph = impl_->glyph(codepoint);
-        if (previous >= 0) {
-            units += impl_->kern(previous, glyph.index);
-        }
-        units += glyph.advance;
-        previous = glyph.index;
-    }
-    return static_cast<float>(units) * scale;
-}
-
-void Font::layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQuad>& out) {
+float Font::layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQuad>& out) {
     out.clear();
     const float scale = impl_->scalePerPixel * pixelHeight;
     const float atlasToPixels = pixelHeight / static_cast<float>(impl_->options.atlasPixelHeight);
-    int penUnits = 0;
+    std::int64_t penUnits = 0;  // wide enough for any length of text
     int previous = -1;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t codepoint = decodeUtf8(utf8, i);
@@ -447,6 +428,7 @@ void Font::layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQua
         penUnits += glyph.advance;
         previous = glyph.index;
     }
+    return static_cast<float>(penUnits) * scale;
 }
 
 void Font::uploadPending(RenderBackend& backend) {

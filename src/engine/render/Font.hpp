@@ -60,12 +60,10 @@ class Font {
     // U+FFFD, or '?' when that is missing too.
     bool hasGlyph(char32_t codepoint) const;
 
-    // The advance width of the line in pixels, kerning included.
-    float measure(std::string_view utf8, float pixelHeight);
-
     // Replaces `out` with one quad per visible glyph of the line (spaces advance the pen but
-    // produce no quad; control characters are skipped).
-    void layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQuad>& out);
+    // produce no quad; control characters are skipped) and returns the line's advance width in
+    // pixels, kerning included. The work is linear in the length of the text.
+    float layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQuad>& out);
 
     // Creates the textures of new pages and uploads the rows of each page changed since the
     // last call, one updateTexture per page.

@@ -10,12 +10,11 @@ constexpr float kLayoutHeight = 64.0f;
 }  // namespace
 
 void TextRenderer::layout(Font& font) const {
-    if (laidOut_ == text && (!glyphs_.empty() || text.empty())) {
+    if (laidOut_ && *laidOut_ == text.revision()) {
         return;
     }
-    laidOut_ = text;
-    font.layout(text, kLayoutHeight, glyphs_);
-    advance_ = font.measure(text, kLayoutHeight);
+    laidOut_ = text.revision();
+    advance_ = font.layout(text.str(), kLayoutHeight, glyphs_);
 }
 
 float TextRenderer::width() const {

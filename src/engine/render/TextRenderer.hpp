@@ -1,12 +1,14 @@
 // Draws one line of text in the default font at its object's transform, aligned about the
 // object's position; the line height is given in the renderer's units (world units, or pixels on
-// the screen).
+// the screen). The text is laid out once per change; each frame draws the quads kept from then.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <engine/math/Color.hpp>
+#include <engine/render/BoundedText.hpp>
 #include <engine/render/Font.hpp>
 #include <engine/render/Renderer.hpp>
 
@@ -16,7 +18,7 @@ class TextRenderer : public ComponentOf<TextRenderer, Renderer> {
   public:
     enum class Align { Left, Center, Right };
 
-    std::string text;
+    BoundedText text;  // cut to BoundedText::kMaxBytes when set
     float size = 0.5f;
     Color color{1, 1, 1, 1};
     Align alignment = Align::Center;
@@ -26,8 +28,8 @@ class TextRenderer : public ComponentOf<TextRenderer, Renderer> {
     float width() const;
 
   private:
-    // The glyphs of the last text laid out, reused until the text changes.
-    mutable std::string laidOut_;
+    // The glyphs of the text's revision last laid out, reused until the text is set again.
+    mutable std::optional<std::uint64_t> laidOut_;
     mutable std::vector<GlyphQuad> glyphs_;
     mutable float advance_ = 0;
     void layout(Font& font) const;
