@@ -26,7 +26,7 @@ std::size_t utf8PrefixLength(std::string_view text, std::size_t maxBytes) {
 }
 
 BoundedText& BoundedText::operator=(const BoundedText& other) {
-    if (this != &other) {
+    if (this != &other && text_ != other.text_) {
         text_ = other.text_;
         ++revision_;
     }
@@ -35,6 +35,9 @@ BoundedText& BoundedText::operator=(const BoundedText& other) {
 
 BoundedText& BoundedText::operator=(std::string text) {
     const std::size_t length = utf8PrefixLength(text, kMaxBytes);
+    if (std::string_view(text).substr(0, length) == text_) {
+        return *this;  // the same text: nothing to lay out again (labels are set every frame)
+    }
     if (length < text.size()) {
         text_.assign(text, 0, length);  // a copy of the prefix: the long buffer is let go
     } else {

@@ -1,7 +1,7 @@
 // The string a text renderer shows. Setting it cuts a text longer than kMaxBytes at the last whole
-// UTF-8 character that fits, once, when it is set; and each setting counts a revision, so that the
-// renderer lays the text out again only after it changed, without comparing strings every frame.
-// It reads as a std::string.
+// UTF-8 character that fits, once, when it is set; and each change counts a revision, so that the
+// renderer lays the text out again only after it changed (setting the same text, as labels that
+// are refreshed every frame do, changes nothing). It reads as a std::string.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +20,7 @@ class BoundedText {
 
     BoundedText() = default;
     BoundedText(const BoundedText& other) = default;
-    // Counts a revision of its own, so that a renderer never takes the new text for the one it
+    // A different text counts a revision of its own, so that a renderer never takes it for the one
     // laid out.
     BoundedText& operator=(const BoundedText& other);
     BoundedText& operator=(std::string text);
