@@ -31,18 +31,17 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
+bool Component::canRunRoutines() const {
+    return alive() && gameObject_ && gameObject_->activeInHierarchy();
+}
+
 RoutineHandle Component::startRoutine(Routine routine) {
-    if (!alive() || !gameObject_->activeInHierarchy()) {
+    if (!canRunRoutines()) {
         log::warning("a routine cannot start on an inactive or destroyed object '" +
                      (gameObject_ ? gameObject_->name : std::string{}) + "'");
         return {};
     }
-    std::erase_if(routines_, [](const RoutineHandle& handle) { return !handle.running(); });
-    RoutineHandle handle = gameObject_->scene().routines().start(std::move(routine));
-    if (handle.running()) {
-        routines_.push_back(handle);
-    }
-    return handle;
+    return gameObject_->scene().routines().start(std::move(routine), Ref<const Component>(this));
 }
 
 void Component::stopRoutine(const RoutineHandle& handle) {
@@ -52,11 +51,8 @@ void Component::stopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::stopAllRoutines() {
-    // Stopping may run destructors that start or stop other routines: work on a private list.
-    std::vector<RoutineHandle> routines;
-    routines.swap(routines_);
-    for (const RoutineHandle& handle : routines) {
-        stopRoutine(handle);
+    if (gameObject_) {
+        gameObject_->scene().routines().stopStartedBy(id());
     }
 }
 

@@ -3,14 +3,14 @@
 // Lifecycle: awake() runs inside the call that creates (or clones) the object, or when a scene
 // finishes building, then onEnable(); start() runs once, just before the first update() (for a
 // component created during a frame, in the next frame); deactivating calls onDisable() and stops
-// the component's routines; destroying calls onDestroy().
+// every routine that runs on the component (Routine.hpp says which those are); destroying calls
+// onDestroy().
 //
 // Concrete components derive from ComponentOf<Self> (or ComponentOf<Self, Base>), which makes
 // them clonable by copying their fields.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include <engine/core/Object.hpp>
 #include <engine/core/Routine.hpp>
@@ -35,10 +35,15 @@ class Component : public Object {
     // background load): such components are neither drawn nor hit.
     bool isActiveAndEnabled() const;
 
-    // Runs the routine at once up to its first wait; it belongs to this component from then on.
+    // Runs the routine at once up to its first wait; it runs on this component from then on
+    // (and on the component of a member routine). Refused with a warning while this component
+    // cannot run routines.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(const RoutineHandle& handle);
+    // Stops every routine this component started.
     void stopAllRoutines();
+    // Alive and on an object active in its hierarchy.
+    bool canRunRoutines() const;
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -63,7 +68,6 @@ class Component : public Object {
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran and onDisable has not
-    std::vector<RoutineHandle> routines_;
 };
 
 template <class Self, class Base = Component>

@@ -133,7 +133,7 @@ void Scene::disable(Component& component) {
         component.enableCalled_ = false;
         component.onDisable();
     }
-    component.stopAllRoutines();
+    routines_->stopRunningOn(component.id());
 }
 
 void Scene::wakeAll() {
@@ -223,7 +223,7 @@ void Scene::destroyImmediate(GameObject& root) {
                     component.onDestroy();
                 }
                 // After onDestroy: a routine it starts must not outlive the component.
-                component.stopAllRoutines();
+                routines_->stopRunningOn(component.id());
                 component.retire();
             }
         }
