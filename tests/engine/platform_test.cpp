@@ -238,12 +238,34 @@ TEST_F(DataFolderTest, WithoutAnOverrideIsMadeUnderXdgDataHome) {
     EXPECT_TRUE(fs::is_directory(folder.path));
 }
 
-TEST_F(DataFolderTest, AnOverrideThatIsAFileIsAnError) {
-    const fs::path file = root_ / "not-a-folder";
-    std::ofstream(file) << "x";
-    const DataFolderResult folder = resolveDataFolder(file);
-    EXPECT_FALSE(folder.ok());
-    EXPECT_NE(folder.error.find(file.string()), std::string::npos) << folder.error;
+TEST_F(DataFolderTest, AnOverrideThatIsNoFolderIsAnErrorThatSaysSo) {
+    std::ofstream(root_ / "file") << "x";
+    fs::create_symlink(root_ / "file", root_ / "link to a file");
+    fs::create_symlink(root_ / "nothing", root_ / "link to nothing");
+    struct Case {
+        fs::path override;
+        const char* says;
+    };
+    const Case cases[] = {
+        {root_ / "file", "exists and is not a folder"},
+        {root_ / "link to a file", "exists and is not a folder"},
+        {root_ / "link to nothing", "exists and is not a folder"},
+        {root_ / "file" / "data", "cannot be made: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        const DataFolderResult folder = resolveDataFolder(c.override);
+        EXPECT_FALSE(folder.ok()) << c.override;
+        EXPECT_EQ(folder.error, "the data folder " + c.override.string() + " " + c.says);
+    }
+    EXPECT_EQ(std::ifstream(root_ / "file").get(), 'x');
+}
+
+TEST_F(DataFolderTest, ALinkToAFolderIsAFolder) {
+    fs::create_directory(root_ / "real");
+    fs::create_symlink(root_ / "real", root_ / "link");
+    const DataFolderResult folder = resolveDataFolder(root_ / "link");
+    ASSERT_TRUE(folder.ok()) << folder.error;
+    EXPECT_EQ(folder.path, root_ / "link");
 }
 
 TEST_F(DataFolderTest, EveryThrowawayFolderIsNewEmptyAndPrivate) {

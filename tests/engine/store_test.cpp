@@ -9,15 +9,19 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <engine/core/Log.hpp>
+#include <engine/store/JsonFile.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
 
@@ -95,7 +99,7 @@ TEST_F(PreferenceStoreTest, KeepsIntsAndStringsAcrossAReloadWithEitherDurability
             store.setString("text", "Grüße, 你好 \"quoted\"\nnext line");
             store.flush();
         }
-        const PreferenceStore reloaded(prefsFile(), durability);
+        PreferenceStore reloaded(prefsFile(), durability);
         EXPECT_TRUE(reloaded.hasKey("zero"));
         EXPECT_EQ(reloaded.getInt("zero", 7), 0);
         EXPECT_EQ(reloaded.getInt("lowest"), INT_MIN);
@@ -108,7 +112,7 @@ TEST_F(PreferenceStoreTest, KeepsIntsAndStringsAcrossAReloadWithEitherDurability
 }
 
 TEST_F(PreferenceStoreTest, AMissingFileIsAnEmptyStoreAndLogsNothing) {
-    const PreferenceStore store(prefsFile(), Durability::Durable);
+    PreferenceStore store(prefsFile(), Durability::Durable);
     EXPECT_FALSE(store.hasKey("coins"));
     EXPECT_EQ(store.getInt("coins", 100), 100);
     EXPECT_EQ(store.getString("name", "player"), "player");
@@ -126,7 +130,7 @@ TEST_F(PreferenceStoreTest, WritesChangesOnlyOnFlushAndOnlyWhenSomethingChanged)
     store.flush();
     EXPECT_EQ(fileNames(), std::set<std::string>{"prefs.json"});
     {
-        const PreferenceStore reader(prefsFile(), Durability::Durable);
+        PreferenceStore reader(prefsFile(), Durability::Durable);
         EXPECT_EQ(reader.getInt("coins"), 120);
         EXPECT_EQ(reader.getString("lang"), "German");
     }
@@ -177,77 +181,279 @@ TEST_F(PreferenceStoreTest, DeletesOneKeyOrAllOfThem) {
     EXPECT_EQ(readBytes(prefsFile()), "{}\n");
 }
 
-TEST_F(PreferenceStoreTest, AValueOfTheOtherTypeReadsAsTheDefault) {
-    {
-        PreferenceStore store(prefsFile(), Durability::Durable);
-        store.setString("text", "12");
-        store.setInt("number", 12);
-        EXPECT_EQ(store.getInt("text", -1), -1);
-        EXPECT_EQ(store.getString("number", "default"), "default");
-    }
-    // Values a hand-edited or foreign file may hold.
-    struct Case {
-        const char* value;
-        bool isString;
+// What stands under the store's name before it is loaded.
+enum class Entry { Bytes, Fifo, LinkToDevZero, Folder, DanglingLink };
+// What the folder keeps of it once the store has loaded and saved.
+enum class Kept { Nothing, TheEntryMovedAside, ACopyOfTheFile };
+
+struct HostileCase {
+    const char* name;
+    Entry entry;
+    std::string bytes;  // the file, for Entry::Bytes
+    int highScore;      // what getInt("HIGHSCORE", -1) reads
+    Kept kept;
+    const char* logSays;  // in the one warning logged, or nullptr when nothing is logged
+};
+
+// A valid file whose one value is nested `depth` arrays deep.
+std::string nestedArrays(int depth) {
+    return "{\"HIGHSCORE\": " + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
+
+TEST_F(PreferenceStoreTest, AHostileFileIsReadOnlyAsFarAsItHoldsTheFlatShapeAndNothingIsLost) {
+    const HostileCase cases[] = {
+        {"garbage bytes", Entry::Bytes, "\x00\xff\xfe not json at all"s, -1,
+         Kept::TheEntryMovedAside, "not valid JSON"},
+        {"an empty file", Entry::Bytes, "", -1, Kept::TheEntryMovedAside, "not valid JSON"},
+        {"a truncated object", Entry::Bytes, "{\"HIGHSCORE\": 12", -1, Kept::TheEntryMovedAside,
+         "not valid JSON"},
+        {"invalid UTF-8 in a string", Entry::Bytes, "{\"name\": \"\xff\"}", -1,
+         Kept::TheEntryMovedAside, "not valid JSON"},
+        {"an array at the top", Entry::Bytes, "[1, 2, 3]", -1, Kept::TheEntryMovedAside,
+         "top level is not an object"},
+        {"a string at the top", Entry::Bytes, "\"coins\"", -1, Kept::TheEntryMovedAside,
+         "top level is not an object"},
+        {"a number at the top", Entry::Bytes, "12", -1, Kept::TheEntryMovedAside,
+         "top level is not an object"},
+        {"10,000 levels of nesting", Entry::Bytes, nestedArrays(10'000), -1,
+         Kept::TheEntryMovedAside, "\"HIGHSCORE\" is an array"},
+        {"200,000 levels of nesting", Entry::Bytes, nestedArrays(200'000), -1,
+         Kept::TheEntryMovedAside, "\"HIGHSCORE\" is an array"},
+        {"a nested object", Entry::Bytes, R"({"HIGHSCORE": 5, "more": {"HIGHSCORE": 6}})", -1,
+         Kept::TheEntryMovedAside, "\"more\" is an object"},
+        {"an array value", Entry::Bytes, R"({"HIGHSCORE": [780]})", -1, Kept::TheEntryMovedAside,
+         "is an array"},
+        {"null", Entry::Bytes, R"({"HIGHSCORE": null})", -1, Kept::TheEntryMovedAside, "is null"},
+        {"a boolean", Entry::Bytes, R"({"HIGHSCORE": true})", -1, Kept::TheEntryMovedAside,
+         "is a boolean"},
+        {"a file over the size limit", Entry::Bytes,
+         "{\"pad\": \"" + std::string(maxStoreFileBytes, 'x') + "\"}", -1, Kept::TheEntryMovedAside,
+         "is larger than 1048576 bytes"},
+        {"a FIFO", Entry::Fifo, "", -1, Kept::TheEntryMovedAside, "is not a regular file"},
+        {"a link to /dev/zero", Entry::LinkToDevZero, "", -1, Kept::TheEntryMovedAside,
+         "is not a regular file"},
+        {"a folder", Entry::Folder, "", -1, Kept::TheEntryMovedAside, "is a folder"},
+        {"a link to nothing", Entry::DanglingLink, "", -1, Kept::TheEntryMovedAside,
+         "a link to a file that does not exist"},
+        {"a whole number with a point", Entry::Bytes, R"({"HIGHSCORE": 780.0})", 780, Kept::Nothing,
+         nullptr},
+        {"a number in a string", Entry::Bytes, R"({"HIGHSCORE": "780"})", -1, Kept::ACopyOfTheFile,
+         "\"780\" of \"HIGHSCORE\" is not a whole number"},
+        {"a fraction", Entry::Bytes, R"({"HIGHSCORE": 780.5})", -1, Kept::ACopyOfTheFile,
+         "780.5 of \"HIGHSCORE\" is not a whole number"},
+        {"1e30", Entry::Bytes, R"({"HIGHSCORE": 1e30})", -1, Kept::ACopyOfTheFile,
+         "of \"HIGHSCORE\" is not a whole number within the range of int"},
+        {"one past INT_MAX", Entry::Bytes, R"({"HIGHSCORE": 2147483648})", -1, Kept::ACopyOfTheFile,
+         "2147483648 of \"HIGHSCORE\" is not"},
+        {"one below INT_MIN", Entry::Bytes, R"({"HIGHSCORE": -2147483649})", -1,
+         Kept::ACopyOfTheFile, "-2147483649 of \"HIGHSCORE\" is not"},
+        {"past the range of 64 bits", Entry::Bytes, R"({"HIGHSCORE": 18446744073709551616})", -1,
+         Kept::ACopyOfTheFile, "of \"HIGHSCORE\" is not"},
     };
-    for (const Case& entry :
-         {Case{"1.5", false}, Case{"12.0", false}, Case{"true", false}, Case{"null", false},
-          Case{"[1]", false}, Case{"{\"a\": 1}", false}, Case{"2147483648", false},
-          Case{"-2147483649", false}, Case{"18446744073709551615", false}, Case{"\"12\"", true}}) {
-        SCOPED_TRACE(entry.value);
-        writeBytes(prefsFile(), std::string("{\"key\": ") + entry.value + "}");
-        const PreferenceStore store(prefsFile(), Durability::Durable);
-        EXPECT_TRUE(store.hasKey("key"));
-        EXPECT_EQ(store.getInt("key", -1), -1);
-        if (!entry.isString) {
-            EXPECT_EQ(store.getString("key", "default"), "default");
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        logged_.clear();
+        switch (c.entry) {
+            case Entry::Bytes:
+                writeBytes(prefsFile(), c.bytes);
+                break;
+            case Entry::Fifo:
+                ASSERT_EQ(::mkfifo(prefsFile().c_str(), 0600), 0);
+                break;
+            case Entry::LinkToDevZero:
+                fs::create_symlink("/dev/zero", prefsFile());
+                break;
+            case Entry::Folder:
+                fs::create_directory(prefsFile());
+                writeBytes(prefsFile() / "inside", "kept");
+                break;
+            case Entry::DanglingLink:
+                fs::create_symlink(folder_ / "nowhere.json", prefsFile());
+                break;
+        }
+
+        PreferenceStore store(prefsFile(), Durability::Durable);
+        EXPECT_EQ(store.getInt("HIGHSCORE", -1), c.highScore);
+        if (c.logSays == nullptr) {
+            EXPECT_TRUE(logged_.empty()) << logged_.front().text;
+        } else {
+            ASSERT_EQ(logged_.size(), 1u);
+            EXPECT_EQ(logged_[0].level, log::Level::Warning);
+            EXPECT_NE(logged_[0].text.find(c.logSays), std::string::npos) << logged_[0].text;
+            EXPECT_NE(logged_[0].text.find(prefsFile().string()), std::string::npos)
+                << logged_[0].text;
+            EXPECT_EQ(logged_[0].text.find('\n'), std::string::npos);
+            EXPECT_LT(logged_[0].text.size(), 400u);
+        }
+
+        store.setInt("LIFETIMESCORE", 5);
+        store.flush();
+        EXPECT_FALSE(store.writeError()) << *store.writeError();
+
+        // The save is the flat file the store writes, and holds nothing that was refused.
+        EXPECT_EQ(fs::symlink_status(prefsFile()).type(), fs::file_type::regular);
+        const std::string saved = readBytes(prefsFile());
+        EXPECT_LT(saved.size(), 100u) << saved;
+        const nlohmann::json savedValues = nlohmann::json::parse(saved);
+        EXPECT_EQ(savedValues.at("LIFETIMESCORE"), 5);
+        EXPECT_EQ(savedValues.contains("HIGHSCORE"), c.highScore != -1) << saved;
+
+        std::set<std::string> others = fileNames();
+        others.erase("prefs.json");
+        if (c.kept == Kept::Nothing) {
+            EXPECT_TRUE(others.empty());
+            continue;
+        }
+        ASSERT_EQ(others.size(), 1u);
+        const fs::path aside = folder_ / *others.begin();
+        EXPECT_TRUE(aside.filename().string().starts_with("prefs.json.broken-")) << aside;
+        EXPECT_NE(logged_[0].text.find(aside.filename().string()), std::string::npos)
+            << logged_[0].text;
+        switch (c.entry) {
+            case Entry::Bytes:
+                EXPECT_EQ(readBytes(aside), c.bytes);
+                break;
+            case Entry::Fifo:
+                EXPECT_EQ(fs::symlink_status(aside).type(), fs::file_type::fifo);
+                break;
+            case Entry::LinkToDevZero:
+                EXPECT_EQ(fs::read_symlink(aside), "/dev/zero");
+                break;
+            case Entry::Folder:
+                EXPECT_EQ(readBytes(aside / "inside"), "kept");
+                break;
+            case Entry::DanglingLink:
+                EXPECT_EQ(fs::read_symlink(aside), folder_ / "nowhere.json");
+                break;
         }
     }
+}
+
+TEST_F(PreferenceStoreTest, BrokenValuesAreWarnedOnceEachAndShareOneCopyOfTheFileAsItWasRead) {
+    const std::string bytes = R"({"a": "7", "b": 7.5, "c": 3, "d": "text"})";
+    writeBytes(prefsFile(), bytes);
+    PreferenceStore store(prefsFile(), Durability::Durable);
+    EXPECT_EQ(store.getInt("a", -1), -1);
+    EXPECT_EQ(store.getInt("b", -1), -1);
+    EXPECT_EQ(store.getInt("a", -2), -2);
+    EXPECT_FALSE(store.hasKey("a"));
+    EXPECT_EQ(store.getInt("c"), 3);
+    EXPECT_EQ(store.getString("d"), "text");
+
+    ASSERT_EQ(logged_.size(), 2u);
+    std::set<std::string> names = fileNames();
+    ASSERT_EQ(names.size(), 2u);
+    names.erase("prefs.json");
+    const std::string copy = *names.begin();
+    EXPECT_EQ(readBytes(folder_ / copy), bytes);
+    for (const auto& [line, key] : {std::pair{0, "\"a\""}, std::pair{1, "\"b\""}}) {
+        const std::string& text = logged_[static_cast<std::size_t>(line)].text;
+        EXPECT_NE(text.find(key), std::string::npos) << text;
+        EXPECT_NE(text.find(copy), std::string::npos) << text;
+    }
+
+    // A value of the wrong type set in this run was never in the file: no copy is made for it.
+    store.setString("e", "x");
+    EXPECT_EQ(store.getInt("e", -1), -1);
+    ASSERT_EQ(logged_.size(), 3u);
+    EXPECT_EQ(logged_[2].text.find("kept"), std::string::npos) << logged_[2].text;
+
+    store.flush();
+    EXPECT_EQ(nlohmann::json::parse(readBytes(prefsFile())),
+              nlohmann::json::parse(R"({"c": 3, "d": "text"})"));
+    EXPECT_EQ(fileNames(), (std::set<std::string>{"prefs.json", copy}));
+}
+
+TEST_F(PreferenceStoreTest, AValueTheCallerFindsBrokenIsDroppedAndKeptInACopy) {
+    const std::string bytes = R"({"coins": -100})";
+    writeBytes(prefsFile(), bytes);
+    PreferenceStore store(prefsFile(), Durability::Durable);
+    ASSERT_EQ(store.getInt("coins"), -100);
+    store.discardBrokenValue("coins", "is below zero");
+    store.discardBrokenValue("absent", "is below zero");
+    EXPECT_FALSE(store.hasKey("coins"));
+    ASSERT_EQ(logged_.size(), 1u);
+    EXPECT_NE(logged_[0].text.find("the value -100 of \"coins\" is below zero"), std::string::npos)
+        << logged_[0].text;
+    store.flush();
+    EXPECT_EQ(readBytes(prefsFile()), "{}\n");
+    EXPECT_EQ(fileNames().size(), 2u);
+}
+
+TEST_F(PreferenceStoreTest, ALinkToARegularFileIsFollowedOnWriteAndStaysALink) {
+    fs::create_directory(folder_ / "elsewhere");
+    writeBytes(folder_ / "elsewhere" / "real.json", R"({"HIGHSCORE": 40})");
+    fs::create_symlink("elsewhere/real.json", prefsFile());
+    {
+        PreferenceStore store(prefsFile(), Durability::Durable);
+        EXPECT_EQ(store.getInt("HIGHSCORE"), 40);
+        store.setInt("HIGHSCORE", 41);
+        store.flush();
+        EXPECT_FALSE(store.writeError()) << *store.writeError();
+    }
+    EXPECT_EQ(fs::read_symlink(prefsFile()), "elsewhere/real.json");
+    EXPECT_EQ(PreferenceStore(prefsFile(), Durability::Durable).getInt("HIGHSCORE"), 41);
+    EXPECT_EQ(fileNames(), (std::set<std::string>{"elsewhere", "prefs.json"}));
+    EXPECT_EQ(fs::directory_iterator(folder_ / "elsewhere")->path().filename(), "real.json");
     EXPECT_TRUE(logged_.empty());
 }
 
-TEST_F(PreferenceStoreTest, KeepsABrokenFileAsideAndStartsFromDefaults) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"garbage bytes", "\x00\xff\xfe not json at all"s},
-        {"an empty file", ""},
-        {"a truncated object", "{\"coins\": 12"},
-        {"invalid UTF-8 in a string", "{\"name\": \"\xff\"}"},
-        {"an array at the top", "[1, 2, 3]"},
-        {"a string at the top", "\"coins\""},
-        {"a number at the top", "12"},
-    };
-    for (const Case& entry : cases) {
-        SCOPED_TRACE(entry.name);
-        for (const std::string& name : fileNames()) {
-            fs::remove(folder_ / name);
-        }
+TEST_F(PreferenceStoreTest, AWriteThroughALinkToAnythingButARegularFileIsRefusedAndTheLinkKept) {
+    fs::create_directory(folder_ / "a folder");
+    for (const fs::path& target : {fs::path("/dev/null"), folder_ / "a folder", folder_ / "none"}) {
+        SCOPED_TRACE(target);
+        fs::remove(prefsFile());
         logged_.clear();
-        writeBytes(prefsFile(), entry.bytes);
-
         PreferenceStore store(prefsFile(), Durability::Durable);
-        EXPECT_FALSE(store.hasKey("coins"));
-        EXPECT_EQ(store.getInt("coins", 100), 100);
-
-        const std::set<std::string> names = fileNames();
-        ASSERT_EQ(names.size(), 1u);
-        const std::string& aside = *names.begin();
-        EXPECT_TRUE(aside.starts_with("prefs.json.broken-")) << aside;
-        EXPECT_EQ(readBytes(folder_ / aside), entry.bytes);
-
-        ASSERT_EQ(logged_.size(), 1u);
-        EXPECT_EQ(logged_[0].level, log::Level::Warning);
-        EXPECT_NE(logged_[0].text.find(prefsFile().string()), std::string::npos) << logged_[0].text;
-        EXPECT_NE(logged_[0].text.find(aside), std::string::npos) << logged_[0].text;
-        EXPECT_EQ(logged_[0].text.find('\n'), std::string::npos);
-
-        store.setInt("coins", 5);
+        fs::create_symlink(target, prefsFile());
+        store.setInt("coins", 1);
         store.flush();
-        EXPECT_EQ(fileNames(), (std::set<std::string>{"prefs.json", aside}));
+        ASSERT_TRUE(store.writeError());
+        EXPECT_NE(store.writeError()->find("the link is left alone"), std::string::npos)
+            << *store.writeError();
+        EXPECT_EQ(fs::read_symlink(prefsFile()), target);
+        ASSERT_EQ(logged_.size(), 1u);
+        EXPECT_EQ(logged_[0].level, log::Level::Error);
+        store.deleteAll();
     }
+    EXPECT_EQ(fileNames(), (std::set<std::string>{"a folder", "prefs.json"}));
+}
+
+TEST_F(PreferenceStoreTest, AWriteLargerThanTheReadLimitIsRefusedAndTheOldFileKept) {
+    PreferenceStore store(prefsFile(), Durability::Durable);
+    store.setInt("coins", 3);
+    store.flush();
+    const std::string before = readBytes(prefsFile());
+    store.setString("huge", std::string(maxStoreFileBytes, 'x'));
+    store.flush();
+    ASSERT_TRUE(store.writeError());
+    EXPECT_NE(store.writeError()->find("larger than"), std::string::npos) << *store.writeError();
+    EXPECT_EQ(readBytes(prefsFile()), before);
+    store.deleteKey("huge");
+    store.flush();
+    EXPECT_FALSE(store.writeError());
+}
+
+TEST_F(PreferenceStoreTest, RemovesOnlyTheLeftoverTemporaryFilesOfItsOwnName) {
+    for (const char* name : {"prefs.json.tmp-AbC123", "prefs.json.tmp-zz9999"}) {
+        writeBytes(folder_ / name, "left by a killed writer");
+    }
+    const std::set<std::string> others = {"prefs.json.tmp-AbC1234", "prefs.json.tmp-ab-123",
+                                          "prefs.json.tmp-", "save.json.tmp-AbC123",
+                                          "xprefs.json.tmp-AbC123"};
+    for (const std::string& name : others) {
+        writeBytes(folder_ / name, "not ours");
+    }
+    fs::create_symlink("prefs.json.tmp-", folder_ / "prefs.json.tmp-LINK12");
+    fs::create_directory(folder_ / "prefs.json.tmp-DIR123");
+
+    const PreferenceStore store(prefsFile(), Durability::Durable);
+    std::set<std::string> expected = others;
+    expected.insert({"prefs.json.tmp-LINK12", "prefs.json.tmp-DIR123"});
+    EXPECT_EQ(fileNames(), expected);
 }
 
 TEST_F(PreferenceStoreTest, KeepsEveryBrokenFileWhenTheyBreakWithinOneSecond) {
@@ -279,10 +485,14 @@ TEST_F(PreferenceStoreTest, CreatesItsFileReadableByTheUserOnly) {
 TEST_F(PreferenceStoreTest, AFailedWriteLogsOneErrorKeepsTheDataAndIsRetriedByTheNextChange) {
     const fs::path missingFolder = folder_ / "missing";
     PreferenceStore store(missingFolder / "prefs.json", Durability::Durable);
+    EXPECT_FALSE(store.writeError());
     store.setInt("coins", 1);
     store.flush();
+    ASSERT_TRUE(store.writeError());
+    EXPECT_NE(store.writeError()->find("prefs.json"), std::string::npos) << *store.writeError();
     store.setString("lang", "French");
     store.flush();
+    EXPECT_TRUE(store.writeError());
     EXPECT_EQ(store.getInt("coins"), 1);
     EXPECT_EQ(store.getString("lang"), "French");
     ASSERT_EQ(logged_.size(), 1u);
@@ -292,10 +502,72 @@ TEST_F(PreferenceStoreTest, AFailedWriteLogsOneErrorKeepsTheDataAndIsRetriedByTh
     fs::create_directory(missingFolder);
     store.setInt("coins", 2);
     store.flush();
-    const PreferenceStore reloaded(missingFolder / "prefs.json", Durability::Durable);
+    EXPECT_FALSE(store.writeError());
+    PreferenceStore reloaded(missingFolder / "prefs.json", Durability::Durable);
     EXPECT_EQ(reloaded.getInt("coins"), 2);
     EXPECT_EQ(reloaded.getString("lang"), "French");
     EXPECT_EQ(logged_.size(), 1u);
+}
+
+TEST_F(PreferenceStoreTest, AWriteThatRunsOutOfSpaceSaysWhyAndLeavesTheOldFileWhole) {
+    {
+        PreferenceStore store(prefsFile(), Durability::Durable);
+        store.setInt("coins", 7);
+        store.flush();
+    }
+    const std::string before = readBytes(prefsFile());
+    // A child whose files may not grow past a few bytes stands in for a full disk.
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(report[0]);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{before.size() + 16, before.size() + 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        PreferenceStore store(prefsFile(), Durability::Durable);
+        store.setString("payload", std::string(4096, 'x'));
+        store.flush();
+        const std::string error = store.writeError().value_or("");
+        (void)!::write(report[1], error.data(), error.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string error;
+    char buffer[256];
+    for (ssize_t count; (count = ::read(report[0], buffer, sizeof buffer)) > 0;) {
+        error.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(report[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_NE(error.find("prefs.json"), std::string::npos) << error;
+    EXPECT_EQ(readBytes(prefsFile()), before);
+    EXPECT_EQ(fileNames(), std::set<std::string>{"prefs.json"});
+}
+
+TEST_F(PreferenceStoreTest, InAReadOnlyFolderWritesFailVisiblyAndABrokenFileIsNeverWrittenOver) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "folder permissions do not bind root";
+    }
+    writeBytes(prefsFile(), "{broken");
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    PreferenceStore store(prefsFile(), Durability::Durable);
+    store.setInt("coins", 1);
+    store.flush();
+    ASSERT_TRUE(store.writeError());
+
+    // Once the folder is writable again the broken file, which could not be moved aside, stays.
+    fs::permissions(folder_, fs::perms::owner_all);
+    store.setInt("coins", 2);
+    store.flush();
+    ASSERT_TRUE(store.writeError());
+    EXPECT_NE(store.writeError()->find("not written over"), std::string::npos)
+        << *store.writeError();
+    EXPECT_EQ(readBytes(prefsFile()), "{broken");
+    EXPECT_EQ(fileNames(), std::set<std::string>{"prefs.json"});
 }
 
 // The payload makes each write long enough for kills to land inside it.
@@ -341,7 +613,7 @@ TEST_F(PreferenceStoreTest, AWriterKilledMidWriteLeavesTheOldOrTheNewStateNeverA
         ASSERT_EQ(got, 1) << "the writer stopped before its first write";
         EXPECT_TRUE(WIFSIGNALED(status));
 
-        const PreferenceStore reloaded(prefsFile(), Durability::Durable);
+        PreferenceStore reloaded(prefsFile(), Durability::Durable);
         const int n = reloaded.getInt("n");
         EXPECT_GT(n, lastSeen);
         EXPECT_TRUE(reloaded.getString("payload") == payloadFor(n))
@@ -364,7 +636,7 @@ TEST_F(SaveFileTest, KeepsEachTypeAcrossAReload) {
         save.setString("name", "Ölçü");
         save.flush();
     }
-    const SaveFile save(folder_ / "save.json", Durability::Durable);
+    SaveFile save(folder_ / "save.json", Durability::Durable);
     EXPECT_TRUE(save.getBool("yes", false));
     EXPECT_FALSE(save.getBool("no", true));
     EXPECT_EQ(save.getInt("score"), -42);
@@ -374,36 +646,74 @@ TEST_F(SaveFileTest, KeepsEachTypeAcrossAReload) {
     EXPECT_EQ(save.getString("name"), "Ölçü");
 }
 
-TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsTheDefaultBeforeAndAfterAReload) {
-    const fs::path file = folder_ / "save.json";
-    const auto expectDefaults = [](const SaveFile& save) {
-        for (const char* key : {"int", "float", "string"}) {
-            EXPECT_FALSE(save.getBool(key, false)) << key;
-        }
-        for (const char* key : {"bool", "float", "string"}) {
-            EXPECT_EQ(save.getInt(key, -7), -7) << key;
-        }
-        for (const char* key : {"bool", "int", "string", "nan", "infinity"}) {
-            EXPECT_EQ(save.getFloat(key, -7.0f), -7.0f) << key;
-        }
-        for (const char* key : {"bool", "int", "float"}) {
-            EXPECT_EQ(save.getString(key, "default"), "default") << key;
-        }
+TEST_F(SaveFileTest, AValueOfAnotherTypeIsABrokenValueThatReadsAsTheDefault) {
+    struct Case {
+        const char* value;  // as written in the file
+        const char* getter;
+        bool broken;
     };
+    const Case cases[] = {
+        {"true", "bool", false},   {"1", "bool", true},        {"\"true\"", "bool", true},
+        {"3", "int", false},       {"3.0", "int", false},      {"true", "int", true},
+        {"1.5", "int", true},      {"\"3\"", "int", true},     {"2", "float", false},
+        {"0.25", "float", false},  {"\"1\"", "float", true},   {"false", "float", true},
+        {"1e300", "float", true},  {"\"s\"", "string", false}, {"1", "string", true},
+        {"false", "string", true},
+    };
+    const fs::path file = folder_ / SaveFile::defaultFileName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.getter) + " of " + c.value);
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        logged_.clear();
+        writeBytes(file, std::string("{\"k\": ") + c.value + "}");
+        SaveFile save(file, Durability::Durable);
+        const std::string getter = c.getter;
+        const bool gaveDefault = getter == "bool"
+                                     ? !save.getBool("k", false) && save.getBool("k", true)
+                                 : getter == "int"   ? save.getInt("k", -7) == -7
+                                 : getter == "float" ? save.getFloat("k", -7.0f) == -7.0f
+                                                     : save.getString("k", "default") == "default";
+        EXPECT_EQ(gaveDefault, c.broken);
+        EXPECT_EQ(logged_.size(), c.broken ? 1u : 0u);
+        EXPECT_EQ(save.hasKey("k"), !c.broken);
+        EXPECT_EQ(fileNames().size(), c.broken ? 2u : 1u);
+    }
+}
+
+TEST_F(SaveFileTest, HoldsBooleansNumbersAndStringsButNothingNested) {
+    const fs::path file = folder_ / SaveFile::defaultFileName;
+    writeBytes(file, R"({"SoundOn": false, "n": 2, "s": "x"})");
+    EXPECT_FALSE(SaveFile(file, Durability::Durable).getBool("SoundOn", true));
+    for (const char* value : {"null", "[true]", "{\"on\": true}"}) {
+        SCOPED_TRACE(value);
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        logged_.clear();
+        writeBytes(file, std::string("{\"SoundOn\": ") + value + "}");
+        SaveFile save(file, Durability::Durable);
+        EXPECT_TRUE(save.getBool("SoundOn", true));
+        EXPECT_EQ(logged_.size(), 1u);
+        EXPECT_EQ(fileNames().size(), 1u);
+        EXPECT_FALSE(fs::exists(file));
+    }
+}
+
+TEST_F(SaveFileTest, AFloatJsonCannotHoldRemovesTheKeyAndTheFileStaysReadable) {
+    const fs::path file = folder_ / SaveFile::defaultFileName;
     {
         SaveFile save(file, Durability::Durable);
-        save.setBool("bool", true);
-        save.setInt("int", 1);
-        save.setFloat("float", 1.0f);
-        save.setString("string", "1");
+        save.setFloat("nan", 1.0f);
         save.setFloat("nan", std::nanf(""));
         save.setFloat("infinity", std::numeric_limits<float>::infinity());
-        expectDefaults(save);
+        save.setBool("kept", true);
+        EXPECT_FALSE(save.hasKey("nan"));
+        EXPECT_EQ(save.getFloat("infinity", -7.0f), -7.0f);
     }
-    expectDefaults(SaveFile(file, Durability::Durable));
-
-    writeBytes(file, "{\"beyond float\": 1e300}");
-    EXPECT_EQ(SaveFile(file, Durability::Durable).getFloat("beyond float", -7.0f), -7.0f);
+    SaveFile reloaded(file, Durability::Durable);
+    EXPECT_EQ(reloaded.getFloat("nan", -7.0f), -7.0f);
+    EXPECT_TRUE(reloaded.getBool("kept"));
+    EXPECT_TRUE(logged_.empty());
 }
 
 }  // namespace

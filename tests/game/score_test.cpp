@@ -1,10 +1,24 @@
 // The score, the player's stored progress and the level drawn from the lifetime score.
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include <engine/app/Engine.hpp>
+#include <engine/app/HeadlessHost.hpp>
+#include <engine/core/Log.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
+#include <game/scenes/GameSetup.hpp>
 
 #include "GameSceneFixture.hpp"
 #include "GameTestSupport.hpp"
@@ -96,4 +110,206 @@ TEST(StoredProgress, coins_and_best_score_survive_a_restart_of_the_program) {
         EXPECT_EQ(score.score, 0);
     }
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game started on a data folder of the test's making, with the log lines it writes.
+class StoredFileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "progress-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        previousSink_ = engine::log::setSink(
+            [this](engine::log::Level, std::string_view line) { logged_.emplace_back(line); });
+    }
+    void TearDown() override {
+        stopGame();
+        engine::log::setSink(previousSink_);
+        fs::remove_all(folder_);
+    }
+
+    void startGame() {
+        engine::EngineConfig config;
+        config.dataFolder = folder_;
+        config.durability = engine::Durability::Throwaway;
+        engine_ = std::make_unique<engine::Engine>(std::move(config));
+        setup_ = std::make_unique<game::GameSetup>(*engine_);
+        setup_->boot();
+        runFrame();
+    }
+    void stopGame() {
+        setup_.reset();
+        engine_.reset();
+    }
+    void runFrame() { engine_->frame(engine::kHeadlessFrameTime); }
+
+    fs::path prefsFile() const { return folder_ / "prefs.json"; }
+    void writePrefs(const std::string& bytes) const { std::ofstream(prefsFile()) << bytes; }
+    nlohmann::json storedPrefs() const {
+        std::ifstream in(prefsFile());
+        return nlohmann::json::parse(in);
+    }
+    // The files beside prefs.json and save.json: what was kept aside.
+    std::vector<std::string> keptAside() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "prefs.json" && name != "save.json") {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+    // The log lines about the stored progress.
+    std::vector<std::string> storeLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : logged_) {
+            if (line.find("prefs.json") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    game::ScoreHandler& score() { return *game::ScoreHandler::instance; }
+
+    fs::path folder_;
+    std::vector<std::string> logged_;
+    engine::log::Sink previousSink_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<game::GameSetup> setup_;
+};
+
+}  // namespace
+
+TEST_F(StoredFileTest, each_stored_file_is_read_as_far_as_it_is_sound_and_the_rest_reported) {
+    struct Read {
+        int coins, best, lifetime, games, ended;
+    };
+    struct Case {
+        const char* name;
+        std::string prefs;  // empty: no file
+        Read read;
+        const char* logSays;  // in the one line about prefs.json, or nullptr for none
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"a fresh install", "", {100, 0, 0, 0, 0}, nullptr, false},
+        {"sound progress",
+         R"({"SPECIALPOINTS": 340, "HIGHSCORE": 90, "LIFETIMESCORE": 900, "NUMBEROFGAMES": 4,
+             "playTimes": 12})",
+         {340, 90, 900, 4, 12},
+         nullptr,
+         false},
+        {"a whole number with a point",
+         R"({"HIGHSCORE": 780.0})",
+         {100, 780, 0, 0, 0},
+         nullptr,
+         false},
+        {"a number in a string",
+         R"({"HIGHSCORE": "780", "SPECIALPOINTS": 50})",
+         {50, 0, 0, 0, 0},
+         "\"780\" of \"HIGHSCORE\" is not a whole number",
+         true},
+        {"a number beyond int",
+         R"({"LIFETIMESCORE": 1e30})",
+         {100, 0, 0, 0, 0},
+         "\"LIFETIMESCORE\" is not a whole number within the range of int",
+         true},
+        {"negative coins",
+         R"({"SPECIALPOINTS": -100})",
+         {100, 0, 0, 0, 0},
+         "the value -100 of \"SPECIALPOINTS\" is below zero",
+         true},
+        {"a negative count",
+         R"({"playTimes": -1})",
+         {100, 0, 0, 0, 0},
+         "the value -1 of \"playTimes\" is below zero",
+         true},
+        {"broken JSON", R"({"SPECIALPOINTS": 340)", {100, 0, 0, 0, 0}, "not valid JSON", true},
+        {"a nested value",
+         R"({"SPECIALPOINTS": {"SPECIALPOINTS": 340}})",
+         {100, 0, 0, 0, 0},
+         "is an object",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stopGame();
+        fs::remove_all(folder_);
+        fs::create_directory(folder_);
+        logged_.clear();
+        if (!c.prefs.empty()) {
+            writePrefs(c.prefs);
+        }
+
+        startGame();
+        EXPECT_EQ(score().specialPoints, c.read.coins);
+        EXPECT_EQ(score().highScore, c.read.best);
+        EXPECT_EQ(score().lifetimeScore, c.read.lifetime);
+        EXPECT_EQ(score().numberOfGames, c.read.games);
+        EXPECT_EQ(score().numberOfTime, c.read.ended);
+        EXPECT_EQ(game::InGameGUI::instance->coinsText->text, std::to_string(c.read.coins));
+
+        const std::vector<std::string> lines = storeLines();
+        if (c.logSays == nullptr) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_NE(lines[0].find(c.logSays), std::string::npos) << lines[0];
+        }
+        const std::vector<std::string> aside = keptAside();
+        ASSERT_EQ(aside.size(), c.keptAside ? 1u : 0u);
+        if (c.keptAside) {
+            EXPECT_TRUE(aside[0].starts_with("prefs.json.broken-")) << aside[0];
+            std::ifstream in(folder_ / aside[0]);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.prefs);
+        }
+
+        // What is stored now reads back as what the game read, with no further warning.
+        runFrame();
+        stopGame();
+        logged_.clear();
+        startGame();
+        EXPECT_EQ(score().specialPoints, c.read.coins);
+        EXPECT_EQ(score().highScore, c.read.best);
+        EXPECT_EQ(score().numberOfTime, c.read.ended);
+        EXPECT_TRUE(storeLines().empty()) << storeLines().front();
+    }
+}
+
+TEST_F(StoredFileTest, sums_at_the_top_of_int_stay_there_and_are_stored_unwrapped) {
+    writePrefs(R"({"SPECIALPOINTS": 2147483647, "HIGHSCORE": 2147483647,
+                   "LIFETIMESCORE": 2147483647, "NUMBEROFGAMES": 2147483647,
+                   "playTimes": 2147483647})");
+    startGame();
+    score().score = INT_MAX - 1;
+    score().secondaryScore = INT_MAX;
+    score().increaseScore(5);
+    score().increaseSecondaryScore(1);
+    score().incrementNumberOfGames();
+    auto& manager = *game::GameManager::instance;
+    manager.startRoutine(manager.GameOver());
+    runFrame();
+
+    EXPECT_EQ(score().score, INT_MAX);
+    EXPECT_EQ(score().secondaryScore, INT_MAX);
+    EXPECT_EQ(score().lifetimeScore, INT_MAX);
+    EXPECT_EQ(score().specialPoints, INT_MAX);
+    EXPECT_EQ(score().numberOfGames, INT_MAX);
+    EXPECT_EQ(score().numberOfTime, INT_MAX);
+    const nlohmann::json stored = storedPrefs();
+    for (const char* key :
+         {"SPECIALPOINTS", "HIGHSCORE", "LIFETIMESCORE", "NUMBEROFGAMES", "playTimes"}) {
+        EXPECT_EQ(stored.at(key), INT_MAX) << key;
+    }
+
+    score().specialPoints = INT_MIN + 1;
+    score().removeSpecialPoints(INT_MAX);
+    EXPECT_EQ(score().specialPoints, INT_MIN);
+    EXPECT_TRUE(storeLines().empty()) << storeLines().front();
 }

@@ -51,21 +51,22 @@ DataFolderResult resolveDataFolder(const fs::path& override) {
     std::error_code ec;
     fs::path folder = fs::absolute(*chosen, ec).lexically_normal();
     if (ec) {
-        return failure("data folder " + chosen->string() + ": " + ec.message());
+        return failure("the data folder " + chosen->string() + ": " + ec.message());
     }
     // "a/b/" names the folder b; without the trailing separator its parent is a, not a/b.
     if (!folder.has_filename() && folder.has_relative_path()) {
         folder = folder.parent_path();
     }
+    const std::string name = "the data folder " + folder.string();
     fs::create_directories(folder.parent_path(), ec);
     if (ec) {
-        return failure("data folder " + folder.string() + ": " + ec.message());
+        return failure(name + " cannot be made: " + ec.message());
     }
     if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        return failure("data folder " + folder.string() + ": " + errnoMessage(errno));
+        return failure(name + " cannot be made: " + errnoMessage(errno));
     }
     if (!fs::is_directory(folder, ec)) {
-        return failure("data folder " + folder.string() + " exists and is not a folder");
+        return failure(name + " exists and is not a folder");
     }
     return {folder, {}};
 }

@@ -25,7 +25,8 @@ std::optional<std::filesystem::path> chooseDataFolder(const std::filesystem::pat
                                                       std::string_view home);
 
 // Chooses the folder from the environment and creates it (mode 0700, its parents as usual) if it
-// does not exist yet. The returned path is absolute.
+// does not exist yet. The returned path is absolute. A path that exists and is not a folder (nor a
+// link to one) is an error.
 DataFolderResult resolveDataFolder(const std::filesystem::path& override = {});
 
 // Creates a new empty folder "quonterra-XXXXXX" (mode 0700) under $TMPDIR, or /tmp. The caller

@@ -1,6 +1,6 @@
+#include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <engine/core/Log.hpp>
+#include <engine/platform/ReadFile.hpp>
 #include <engine/store/JsonFile.hpp>
 
 namespace engine {
@@ -24,22 +25,9 @@ fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// Temporary files of `file` are named "<name>.tmp-XXXXXX".
-std::string temporaryPrefix(const fs::path& file) {
-    return file.filename().string() + ".tmp-";
-}
-
-// A write that was killed before its rename leaves only its temporary file behind.
-void removeLeftoverTemporaries(const fs::path& file) {
-    const std::string prefix = temporaryPrefix(file);
+bool isLink(const fs::path& path) {
     std::error_code ec;
-    for (auto it = fs::directory_iterator(folderOf(file), ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.starts_with(prefix) && it->is_regular_file(ec)) {
-            fs::remove(it->path(), ec);
-        }
-    }
+    return fs::symlink_status(path, ec).type() == fs::file_type::symlink;
 }
 
 bool nameIsTaken(const fs::path& path) {
@@ -47,53 +35,69 @@ bool nameIsTaken(const fs::path& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-// Renames a broken file out of the way, keeping it for the player or a bug report.
-std::optional<fs::path> setAside(const fs::path& file) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-    const std::string base = file.filename().string() + ".broken-" + std::to_string(now);
-    fs::path target = folderOf(file) / base;
-    for (int n = 2; nameIsTaken(target); ++n) {
-        target = folderOf(file) / (base + "-" + std::to_string(n));
-    }
-    std::error_code ec;
-    fs::rename(file, target, ec);
-    if (ec) {
-        return std::nullopt;
-    }
-    return target;
+// Temporary files of `file` are named "<name>.tmp-XXXXXX", the six characters chosen by mkostemp.
+std::string temporaryPrefix(const fs::path& file) {
+    return file.filename().string() + ".tmp-";
 }
 
-enum class ReadOutcome { Read, Missing, Failed };
+bool isTemporaryOf(const fs::path& file, std::string_view name) {
+    const std::string prefix = temporaryPrefix(file);
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) {
+        return false;
+    }
+    for (const char c : name.substr(prefix.size())) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
 
-ReadOutcome readWholeFile(const fs::path& file, std::string& bytes, std::string& failure) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return ReadOutcome::Missing;
+// A write that was killed before its rename leaves only its temporary file behind. Only regular
+// files of exactly this store's naming are removed; links and anything else are left alone.
+void removeLeftoverTemporaries(const fs::path& file) {
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folderOf(file), ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (isTemporaryOf(file, it->path().filename().string()) &&
+            it->symlink_status(ec).type() == fs::file_type::regular) {
+            fs::remove(it->path(), ec);
         }
-        failure = "it cannot be opened: " + errnoMessage(errno);
-        return ReadOutcome::Failed;
     }
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) {
-            break;
-        }
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            failure = "it cannot be read: " + errnoMessage(errno);
-            ::close(fd);
-            return ReadOutcome::Failed;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+}
+
+// The names a broken copy of `file` may take, from the first (n = 1) on.
+class BrokenNames {
+  public:
+    explicit BrokenNames(const fs::path& file)
+        : folder_(folderOf(file)),
+          base_(file.filename().string() + ".broken-" +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                   std::chrono::system_clock::now().time_since_epoch())
+                                   .count())) {}
+
+    fs::path operator()(int n) const {
+        return folder_ / (n == 1 ? base_ : base_ + "-" + std::to_string(n));
     }
-    ::close(fd);
-    return ReadOutcome::Read;
+
+  private:
+    fs::path folder_;
+    std::string base_;
+};
+
+// Renames whatever stands under the name `file` out of the way, keeping it for the player or a
+// bug report. rename() moves the directory entry only: a link's target, a FIFO or a device is
+// never opened.
+KeptCopy setAside(const fs::path& file) {
+    const BrokenNames names(file);
+    int n = 1;
+    while (nameIsTaken(names(n))) {
+        ++n;
+    }
+    if (::rename(file.c_str(), names(n).c_str()) != 0) {
+        return {{}, errnoMessage(errno)};
+    }
+    return {names(n), {}};
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -121,50 +125,115 @@ int syncFolder(const fs::path& folder) {
     return code;
 }
 
+// Where a write of `file` lands: `file` itself, or the regular file that a link at `file` leads
+// to. nullopt, with the reason in `refusal`, for a link that leads anywhere else.
+std::optional<fs::path> writeTarget(const fs::path& file, std::string& refusal) {
+    if (!isLink(file)) {
+        return file;
+    }
+    std::error_code ec;
+    const fs::path target = fs::canonical(file, ec);
+    if (ec) {
+        refusal = "it is a link that leads nowhere (" + ec.message() + "); the link is left alone";
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(target, ec)) {
+        refusal = "it is a link to " + target.string() +
+                  ", which is not a regular file; the link is left alone";
+        return std::nullopt;
+    }
+    return target;
+}
+
 }  // namespace
 
-std::optional<nlohmann::json> loadJsonFile(const fs::path& file) {
+LoadedStoreFile loadStoreFile(const fs::path& file, ValueKinds kinds) {
     removeLeftoverTemporaries(file);
-    std::string bytes;
-    std::string failure;
-    switch (readWholeFile(file, bytes, failure)) {
-        case ReadOutcome::Missing:
-            return std::nullopt;
-        case ReadOutcome::Failed:
-            break;
-        case ReadOutcome::Read: {
-            nlohmann::json value = nlohmann::json::parse(bytes, nullptr, false);
-            if (value.is_object()) {
-                return value;
-            }
-            failure =
-                value.is_discarded() ? "it is not valid JSON" : "its top level is not an object";
-            break;
+    LoadedStoreFile loaded;
+    ReadFileResult read = readRegularFile(file, maxStoreFileBytes);
+    std::string problem;
+    if (read.ok()) {
+        FlatJsonResult parsed = parseFlatObject(read.bytes, kinds);
+        if (parsed.ok()) {
+            loaded.values = std::move(parsed.object);
+            loaded.bytes = std::move(read.bytes);
+            return loaded;
         }
+        problem = "'" + file.string() + "' cannot be loaded: " + parsed.failure;
+    } else if (!read.missing) {
+        problem = read.error;
+    } else if (isLink(file)) {
+        problem = "'" + file.string() + "' is a link to a file that does not exist";
+    } else {
+        return loaded;
     }
-    const std::optional<fs::path> aside = setAside(file);
-    log::warning(file.string() + " could not be loaded (" + failure + "); " +
-                 (aside ? "kept it as " + aside->filename().string()
-                        : std::string("could not move it aside")) +
-                 " and started from defaults");
-    return std::nullopt;
+    const std::string what = isLink(file) ? "the link" : "it";
+    const KeptCopy aside = setAside(file);
+    if (aside.error.empty()) {
+        log::warning(problem + "; kept " + what + " as " + aside.path.filename().string() +
+                     " and started from defaults");
+    } else {
+        loaded.writeRefusal = "'" + file.string() + "' is broken and could not be moved aside (" +
+                              aside.error + "), so it is not written over";
+        log::warning(problem + "; could not move " + what + " aside (" + aside.error +
+                     "), so it is left as it is and not written over; started from defaults");
+    }
+    return loaded;
+}
+
+KeptCopy keepCopyAside(const fs::path& file, std::string_view bytes) {
+    const BrokenNames names(file);
+    for (int n = 1;; ++n) {
+        const fs::path copy = names(n);
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (fd < 0) {
+            return {{}, errnoMessage(errno)};
+        }
+        bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        int code = written ? 0 : errno;
+        if (::close(fd) != 0 && written) {
+            written = false;
+            code = errno;
+        }
+        if (!written) {
+            ::unlink(copy.c_str());
+            return {{}, errnoMessage(code)};
+        }
+        return {copy, {}};
+    }
 }
 
 std::optional<std::string> writeJsonFileAtomically(const fs::path& file,
                                                    const nlohmann::json& value,
                                                    Durability durability) {
-    const std::string bytes =
-        value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const auto failed = [&](std::string_view step, int code) {
-        return file.string() + " could not be saved (" + std::string(step) + ": " +
-               errnoMessage(code) + ")";
+    const auto failed = [&](std::string_view why) {
+        return "'" + file.string() + "' could not be saved (" + std::string(why) + ")";
+    };
+    const auto failedAt = [&](std::string_view step, int code) {
+        return failed(std::string(step) + ": " + errnoMessage(code));
     };
 
-    std::string temporary = (folderOf(file) / (temporaryPrefix(file) + "XXXXXX")).string();
+    const std::string bytes =
+        value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (bytes.size() > maxStoreFileBytes) {
+        return failed("it would be larger than " + std::to_string(maxStoreFileBytes) +
+                      " bytes, the most that is read back");
+    }
+    std::string refusal;
+    const std::optional<fs::path> target = writeTarget(file, refusal);
+    if (!target) {
+        return failed(refusal);
+    }
+
+    std::string temporary = (folderOf(*target) / (temporaryPrefix(*target) + "XXXXXX")).string();
     // mkostemp creates the file with mode 0600; fchmod makes that independent of the C library.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        return failed("creating a temporary file", errno);
+        return failedAt("creating a temporary file", errno);
     }
     const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, bytes) &&
                          (durability == Durability::Throwaway || ::fsync(fd) == 0);
@@ -175,16 +244,16 @@ std::optional<std::string> writeJsonFileAtomically(const fs::path& file,
     }
     if (!written || !closed) {
         ::unlink(temporary.c_str());
-        return failed("writing a temporary file", code);
+        return failedAt("writing a temporary file", code);
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target->c_str()) != 0) {
         code = errno;
         ::unlink(temporary.c_str());
-        return failed("renaming the temporary file", code);
+        return failedAt("renaming the temporary file", code);
     }
     if (durability == Durability::Durable) {
-        if (const int folderCode = syncFolder(folderOf(file)); folderCode != 0) {
-            return failed("flushing the folder", folderCode);
+        if (const int folderCode = syncFolder(folderOf(*target)); folderCode != 0) {
+            return failedAt("flushing the folder", folderCode);
         }
     }
     return std::nullopt;

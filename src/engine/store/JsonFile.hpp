@@ -1,13 +1,18 @@
-// The file side of the stores: a JSON object is loaded from a file that may be missing, broken or
-// half-written by a killed process, and written back so that the file always holds either the
-// old or the new state, never a mix.
+// The file side of the stores. A store's file is read only when it is a regular file of a sane
+// size that holds the flat shape the stores write; whatever else stands under its name is moved
+// aside and kept. A write goes through a temporary file renamed over the old one, so the file
+// always holds either the old or the new state, never a mix.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include <engine/store/FlatJson.hpp>
 
 namespace engine {
 
@@ -16,16 +21,39 @@ enum class Durability {
     Throwaway,  // writes skip the flushes to disk (the temporary folder of sim and bot runs)
 };
 
-// Loads the JSON object kept in `file`. A missing file gives nullopt and logs nothing. A file
-// that cannot be read or parsed, or whose top level is not an object, is renamed to
-// "<name>.broken-<unix time>" (with a counter if that name is taken), a warning is logged and
-// nullopt is returned. Temporary files left beside it by a killed writer are removed.
-std::optional<nlohmann::json> loadJsonFile(const std::filesystem::path& file);
+// The largest store file that is read, and so the largest that is written.
+inline constexpr std::size_t maxStoreFileBytes = 1024 * 1024;
+
+struct LoadedStoreFile {
+    nlohmann::json values = nlohmann::json::object();  // what the file held, or nothing
+    std::string bytes;                                 // the file as read, when values came from it
+    // Set when a broken file could not be moved aside: writing over it would lose it.
+    std::optional<std::string> writeRefusal;
+};
+
+// Loads the store kept in `file`. A missing file is an empty store and logs nothing. Anything
+// else that is not a flat object of `kinds` (a file that cannot be opened, a FIFO, a device, a
+// folder, a file over maxStoreFileBytes, broken JSON, nesting, null, a value of another kind) is
+// renamed to "<name>.broken-<unix time>" (with a counter if that name is taken), a warning is
+// logged and the store starts empty. A link is moved aside itself, never its target; a FIFO or a
+// device is never read. Temporary files that a killed writer of `file` left beside it are
+// removed; the caller holds the data folder's lock, so they belong to no live writer.
+LoadedStoreFile loadStoreFile(const std::filesystem::path& file, ValueKinds kinds);
+
+struct KeptCopy {
+    std::filesystem::path path;  // set when the copy was made
+    std::string error;           // otherwise why not
+};
+
+// Writes `bytes` to a new file (mode 0600) beside `file`, named as a broken file is moved aside.
+KeptCopy keepCopyAside(const std::filesystem::path& file, std::string_view bytes);
 
 // Replaces `file` by `value`: writes a temporary file (mode 0600) in the same folder, renames it
-// over `file`, and when Durable flushes the temporary file before the rename and the folder
-// after it. Returns why the write failed, or nullopt when it succeeded; on a failure before the
-// rename the old file is untouched. Invalid UTF-8 in strings is written as U+FFFD.
+// over `file`, and when Durable flushes the temporary file before the rename and the folder after
+// it. A link at `file` that leads to a regular file is followed (the temporary file is written
+// beside the target and renamed over it); any other link is refused and left alone. Returns why
+// the write failed, or nullopt when it succeeded; on a failure before the rename the old file is
+// untouched. Invalid UTF-8 in strings is written as U+FFFD.
 [[nodiscard]] std::optional<std::string> writeJsonFileAtomically(const std::filesystem::path& file,
                                                                  const nlohmann::json& value,
                                                                  Durability durability);

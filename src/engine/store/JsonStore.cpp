@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -7,67 +8,104 @@
 
 namespace engine {
 
-JsonStore::JsonStore(std::filesystem::path file, Durability durability)
-    : file_(std::move(file)),
-      durability_(durability),
-      data_(loadJsonFile(file_).value_or(nlohmann::json::object())) {}
+namespace {
 
-JsonStore::~JsonStore() {
-    flush();
+using json = nlohmann::json;
+
+std::optional<bool> boolFrom(const json& value) {
+    return value.is_boolean() ? std::optional<bool>(value.get<bool>()) : std::nullopt;
 }
 
-const nlohmann::json* JsonStore::find(std::string_view key) const {
-    const auto it = data_.find(key);
-    return it == data_.end() ? nullptr : &*it;
-}
-
-std::optional<bool> JsonStore::findBool(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr || !value->is_boolean()) {
-        return std::nullopt;
-    }
-    return value->get<bool>();
-}
-
-std::optional<int> JsonStore::findInt(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr || !value->is_number_integer()) {
-        return std::nullopt;
-    }
-    // The parser keeps non-negative numbers unsigned, so a number too large for int64 is possible.
-    if (value->is_number_unsigned()) {
-        const auto number = value->get<std::uint64_t>();
+std::optional<int> intFrom(const json& value) {
+    // The parser keeps non-negative whole numbers unsigned, so one too large for int64 is possible.
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
         return std::in_range<int>(number) ? std::optional<int>(static_cast<int>(number))
                                           : std::nullopt;
     }
-    const auto number = value->get<std::int64_t>();
-    return std::in_range<int>(number) ? std::optional<int>(static_cast<int>(number)) : std::nullopt;
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return std::in_range<int>(number) ? std::optional<int>(static_cast<int>(number))
+                                          : std::nullopt;
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        const bool whole = std::trunc(number) == number;
+        if (whole && number >= std::numeric_limits<int>::min() &&
+            number <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(number);
+        }
+    }
+    return std::nullopt;
 }
 
-std::optional<float> JsonStore::findFloat(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr || !value->is_number_float()) {
+std::optional<float> floatFrom(const json& value) {
+    if (!value.is_number()) {
         return std::nullopt;
     }
-    const auto number = value->get<double>();
-    if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) ||
+        std::abs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
         return std::nullopt;
     }
     return static_cast<float>(number);
 }
 
-std::optional<std::string> JsonStore::findString(std::string_view key) const {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr || !value->is_string()) {
-        return std::nullopt;
-    }
-    return value->get<std::string>();
+std::optional<std::string> stringFrom(const json& value) {
+    return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
 }
 
-void JsonStore::set(std::string_view key, nlohmann::json value) {
-    // JSON equality treats 1 and 1.0 as equal, so the type is compared too.
-    if (const nlohmann::json* old = find(key);
-        old != nullptr && old->type() == value.type() && *old == value) {
+// JSON equality treats 1 and 1.0 as equal, so the type is compared too.
+bool sameValue(const json& a, const json& b) {
+    return a.type() == b.type() && a == b;
+}
+
+}  // namespace
+
+JsonStore::JsonStore(std::filesystem::path file, Durability durability, ValueKinds kinds)
+    : file_(std::move(file)), durability_(durability) {
+    LoadedStoreFile loaded = loadStoreFile(file_, kinds);
+    data_ = loaded.values;
+    loaded_ = std::move(loaded.values);
+    loadedBytes_ = std::move(loaded.bytes);
+    writeRefusal_ = std::move(loaded.writeRefusal);
+}
+
+JsonStore::~JsonStore() {
+    flush();
+}
+
+template <typename T, typename Convert>
+std::optional<T> JsonStore::read(std::string_view key, Convert convert, std::string_view wanted) {
+    const auto it = data_.find(key);
+    if (it == data_.end()) {
+        return std::nullopt;
+    }
+    if (std::optional<T> value = convert(*it)) {
+        return value;
+    }
+    discardBrokenValue(key, "is not " + std::string(wanted));
+    return std::nullopt;
+}
+
+std::optional<bool> JsonStore::readBool(std::string_view key) {
+    return read<bool>(key, boolFrom, "true or false");
+}
+
+std::optional<int> JsonStore::readInt(std::string_view key) {
+    return read<int>(key, intFrom, "a whole number within the range of int");
+}
+
+std::optional<float> JsonStore::readFloat(std::string_view key) {
+    return read<float>(key, floatFrom, "a number within the range of float");
+}
+
+std::optional<std::string> JsonStore::readString(std::string_view key) {
+    return read<std::string>(key, stringFrom, "a string");
+}
+
+void JsonStore::set(std::string_view key, json value) {
+    if (const auto it = data_.find(key); it != data_.end() && sameValue(*it, value)) {
         return;
     }
     data_[std::string(key)] = std::move(value);
@@ -75,7 +113,7 @@ void JsonStore::set(std::string_view key, nlohmann::json value) {
 }
 
 bool JsonStore::has(std::string_view key) const {
-    return find(key) != nullptr;
+    return data_.contains(key);
 }
 
 void JsonStore::erase(std::string_view key) {
@@ -87,9 +125,41 @@ void JsonStore::erase(std::string_view key) {
 
 void JsonStore::clear() {
     if (!data_.empty()) {
-        data_ = nlohmann::json::object();
+        data_ = json::object();
         dirty_ = true;
     }
+}
+
+bool JsonStore::cameFromTheFile(std::string_view key) const {
+    const auto loaded = loaded_.find(key);
+    const auto now = data_.find(key);
+    return loaded != loaded_.end() && now != data_.end() && sameValue(*loaded, *now);
+}
+
+void JsonStore::discardBrokenValue(std::string_view key, std::string_view problem) {
+    const auto it = data_.find(key);
+    if (it == data_.end()) {
+        return;
+    }
+    std::string message = "'" + file_.string() + "': the value " + shortJson(*it) + " of " +
+                          shortJson(std::string(key)) + " " + std::string(problem);
+    if (cameFromTheFile(key)) {
+        if (!brokenCopy_) {
+            const KeptCopy copy = keepCopyAside(file_, loadedBytes_);
+            if (copy.error.empty()) {
+                brokenCopy_ = copy.path;
+                loadedBytes_.clear();
+            } else {
+                message += "; could not keep a copy of the file (" + copy.error + ")";
+            }
+        }
+        if (brokenCopy_) {
+            message += "; the file as it was read is kept as " + brokenCopy_->filename().string();
+        }
+    }
+    log::warning(message + "; the default is used instead");
+    data_.erase(it);
+    dirty_ = true;
 }
 
 void JsonStore::flush() {
@@ -97,11 +167,12 @@ void JsonStore::flush() {
         return;
     }
     dirty_ = false;
-    const std::optional<std::string> failure = writeJsonFileAtomically(file_, data_, durability_);
-    if (failure && !writeFailing_) {
+    const std::optional<std::string> failure =
+        writeRefusal_ ? writeRefusal_ : writeJsonFileAtomically(file_, data_, durability_);
+    if (failure && !writeError_) {
         log::error(*failure + "; changes are kept in memory only");
     }
-    writeFailing_ = failure.has_value();
+    writeError_ = failure;
 }
 
 }  // namespace engine

@@ -1,38 +1,19 @@
-// The player's preferences: integers and strings under string keys, kept in one JSON file in the
-// data folder. Changes are made in memory; the engine calls flush() at the end of every frame,
-// which writes the file once if anything changed.
+// The player's preferences: integers and strings under string keys, in "prefs.json" in the data
+// folder (see KeyValueStore.hpp for the rules of reading and writing).
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include <engine/store/JsonFile.hpp>
-#include <engine/store/JsonStore.hpp>
+#include <engine/store/KeyValueStore.hpp>
 
 namespace engine {
 
-class PreferenceStore {
+class PreferenceStore final : public KeyValueStore<int, std::string> {
   public:
     static constexpr std::string_view defaultFileName = "prefs.json";
 
-    // Loads `file`; a missing file is an empty store, a broken one is set aside (see JsonFile.hpp).
-    PreferenceStore(std::filesystem::path file, Durability durability);
-
-    // A key holding the other type reads as the default.
-    int getInt(std::string_view key, int defaultValue = 0) const;
-    void setInt(std::string_view key, int value);
-    std::string getString(std::string_view key, std::string_view defaultValue = "") const;
-    void setString(std::string_view key, std::string_view value);
-
-    bool hasKey(std::string_view key) const;
-    void deleteKey(std::string_view key);
-    void deleteAll();
-
-    void flush();
-
-  private:
-    JsonStore store_;
+    using KeyValueStore::KeyValueStore;
 };
 
 }  // namespace engine

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
 #include <engine/app/Engine.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/progress/InGameGUI.hpp>
@@ -20,6 +24,24 @@ engine::PreferenceStore& prefs() {
     return engine::Engine::current().preferences();
 }
 
+// value + change, stopped at the ends of int's range instead of wrapping.
+int saturatingAdd(int value, long long change) {
+    return static_cast<int>(std::clamp<long long>(value + change, INT_MIN, INT_MAX));
+}
+
+// Scores, coins and counts never fall below zero in play, so a stored one that does is a broken
+// value: it is reported, and the default is used and stored in its place.
+int loadCount(std::string_view key, int absent) {
+    engine::PreferenceStore& store = prefs();
+    const int value = store.getInt(key, absent);
+    if (value >= 0) {
+        return value;
+    }
+    store.discardBrokenValue(key, "is below zero");
+    store.setInt(key, absent);
+    return absent;
+}
+
 }  // namespace
 
 void ScoreHandler::awake() {
@@ -32,8 +54,8 @@ void ScoreHandler::awake() {
 }
 
 void ScoreHandler::increaseScore(int valueToAdd) {
-    score += valueToAdd;
-    lifetimeScore += valueToAdd;
+    score = saturatingAdd(score, valueToAdd);
+    lifetimeScore = saturatingAdd(lifetimeScore, valueToAdd);
     saveLifeTimeScoreToPrefs();
     if (InGameGUI::instance) {
         InGameGUI::instance->RefreshScore();
@@ -48,15 +70,19 @@ void ScoreHandler::increaseScore(int valueToAdd) {
 }
 
 void ScoreHandler::increaseSpecialPoints(int valueToAdd) {
-    specialPoints += valueToAdd;
+    specialPoints = saturatingAdd(specialPoints, valueToAdd);
     AccountData();
     if (InGameGUI::instance) {
         InGameGUI::instance->RefreshCoins();
     }
 }
 
+void ScoreHandler::increaseSecondaryScore(int valueToAdd) {
+    secondaryScore = saturatingAdd(secondaryScore, valueToAdd);
+}
+
 void ScoreHandler::removeSpecialPoints(int specialPointsToRemove) {
-    specialPoints -= specialPointsToRemove;
+    specialPoints = saturatingAdd(specialPoints, -static_cast<long long>(specialPointsToRemove));
     if (InGameGUI::instance) {
         InGameGUI::instance->RefreshCoins();
     }
@@ -78,29 +104,29 @@ void ScoreHandler::AccountData() {
     prefs().setInt(kSpecialPoints, specialPoints);
 }
 void ScoreHandler::loadHighScoreFromPrefs() {
-    highScore = prefs().getInt(kHighScore, 0);
+    highScore = loadCount(kHighScore, 0);
 }
 void ScoreHandler::loadLifeTimeScoreFromPrefs() {
-    lifetimeScore = prefs().getInt(kLifetimeScore, 0);
+    lifetimeScore = loadCount(kLifetimeScore, 0);
 }
 void ScoreHandler::loadSpecialPointsFromPrefs() {
-    specialPoints = prefs().getInt(kSpecialPoints, 100);
+    specialPoints = loadCount(kSpecialPoints, 100);
 }
 void ScoreHandler::loadNumberOfGamesFromPrefs() {
-    numberOfGames = prefs().getInt(kNumberOfGames, 0);
+    numberOfGames = loadCount(kNumberOfGames, 0);
 }
 
 void ScoreHandler::incrementNumberOfGames() {
-    ++numberOfGames;
+    numberOfGames = saturatingAdd(numberOfGames, 1);
     prefs().setInt(kNumberOfGames, numberOfGames);
 }
 
 void ScoreHandler::LoadNumberOfTime() {
-    numberOfTime = prefs().getInt(kPlayTimes, 0);
+    numberOfTime = loadCount(kPlayTimes, 0);
 }
 
 void ScoreHandler::SaveNumberOfTime() {
-    ++numberOfTime;
+    numberOfTime = saturatingAdd(numberOfTime, 1);
     prefs().setInt(kPlayTimes, numberOfTime);
 }
 

@@ -1,6 +1,8 @@
 // The numbers of the game and of the player: score and merge count of the current game, best
 // score, lifetime score, coins, finished games and the tools' first-use flags. It is the only
-// writer of these values to the preference store and stores each lasting change at once.
+// writer of these values to the preference store and stores each lasting change at once. Every
+// sum stops at the ends of int's range; a stored number below zero is reported as broken and
+// replaced by its default when it is loaded.
 #pragma once
 
 #include <string>
@@ -29,7 +31,7 @@ class ScoreHandler : public engine::ComponentOf<ScoreHandler> {
     void awake() override;
 
     void increaseScore(int valueToAdd);
-    void increaseSecondaryScore(int valueToAdd) { secondaryScore += valueToAdd; }
+    void increaseSecondaryScore(int valueToAdd);
     void increaseSpecialPoints(int valueToAdd);
     // Does not test the balance: the tools test that the player holds the price first.
     void removeSpecialPoints(int specialPointsToRemove);
