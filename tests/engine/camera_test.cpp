@@ -13,15 +13,14 @@ namespace {
 
 using engine::Camera;
 
-// A main camera at (0, 0, -10) with orthographicSize 5 on the 1080 x 1920 reference screen.
+// A main camera at (0, 0, -10) with orthographicSize 5 on the 1080 x 1920 reference screen (the
+// size of a fresh engine's screen).
 class ACamera : public test::EngineFixture {
   protected:
     ACamera() {
-        engine::Screen::setSize(1080, 1920);
         object.tag = "MainCamera";
         object.transform().localPosition = {0, 0, -10};
     }
-    ~ACamera() override { engine::Screen::setSize(1080, 1920); }
 
     engine::GameObject& object = scene().createObject("Main Camera");
     Camera& camera = object.addComponent<Camera>();

@@ -1,9 +1,11 @@
-// Objects and components: Ref handles, cloning, templates and the lifecycle calls.
+// Objects and components: Ref handles, cloning, templates, the lifecycle calls and objects made
+// while no engine is active.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <engine/core/Instance.hpp>
+#include <engine/core/Registry.hpp>
 #include <engine/core/Resources.hpp>
 #include <engine/physics/Physics2D.hpp>
 #include <engine/render/RenderSystem.hpp>
@@ -330,6 +332,24 @@ TEST_F(Lifecycle, AnInstanceCanBeClaimedAgainAfterItsComponentIsGone) {
 
     Singleton& second = scene().createObject("second").addComponent<Singleton>();
     EXPECT_EQ(Singleton::instance.get(), &second);
+}
+
+// [SECTION] objects of no engine
+
+// A component used as a plain value while no engine is active, as pure rules are tested.
+TEST(AnObjectOfNoEngine, HasNoIdentityAndNoEngineListsOrClaimsIt) {
+    TemplateRenderer renderer;
+    Singleton singleton;
+    EXPECT_EQ(renderer.context(), nullptr);
+    EXPECT_FALSE(Ref<TemplateRenderer>(renderer));
+
+    engine::Engine engine;
+    EXPECT_FALSE(Ref<TemplateRenderer>(renderer));
+    EXPECT_TRUE(engine::Registry<engine::Renderer>::all().empty());
+    singleton.awake();
+    EXPECT_FALSE(Singleton::instance);
+    engine.frame(test::kFrameSeconds);
+    EXPECT_EQ(engine.renderer().drawnCount(), 0u);
 }
 
 }  // namespace

@@ -69,13 +69,11 @@ engine::SpriteRef plainSprite(glm::vec2 size) {
         engine::Sprite{"plain", 0, {0, 0, 1, 1}, size, {0.5f, 0.5f}});
 }
 
-// A canvas on the reference screen (1080 x 1920, so reference pixels are screen pixels offset by
-// the centre, 540, 960), and helpers that place elements on it in reference pixels.
+// A canvas on the reference screen (1080 x 1920, the size of a fresh engine's screen, so reference
+// pixels are screen pixels offset by the centre, 540, 960), and helpers that place elements on it
+// in reference pixels.
 class ACanvas : public test::EngineFixture {
   protected:
-    ACanvas() { engine::Screen::setSize(1080, 1920); }
-    ~ACanvas() override { engine::Screen::setSize(1080, 1920); }
-
     const engine::DrawList& lastList() {
         return static_cast<engine::NullRenderBackend&>(engine.renderBackend()).lastList;
     }

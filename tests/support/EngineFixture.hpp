@@ -1,5 +1,6 @@
 // A running engine for a test (null backends, a throwaway data folder, the default seed), frames
-// of 1/60 s, and small recording helpers that the engine tests share.
+// of 1/60 s, and small recording helpers that the engine tests share. Each test's engine has its
+// own objects, instances and screen size, so nothing a test sets needs putting back.
 #pragma once
 
 #include <string>

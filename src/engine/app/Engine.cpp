@@ -11,7 +11,6 @@
 #include <engine/platform/DataFolder.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/RenderSystem.hpp>
-#include <engine/render/Screen.hpp>
 #include <engine/render/null/NullRenderBackend.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
@@ -75,7 +74,11 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(config)) {}
 Engine::~Engine() {
     const bool owned = impl_->ownsDataFolder;
     const std::filesystem::path folder = impl_->dataFolder;
-    impl_.reset();
+    {
+        // Components run their onDestroy in their own engine.
+        ContextScope scope(ownContext);
+        impl_.reset();
+    }
     if (owned) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -121,7 +124,7 @@ const std::filesystem::path& Engine::dataFolder() const {
 }
 
 void Engine::setScreenSize(int pixelWidth, int pixelHeight) {
-    Screen::setSize(pixelWidth, pixelHeight);
+    impl_->renderer.setScreenSize(pixelWidth, pixelHeight);
 }
 
 int Engine::targetFrameRate() const {
@@ -144,6 +147,7 @@ double Engine::gameTime() const {
 //  10. end-of-frame destruction, then scene changes
 //  11. write the stores if anything changed this frame
 void Engine::frame(double dt) {
+    ContextScope scope(ownContext);
     Impl& e = *impl_;
     Time& time = e.world.time;
     time.deltaTime = dt;

@@ -1,7 +1,12 @@
-// The engine instance: owns the backends and every engine service, and runs one frame at a time.
-// Hosts (the window, the headless runner, later a browser loop) call frame(dt); the engine never
-// owns the loop. Exactly one Engine exists at a time; components reach it through
-// Engine::current().
+// The engine instance: owns the backends, every engine service and the Context that holds its
+// objects, and runs one frame at a time. Hosts (the window, the headless runner, later a browser
+// loop) call frame(dt); the engine never owns the loop.
+//
+// Several engines may live in one process without seeing each other. An engine becomes the
+// active one when it is made (and gives that back when it goes), and is active while its frame
+// runs and while it shuts down; components reach the active engine through Engine::current().
+// Code that builds into an engine's scenes outside its frames, while another engine has become
+// active since, makes it active first with activate().
 #pragma once
 
 #include <filesystem>
@@ -9,6 +14,7 @@
 #include <optional>
 
 #include <engine/audio/AudioBackend.hpp>
+#include <engine/core/Context.hpp>
 #include <engine/core/Current.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/RenderBackend.hpp>
@@ -36,10 +42,20 @@ struct EngineConfig {
     std::uint64_t seed = 0x5eed;
 };
 
-class Engine : public Current<Engine> {
+namespace detail {
+// Holds the engine's context, so that it exists before the engine's services register with it.
+struct EngineContext {
+    Context ownContext;
+};
+}  // namespace detail
+
+class Engine : private detail::EngineContext, public Current<Engine> {
   public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
+
+    // Makes this engine the active one until the returned scope ends.
+    ContextScope activate() { return ContextScope(ownContext); }
 
     World& world();
     Input& input();
@@ -54,7 +70,7 @@ class Engine : public Current<Engine> {
     SaveFile& saveFile();
     const std::filesystem::path& dataFolder() const;
 
-    // The size of the drawing surface in pixels; hosts set it before each frame.
+    // The size of this engine's drawing surface in pixels; hosts set it before each frame.
     void setScreenSize(int pixelWidth, int pixelHeight);
 
     // Runs one frame of dt seconds in the documented frame order.

@@ -5,7 +5,9 @@ namespace engine {
 
 void AudioSource::play() {
     if (clip && isActiveAndEnabled()) {
-        AudioSystem::current().play(*clip, volume);
+        if (AudioSystem* audio = context() ? AudioSystem::in(*context()) : nullptr) {
+            audio->play(*clip, volume);
+        }
     }
 }
 

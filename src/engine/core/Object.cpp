@@ -2,63 +2,20 @@
 
 namespace engine {
 
-namespace detail {
-
-ObjectId CloneRemap::find(ObjectId old) const {
-    auto it = ids.find(old.index);
-    return it != ids.end() && it->second.first == old ? it->second.second : ObjectId{};
-}
-
-ObjectRegistry& ObjectRegistry::get() {
-    static ObjectRegistry registry;
-    return registry;
-}
-
-ObjectId ObjectRegistry::reserve() {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back({});
+Object::Object() : context_(Context::active()) {
+    if (context_) {
+        id_ = context_->objects().reserve();
+        context_->objects().bind(id_, this);
     }
-    Slot& slot = slots_[index];
-    slot.used = true;
-    slot.object = nullptr;
-    ++live_;
-    return {index, slot.generation};
 }
 
-void ObjectRegistry::bind(ObjectId id, Object* object) {
-    assert(id.index < slots_.size() && slots_[id.index].generation == id.generation);
-    slots_[id.index].object = object;
-}
-
-void ObjectRegistry::release(ObjectId id) {
-    if (id.index == 0 || id.index >= slots_.size()) {
+Object::Object(const Object& other) : context_(Context::active()) {
+    if (!context_) {
         return;
     }
-    Slot& slot = slots_[id.index];
-    if (!slot.used || slot.generation != id.generation) {
-        return;
-    }
-    slot.used = false;
-    slot.object = nullptr;
-    ++slot.generation;
-    free_.push_back(id.index);
-    --live_;
-}
-
-}  // namespace detail
-
-Object::Object() : id_(detail::ObjectRegistry::get().reserve()) {
-    detail::ObjectRegistry::get().bind(id_, this);
-}
-
-Object::Object(const Object& other) {
-    auto& registry = detail::ObjectRegistry::get();
-    ObjectId reserved = registry.cloneRemap ? registry.cloneRemap->find(other.id_) : ObjectId{};
+    detail::ObjectRegistry& registry = context_->objects();
+    const ObjectId reserved =
+        registry.cloneRemap ? registry.cloneRemap->find(other.id_) : ObjectId{};
     id_ = reserved.index != 0 ? reserved : registry.reserve();
     registry.bind(id_, this);
 }
@@ -70,7 +27,9 @@ Object::~Object() {
 void Object::retire() {
     if (alive_) {
         alive_ = false;
-        detail::ObjectRegistry::get().release(id_);
+        if (context_) {
+            context_->objects().release(id_);
+        }
     }
 }
 

@@ -33,6 +33,8 @@ GameObject* Resources::load(std::string_view name) {
     if (builder == builders_.end()) {
         return nullptr;
     }
+    // The template's objects belong to this engine, whichever is active.
+    ContextScope scope(context());
     GameObject& root = templates_->createObject(std::string(name));
     builder->second(root);
     built_.emplace(std::string(name), &root);

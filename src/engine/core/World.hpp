@@ -1,6 +1,6 @@
 // The core services of one running engine: game time, the seeded random source, the routine
-// scheduler and the scenes. One World is current at a time (the Engine installs its own);
-// components reach it through World::current().
+// scheduler and the scenes. Each Engine has its own; components reach that of the active engine
+// through World::current().
 #pragma once
 
 #include <engine/core/Current.hpp>

@@ -1,5 +1,5 @@
-// The 2D physics queries the game uses: which active collider lies under a world point, and the
-// colliders that are active now.
+// The 2D physics queries the game uses, over the colliders of the active engine: which active
+// collider lies under a world point, and the colliders that are active now.
 #pragma once
 
 #include <vector>

@@ -21,7 +21,11 @@ Camera::~Camera() {
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : Registry<Camera>::all()) {
+    return mainIn(Context::active());
+}
+
+Camera* Camera::mainIn(const Context* context) {
+    for (Camera* camera : Registry<Camera>::in(context)) {
         if (camera->isActiveAndEnabled() && camera->gameObject().tag == "MainCamera") {
             return camera;
         }
@@ -30,10 +34,10 @@ Camera* Camera::main() {
 }
 
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return Screen::width(context());
 }
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return Screen::height(context());
 }
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());

@@ -1,5 +1,6 @@
 // The orthographic camera: its object's position is the centre of the view, orthographicSize is
-// half the visible height in world units, and the screen is the host's drawing surface.
+// half the visible height in world units, and the screen is the drawing surface of the camera's
+// engine.
 #pragma once
 
 #include <glm/mat4x4.hpp>
@@ -19,8 +20,10 @@ class Camera : public ComponentOf<Camera> {
     Camera(const Camera& other);
     ~Camera() override;
 
-    // The first active camera tagged "MainCamera", or null.
+    // The first active camera tagged "MainCamera" of the active engine, or null.
     static Camera* main();
+    // The same in a given engine (null for none).
+    static Camera* mainIn(const Context* context);
 
     int pixelWidth() const;
     int pixelHeight() const;

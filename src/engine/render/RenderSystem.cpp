@@ -9,7 +9,6 @@
 #include <engine/render/Camera.hpp>
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/Renderer.hpp>
-#include <engine/render/Screen.hpp>
 
 namespace engine {
 
@@ -28,16 +27,21 @@ Font* RenderSystem::defaultFont() {
     return font_.get();
 }
 
+void RenderSystem::setScreenSize(int width, int height) {
+    screenWidth_ = width > 0 ? width : 1;
+    screenHeight_ = height > 0 ? height : 1;
+}
+
 void RenderSystem::draw() {
     list_.reset();
-    list_.pixelWidth = Screen::width();
-    list_.pixelHeight = Screen::height();
+    list_.pixelWidth = screenWidth_;
+    list_.pixelHeight = screenHeight_;
 
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::mainIn(&context());
     list_.clear = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
 
     visible_.clear();
-    for (Renderer* renderer : Registry<Renderer>::all()) {
+    for (Renderer* renderer : Registry<Renderer>::in(&context())) {
         if (renderer->shown && renderer->drawsAnything() && renderer->isActiveAndEnabled() &&
             (camera || renderer->space == RenderSpace::Screen)) {
             const glm::mat4 model = renderer->transform().localToWorld();

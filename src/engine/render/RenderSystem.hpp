@@ -1,6 +1,6 @@
-// Builds each frame's draw list from the renderers that are shown, enabled and active, sorted by
-// space (world, then screen), sorting order, depth (farther first) and creation order, and hands
-// it to the backend.
+// Builds each frame's draw list from its engine's renderers that are shown, enabled and active,
+// sorted by space (world, then screen), sorting order, depth (farther first) and creation order,
+// and hands it to the backend. It keeps the size of its engine's drawing surface.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +24,13 @@ class RenderSystem : public Current<RenderSystem> {
 
     void draw();
     RenderBackend& backend() { return *backend_; }
+
+    // The drawing surface in pixels, at least 1 x 1: the reference portrait 1080 x 1920 until
+    // the host reports its own (Engine::setScreenSize).
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void setScreenSize(int width, int height);
+
     // The font texts are drawn with, loaded on first use; null when no font can be found.
     Font* defaultFont();
     const DrawList& lastDrawList() const { return list_; }
@@ -38,6 +45,8 @@ class RenderSystem : public Current<RenderSystem> {
     };
     RenderBackend* backend_;
     std::filesystem::path assetsFolder_;
+    int screenWidth_ = 1080;
+    int screenHeight_ = 1920;
     std::unique_ptr<Font> font_;
     bool fontLoaded_ = false;
     DrawList list_;

@@ -7,11 +7,7 @@
 
 namespace engine {
 
-namespace {
-std::uint64_t nextSerial = 1;
-}
-
-Renderer::Renderer() : serial_(nextSerial++) {
+Renderer::Renderer() : serial_(context() ? context()->nextSerial() : 0) {
     Registry<Renderer>::add(this);
 }
 Renderer::Renderer(const Renderer& other)
@@ -19,7 +15,7 @@ Renderer::Renderer(const Renderer& other)
       shown(other.shown),
       sortingOrder(other.sortingOrder),
       space(other.space),
-      serial_(nextSerial++) {
+      serial_(context() ? context()->nextSerial() : 0) {
     Registry<Renderer>::add(this);
 }
 Renderer::~Renderer() {
@@ -30,7 +26,7 @@ float Renderer::groupAlpha() const {
     // The groups are few: test each for being on this object or above it, instead of looking
     // through every component up the chain.
     float alpha = 1.0f;
-    for (const AlphaGroup* group : Registry<AlphaGroup>::all()) {
+    for (const AlphaGroup* group : Registry<AlphaGroup>::in(context())) {
         if (!group->alive() || !group->enabled()) {
             continue;
         }

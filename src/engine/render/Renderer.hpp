@@ -64,8 +64,8 @@ class Renderer : public Component {
     ~Renderer() override;
 
   protected:
-    // Every renderer is listed from construction to destruction; the frame draws those that are
-    // shown, enabled and active.
+    // Every renderer is listed in its engine from construction to destruction; the frame draws
+    // those that are shown, enabled and active.
     Renderer();
     Renderer(const Renderer& other);
 

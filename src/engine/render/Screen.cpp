@@ -1,22 +1,40 @@
+#include <cassert>
+
+#include <engine/core/Context.hpp>
+#include <engine/render/RenderSystem.hpp>
 #include <engine/render/Screen.hpp>
 
 namespace engine::Screen {
 
 namespace {
-// The reference portrait layout, until a host reports its surface.
-int screenWidth = 1080;
-int screenHeight = 1920;
+
+// The reference portrait layout, for an engine without a renderer or when none is active.
+constexpr int kReferenceWidth = 1080;
+constexpr int kReferenceHeight = 1920;
+
 }  // namespace
 
+int width(const Context* context) {
+    const RenderSystem* renderer = context ? RenderSystem::in(*context) : nullptr;
+    return renderer ? renderer->screenWidth() : kReferenceWidth;
+}
+int height(const Context* context) {
+    const RenderSystem* renderer = context ? RenderSystem::in(*context) : nullptr;
+    return renderer ? renderer->screenHeight() : kReferenceHeight;
+}
+
 int width() {
-    return screenWidth;
+    return width(Context::active());
 }
 int height() {
-    return screenHeight;
+    return height(Context::active());
 }
+
 void setSize(int width, int height) {
-    screenWidth = width > 0 ? width : 1;
-    screenHeight = height > 0 ? height : 1;
+    assert(RenderSystem::exists() && "no engine is active to take the screen size");
+    if (RenderSystem::exists()) {
+        RenderSystem::current().setScreenSize(width, height);
+    }
 }
 
 }  // namespace engine::Screen

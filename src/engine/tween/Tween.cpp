@@ -140,10 +140,25 @@ glm::vec3 catmullRom(const std::vector<glm::vec3>& points, float t) {
 
 namespace Tweens {
 
+namespace {
+
+// A tween runs in the engine its target belongs to, whichever is active when it is made. A target
+// that belongs to no engine has no identity, so its tween in the active engine ends at once.
+TweenManager& managerOf(const Object& target) {
+    if (const Context* context = target.context()) {
+        if (TweenManager* manager = TweenManager::in(*context)) {
+            return *manager;
+        }
+    }
+    return TweenManager::current();
+}
+
+}  // namespace
+
 Tween moveTo(GameObject& object, const glm::vec3& target, double seconds) {
     Ref<GameObject> ref(object);
     auto from = std::make_shared<glm::vec3>();
-    return TweenManager::current().custom(
+    return managerOf(object).custom(
         object, seconds,
         [ref, from, target](float t) { ref->transform().setPosition(glm::mix(*from, target, t)); },
         [ref, from](detail::TweenState&) { *from = ref->transform().position(); });
@@ -152,7 +167,7 @@ Tween moveTo(GameObject& object, const glm::vec3& target, double seconds) {
 Tween moveToAtSpeed(GameObject& object, const glm::vec3& target, float speed) {
     Ref<GameObject> ref(object);
     auto from = std::make_shared<glm::vec3>();
-    return TweenManager::current().custom(
+    return managerOf(object).custom(
         object, 0.0,
         [ref, from, target](float t) { ref->transform().setPosition(glm::mix(*from, target, t)); },
         [ref, from, target, speed](detail::TweenState& state) {
@@ -164,7 +179,7 @@ Tween moveToAtSpeed(GameObject& object, const glm::vec3& target, float speed) {
 Tween movePath(GameObject& object, std::vector<glm::vec3> points, double seconds) {
     Ref<GameObject> ref(object);
     auto path = std::make_shared<std::vector<glm::vec3>>(std::move(points));
-    return TweenManager::current().custom(
+    return managerOf(object).custom(
         object, seconds,
         [ref, path](float t) { ref->transform().setPosition(catmullRom(*path, t)); },
         [ref, path](detail::TweenState&) {
@@ -179,7 +194,7 @@ Tween moveLocal(GameObject& object, int axis, float value, double seconds) {
     Ref<GameObject> ref(object);
     auto from = std::make_shared<float>();
     const int a = std::clamp(axis, 0, 2);
-    return TweenManager::current().custom(
+    return managerOf(object).custom(
         object, seconds,
         [ref, from, a, value](float t) {
             ref->transform().localPosition[a] = std::lerp(*from, value, t);
@@ -190,7 +205,7 @@ Tween moveLocal(GameObject& object, int axis, float value, double seconds) {
 Tween rotateTo(GameObject& object, float angleZ, double seconds) {
     Ref<GameObject> ref(object);
     auto from = std::make_shared<float>();
-    return TweenManager::current().custom(
+    return managerOf(object).custom(
         object, seconds,
         [ref, from, angleZ](float t) {
             ref->transform().localEulerAngles.z = std::lerp(*from, angleZ, t);
@@ -201,7 +216,7 @@ Tween rotateTo(GameObject& object, float angleZ, double seconds) {
 Tween scaleTo(GameObject& object, const glm::vec3& scale, double seconds) {
     Ref<GameObject> ref(object);
     auto from = std::make_shared<glm::vec3>();
-    return TweenManager::current().custom(
+    return managerOf(object).custom(
         object, seconds,
         [ref, from, scale](float t) { ref->transform().localScale = glm::mix(*from, scale, t); },
         [ref, from](detail::TweenState&) { *from = ref->transform().localScale; });
@@ -210,7 +225,7 @@ Tween scaleTo(GameObject& object, const glm::vec3& scale, double seconds) {
 Tween fadeTo(SpriteRenderer& sprite, float alpha, double seconds) {
     Ref<SpriteRenderer> ref(sprite);
     auto from = std::make_shared<float>();
-    return TweenManager::current().custom(
+    return managerOf(sprite).custom(
         sprite, seconds, [ref, from, alpha](float t) { ref->color.a = std::lerp(*from, alpha, t); },
         [ref, from](detail::TweenState&) { *from = ref->color.a; });
 }

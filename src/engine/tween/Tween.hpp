@@ -76,7 +76,7 @@ class TweenManager : public Current<TweenManager> {
     std::uint64_t nextSerial_ = 1;
 };
 
-// The tweens the game uses, over TweenManager::current().
+// The tweens the game uses, each made in the TweenManager of its object's engine.
 namespace Tweens {
 
 // World position to a point over a time.

@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-std::uint64_t nextSerial = 1;
-
 int sortingOrderOf(const Button& button) {
     const Renderer* renderer = button.gameObject().getComponent<Renderer>();
     return renderer ? renderer->sortingOrder : 0;
@@ -21,7 +19,7 @@ int sortingOrderOf(const Button& button) {
 
 }  // namespace
 
-Button::Button() : serial_(nextSerial++) {
+Button::Button() : serial_(context() ? context()->nextSerial() : 0) {
     Registry<Button>::add(this);
 }
 
@@ -30,7 +28,7 @@ Button::Button(const Button& other)
       interactable(other.interactable),
       pressedScale(other.pressedScale),
       onClick(other.onClick),
-      serial_(nextSerial++) {
+      serial_(context() ? context()->nextSerial() : 0) {
     Registry<Button>::add(this);
 }
 

@@ -46,7 +46,8 @@ class Button : public ComponentOf<Button> {
     // Whether the button competes for a press at a screen pixel: active, enabled, not under a
     // group that lets the pointer through, and its UIRect contains the pixel.
     bool hitBy(glm::vec2 pixel) const;
-    // The topmost button hit at a screen pixel (see the rule above), or null.
+    // The topmost button of the active engine hit at a screen pixel (see the rule above), or
+    // null.
     static Button* topmostAt(glm::vec2 pixel);
 
     void start() override;

@@ -11,33 +11,34 @@ namespace engine {
 
 namespace {
 
-glm::vec2 screenSize() {
-    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+glm::vec2 screenSize(const Canvas& canvas) {
+    return {static_cast<float>(Screen::width(canvas.context())),
+            static_cast<float>(Screen::height(canvas.context()))};
 }
 
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    const glm::vec2 screen = screenSize();
+    const glm::vec2 screen = screenSize(*this);
     return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
 }
 
 glm::vec2 Canvas::screenToCanvas(glm::vec2 pixel) const {
-    return (pixel - 0.5f * screenSize()) / scaleFactor();
+    return (pixel - 0.5f * screenSize(*this)) / scaleFactor();
 }
 
 glm::vec2 Canvas::canvasToScreen(glm::vec2 point) const {
-    return point * scaleFactor() + 0.5f * screenSize();
+    return point * scaleFactor() + 0.5f * screenSize(*this);
 }
 
 Bounds Canvas::visibleRect() const {
-    const glm::vec2 size = screenSize() / scaleFactor();
+    const glm::vec2 size = screenSize(*this) / scaleFactor();
     return {glm::vec3(0.0f), glm::vec3(size, 0.0f)};
 }
 
 void Canvas::applyLayout() {
     assert(!transform().parent() && "a canvas is a root object");
-    const glm::vec2 centre = 0.5f * screenSize();
+    const glm::vec2 centre = 0.5f * screenSize(*this);
     const float scale = scaleFactor();
     Transform& own = transform();
     own.localPosition = {centre, own.localPosition.z};
@@ -47,7 +48,7 @@ void Canvas::applyLayout() {
 
 void Canvas::layoutAnchors() const {
     // Anchors are listed in creation order, which puts an anchored parent before its children.
-    for (UIAnchor* anchor : Registry<UIAnchor>::all()) {
+    for (UIAnchor* anchor : Registry<UIAnchor>::in(context())) {
         if (anchor->isActiveAndEnabled() && enclosing(anchor->gameObject()) == this) {
             anchor->apply(*this);
         }

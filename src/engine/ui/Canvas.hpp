@@ -26,7 +26,7 @@ class Canvas : public ComponentOf<Canvas> {
   public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
 
-    // Screen pixels per reference pixel for the current screen size.
+    // Screen pixels per reference pixel for the current screen size of the canvas's engine.
     float scaleFactor() const;
     // A screen pixel (origin bottom-left) to reference pixels (origin at the layout's centre),
     // and back, for the current screen size.
