@@ -17,6 +17,7 @@
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DragStep.hpp>
+#include <game/dice/DropRule.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/screens/SoundManager.hpp>
 
@@ -168,21 +169,20 @@ void DiceCompound::EnableRotationEffect(bool value) {
 
 engine::Routine DiceCompound::DropCompound() {
     std::vector<DistancedTile> found;
+    std::vector<DropTarget> targets;
     for (const engine::Ref<Dice>& die : dices) {
         if (die) {
-            found.push_back(FindNearestTile::find(die->transform().position()));
+            const DistancedTile& nearest =
+                found.emplace_back(FindNearestTile::find(die->transform().position()));
+            DropTarget& target = targets.emplace_back();
+            target.distance = nearest.distance;
+            if (nearest.tile) {
+                target.tile = nearest.tile->position();
+                target.empty = nearest.tile->isEmpty();
+            }
         }
     }
-    bool accepted = false;
-    if (found.size() == 1) {
-        accepted =
-            found[0].tile && found[0].tile->isEmpty() && found[0].distance <= minDropDistance;
-    } else if (found.size() == 2) {
-        accepted = found[0].tile && found[1].tile && found[0].tile != found[1].tile &&
-                   found[0].tile->isEmpty() && found[1].tile->isEmpty() &&
-                   found[0].distance <= minDropDistance;
-    }
-    if (!accepted) {
+    if (!DropAccepted(targets, minDropDistance)) {
         if (dragOffset > 0.0f) {
             playSoundEffect(6);
             ResetCompoundPosition();
