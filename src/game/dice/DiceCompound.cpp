@@ -60,6 +60,12 @@ glm::vec3 DiceCompound::pointerScreenPoint() const {
 }
 
 void DiceCompound::update() {
+    const engine::Input& input = engine::Engine::current().input();
+    // A press the compound does not take (while it turns, drops or is paused) still ends the
+    // previous press: its release must not drop or turn the compound.
+    if (input.pointerDown()) {
+        canDrag = false;
+    }
     engine::Camera* camera = engine::Camera::main();
     if (!camera || !CameraManager::instance ||
         differs(camera->transform().position(), CameraManager::instance->originalPosition)) {
@@ -77,7 +83,6 @@ void DiceCompound::update() {
     if (isDropping || (GameManager::instance && GameManager::instance->gamePaused)) {
         return;
     }
-    const engine::Input& input = engine::Engine::current().input();
     if (input.pointerDown()) {
         canDrag = MouseNearTheCompound();
         grabStartingMousePosition = pointerScreenPoint();
@@ -233,31 +238,36 @@ void DiceCompound::StopDrop() {
     }
 }
 
+bool DiceCompound::dropInProgress() const {
+    return isDropping || drop_.running();
+}
+
 bool DiceCompound::isBusy() const {
-    return isDropping || drop_.running() || flying_ || differs(rotationVector, targetRotation);
+    return dropInProgress() || flight_.running() || flyOut_.running() ||
+           differs(rotationVector, targetRotation);
 }
 
 // [SECTION] returning to the start
 
 void DiceCompound::ResetCompoundPosition() {
-    flying_ = true;
-    engine::Tweens::moveToAtSpeed(gameObject(), startWorldPoint(), 40.0f)
-        .ease(engine::Ease::Linear)
-        .onComplete([self = engine::Ref<DiceCompound>(this)] {
-            if (self) {
-                self->CleanData();
-            }
-        });
+    flight_ = engine::Tweens::moveToAtSpeed(gameObject(), startWorldPoint(), 40.0f)
+                  .ease(engine::Ease::Linear)
+                  .onComplete([self = engine::Ref<DiceCompound>(this)] {
+                      if (self) {
+                          self->CleanData();
+                      }
+                  });
 }
 
 void DiceCompound::CleanData() {
-    flying_ = false;
     Moved = false;
     dragOffset = 0.0f;
     EnableRotationEffect(true);
 }
 
 void DiceCompound::ResetPosition() {
+    // A snap ends a flight back under way (a trash use while the compound flies back).
+    flight_.kill();
     Moved = false;
     dragOffset = 0.0f;
     transform().setPosition(startWorldPoint());
@@ -338,14 +348,13 @@ void DiceCompound::RespawnDiceCompound(int type) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         length += glm::distance(points[i - 1], points[i]);
     }
-    flying_ = true;
-    engine::Tweens::movePath(gameObject(), points, length / 15.0f)
-        .ease(engine::Ease::Linear)
-        .onComplete([self = engine::Ref<DiceCompound>(this)] {
-            if (self) {
-                self->FlyComplete();
-            }
-        });
+    flyOut_ = engine::Tweens::movePath(gameObject(), points, length / 15.0f)
+                  .ease(engine::Ease::Linear)
+                  .onComplete([self = engine::Ref<DiceCompound>(this)] {
+                      if (self) {
+                          self->FlyComplete();
+                      }
+                  });
     engine::Tweens::rotateTo(gameObject(), 90.0f, 0.5).ease(engine::Ease::OutExpo);
 }
 

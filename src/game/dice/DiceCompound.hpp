@@ -11,6 +11,7 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
+#include <engine/tween/Tween.hpp>
 #include <engine/ui/Button.hpp>
 #include <game/board/DistancedTile.hpp>
 #include <game/dice/Dice.hpp>
@@ -67,6 +68,8 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     // board under it.
     void StopDrop();
 
+    // Whether an accepted drop is being placed, merged or followed by the next compound.
+    bool dropInProgress() const;
     // Whether the compound is busy: dropping, merging, turning or flying.
     bool isBusy() const;
 
@@ -86,7 +89,8 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
                               std::vector<DistancedTile> tileDrop);
 
     engine::RoutineHandle drop_;
-    bool flying_ = false;
+    engine::Tween flight_;  // the flight back to the start
+    engine::Tween flyOut_;  // the flight into the trash can
 };
 
 }  // namespace game

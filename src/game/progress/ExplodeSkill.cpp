@@ -83,7 +83,7 @@ void ExplodeSkill::update() {
         grabStartingMousePosition = {pointer.x, pointer.y, 0.0f};
         // A row cleared while a drop or cascade runs would empty tiles the cascade still checks.
         if (canDrag && manager.skillCount >= 1 && manager.canDragSkill &&
-            !ToolDisplay::boardAtRest()) {
+            ToolDisplay::dropUnderWay()) {
             playSoundEffect(6);
             canDrag = false;
         }

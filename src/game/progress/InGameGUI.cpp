@@ -60,7 +60,7 @@ void InGameGUI::OnCilckHammer() {
     GameManager& manager = *GameManager::instance;
     ScoreHandler& score = *ScoreHandler::instance;
     // A press while a drop or a cascade is under way would take dice the cascade still uses.
-    if (score.specialPoints < manager.HammerPrice || !ToolDisplay::boardAtRest()) {
+    if (score.specialPoints < manager.HammerPrice || ToolDisplay::dropUnderWay()) {
         playSoundEffect(6);
         return;
     }
@@ -94,7 +94,7 @@ void InGameGUI::OnTrashButtonClick() {
     ScoreHandler& score = *ScoreHandler::instance;
     // The compound still lists the dice of a drop in progress; discarding it then would destroy
     // dice that lie on the board.
-    if (score.specialPoints < manager.trashPrice || !ToolDisplay::boardAtRest()) {
+    if (score.specialPoints < manager.trashPrice || ToolDisplay::dropUnderWay()) {
         playSoundEffect(6);
         return;
     }
