@@ -1,11 +1,12 @@
 // The board's pure rules over plain data, with no scene: neighbour lookup, the match finder, the
-// checking order and the drop's acceptance test.
+// checking order, the drop's acceptance test and the camera fit.
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <game/board/BoardView.hpp>
+#include <game/board/CameraFit.hpp>
 #include <game/board/TileFinder.hpp>
 #include <game/dice/DropRule.hpp>
 #include <game/merge/Merger.hpp>
@@ -193,5 +194,26 @@ TEST(BoardRules, a_drop_is_accepted_only_onto_empty_distinct_tiles_with_the_firs
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game::DropAccepted(c.targets, kLimit), c.accepted) << c.name;
+    }
+}
+
+TEST(BoardRules, the_camera_fits_a_width_at_start_and_shows_that_area_whole_after_a_resize) {
+    struct Case {
+        int width, height;
+        float fitted;  // the start fit of a box 4.6 wide
+        float shown;   // the area 5 x 80/9 (the reference layout's) shown whole
+    };
+    const Case cases[] = {
+        {1080, 1920, 0.5f * 4.6f * 1920.0f / 1080.0f, 40.0f / 9.0f},
+        {540, 960, 0.5f * 4.6f * 960.0f / 540.0f, 40.0f / 9.0f},
+        {1920, 1080, 2.3f, 40.0f / 9.0f},      // landscape: the height decides
+        {1080, 960, 2.3f, 40.0f / 9.0f},       //
+        {400, 960, 0.5f * 4.6f * 2.4f, 6.0f},  // narrower than the layout: the width decides
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_NEAR(game::CameraFit::fitWidth(4.6f, c.width, c.height), c.fitted, 1e-4f);
+        EXPECT_NEAR(game::CameraFit::showWhole({5.0f, 80.0f / 9.0f}, c.width, c.height), c.shown,
+                    1e-4f);
     }
 }

@@ -8,7 +8,6 @@
 #include <engine/input/Input.hpp>
 #include <engine/math/Motion.hpp>
 #include <engine/render/Camera.hpp>
-#include <engine/render/Screen.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
 #include <game/board/CameraManager.hpp>
@@ -39,14 +38,30 @@ float frameTime() {
 // [SECTION] set-up and the per-frame input
 
 void DiceCompound::start() {
-    dragUpperOffset =
-        dragUpperOffsetPercentage * static_cast<float>(engine::Screen::height()) / 100.0f;
-    if (engine::Camera* camera = engine::Camera::main(); camera && test) {
-        const glm::vec3 anchor = test->transform().position();
-        compoundStartPosition = camera->worldToScreenPoint({anchor.x, anchor.y, 0.0f});
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        dragUpperOffset = liftPixels(*camera, dragUpperOffsetPercentage);
+        takeStartPosition(*camera);
     }
     rotationVector = transform().localEulerAngles;
     targetRotation = rotationVector;
+}
+
+void DiceCompound::takeStartPosition(const engine::Camera& camera) {
+    if (test) {
+        const glm::vec3 anchor = test->transform().position();
+        compoundStartPosition = camera.worldToScreenPoint({anchor.x, anchor.y, 0.0f});
+    }
+}
+
+void DiceCompound::onScreenRefit(const ScreenView& before) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return;
+    }
+    takeStartPosition(*camera);
+    grabStartingMousePosition = before.carry(grabStartingMousePosition, *camera);
+    dragOffset = before.carry(dragOffset, *camera);
+    dragUpperOffset = liftPixels(*camera, dragUpperOffsetPercentage);
 }
 
 glm::vec3 DiceCompound::startWorldPoint() const {
@@ -66,16 +81,11 @@ void DiceCompound::update() {
     if (input.pointerDown()) {
         canDrag = false;
     }
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera || !CameraManager::instance ||
-        differs(camera->transform().position(), CameraManager::instance->originalPosition)) {
+    if (!CameraManager::mainCameraAtRest()) {
         return;
     }
     if (differs(rotationVector, targetRotation)) {
-        if (test) {
-            const glm::vec3 anchor = test->transform().position();
-            compoundStartPosition = camera->worldToScreenPoint({anchor.x, anchor.y, 0.0f});
-        }
+        takeStartPosition(*engine::Camera::main());
         RotateCompound();
         return;
     }

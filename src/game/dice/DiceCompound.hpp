@@ -11,9 +11,11 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
+#include <engine/render/Camera.hpp>
 #include <engine/tween/Tween.hpp>
 #include <engine/ui/Button.hpp>
 #include <game/board/DistancedTile.hpp>
+#include <game/board/ScreenView.hpp>
 #include <game/dice/Dice.hpp>
 
 namespace game {
@@ -68,6 +70,10 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     // board under it.
     void StopDrop();
 
+    // Carries what is kept in screen pixels (start point, grab point, lift) over to a new fit of
+    // the camera; `before` is the view they were taken under.
+    void onScreenRefit(const ScreenView& before);
+
     // Whether an accepted drop is being placed, merged or followed by the next compound.
     bool dropInProgress() const;
     // Whether the compound is busy: dropping, merging, turning or flying.
@@ -82,6 +88,7 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     void CleanData();
     void FlyComplete();
     void destroyDice();
+    void takeStartPosition(const engine::Camera& camera);
     glm::vec3 startWorldPoint() const;
     glm::vec3 pointerScreenPoint() const;
     engine::Routine DropCompound();
