@@ -12,19 +12,10 @@
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/progress/ToolDisplay.hpp>
+#include <game/screens/NumberText.hpp>
 #include <game/screens/SoundManager.hpp>
 
 namespace game {
-
-namespace {
-
-void setNumber(const engine::Ref<engine::TextRenderer>& text, int value) {
-    if (text) {
-        text->text = std::to_string(value);
-    }
-}
-
-}  // namespace
 
 void InGameGUI::awake() {
     instance.claim(this);
