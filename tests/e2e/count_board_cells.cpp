@@ -110,12 +110,15 @@ int main(int argc, char** argv) {
         }
         expectedCovered.insert({column, row});
     }
-    // A cell is a filled, nearly square region a tenth to a fifth of the width across; specks
-    // and bands of a similar colour elsewhere do not count.
+    // The layout's width: the whole window on a portrait window up to 9:16, else a 9:16 strip
+    // of its height (a wider window shows more around the board).
+    const int layoutWidth = std::min(image->width, image->height * 9 / 16);
+    // A cell is a filled, nearly square region a twelfth to a fifth of the layout's width across;
+    // specks and bands of a similar colour elsewhere do not count.
     std::vector<Region> cells;
     for (const Region& region : findRegions(*image)) {
         const int w = region.maxX - region.minX + 1, h = region.maxY - region.minY + 1;
-        const bool sized = w * 12 >= image->width && w * 5 <= image->width;
+        const bool sized = w * 12 >= layoutWidth && w * 5 <= layoutWidth;
         const bool square = w * 5 >= h * 4 && h * 5 >= w * 4;
         const bool filled = region.area * 10 >= static_cast<long>(w) * h * 8;
         if (sized && square && filled) {
@@ -127,7 +130,7 @@ int main(int argc, char** argv) {
         xs.push_back((cell.minX + cell.maxX) / 2);
         ys.push_back((cell.minY + cell.maxY) / 2);
     }
-    const int gap = image->width / 40;
+    const int gap = layoutWidth / 40;
     const std::vector<int> columns = clusterStarts(xs, gap), rows = clusterStarts(ys, gap);
     std::set<std::pair<int, int>> covered;
     for (int row = 0; row < 5; ++row) {

@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Inside an X session: drags the waiting single die from its spawn spot onto the centre tile of
-# the game window WINDOW with real mouse events, as a player does.
+# the game window WINDOW, WIDTH x HEIGHT pixels (540 x 960 when not given), with real mouse
+# events, as a player does.
 #
-# Window pixels (540 x 960, origin top-left) of the layout: the camera shows the board's width
-# of 5 units across 540 pixels (108 pixels a unit) and stands 0.6 units below the board's centre.
-# The spawn spot is at world (0, -3.2): pixel (270, 761). The centre tile is at world (0, 0):
-# pixel (270, 415). A lifted compound is drawn 10% of the height (96 pixels) above the pointer.
+# Window pixels (origin top-left) of the layout, on a window at least as wide as 9:16: the camera
+# shows 80/9 units of height (the board's 5 units across the 9:16 reference), HEIGHT * 9 / 80
+# pixels a unit (108 at 540 x 960), and stands 0.6 units below the board's centre. The spawn spot
+# is at world (0, -3.2), pixel (270, 761) at 540 x 960; the centre tile at world (0, 0), pixel
+# (270, 415). A lifted compound is drawn 10% of the height (96 pixels) above the pointer.
 set -euo pipefail
 window=$1
-xdotool mousemove --window "$window" 270 761
+width=${2:-540}
+height=${3:-960}
+read -r x spawn_y release_y < <(awk -v w="$width" -v h="$height" 'BEGIN {
+  unit = h * 9 / 80
+  printf "%d %d %d\n", w / 2, h / 2 + 2.6 * unit + 0.5, h / 2 - 0.6 * unit + h / 10 + 0.5
+}')
+xdotool mousemove --window "$window" "$x" "$spawn_y"
 sleep 0.2
 xdotool mousedown 1
-for y in 740 700 660 620 580 540 511; do
-  xdotool mousemove --window "$window" 270 "$y"
+for step in 1 2 3 4 5 6 7; do
+  xdotool mousemove --window "$window" "$x" $((spawn_y + (release_y - spawn_y) * step / 7))
   sleep 0.05
 done
 sleep 0.4

@@ -178,39 +178,14 @@ TEST_F(GameSceneTest, Reset_on_an_empty_tile_only_clears_its_fields) {
     EXPECT_TRUE(t.isAnimationFinished);
 }
 
-TEST_F(GameSceneTest, TileFinder_finds_neighbours_by_index_and_none_past_the_edges) {
+TEST_F(GameSceneTest, the_tile_lookups_give_the_board_tile_next_door_and_none_past_the_edges) {
     using namespace game::TileFinder;
-    struct Case {
-        const char* name;
-        GridTile* (*find)(int, int);
-        int column, row;
-        int expectedColumn, expectedRow;  // -1: none
-    };
-    const Case cases[] = {
-        {"left of the first column", FindLeft, 0, 2, -1, -1},
-        {"above the top row", FindTop, 3, 0, -1, -1},
-        {"right of the last column", FindRight, 4, 1, -1, -1},
-        {"below the bottom row", FindBottom, 2, 4, -1, -1},
-        {"top-left of the first column", FindTopLeft, 0, 3, -1, -1},
-        {"top-right of the top row", FindTopRight, 2, 0, -1, -1},
-        {"bottom-left of the bottom row", FindBottomLeft, 2, 4, -1, -1},
-        {"bottom-right into the corner", FindBottomRight, 3, 3, 4, 4},
-        {"the tile above on screen", FindTop, 2, 1, 2, 0},
-        {"the tile below", FindBottom, 2, 1, 2, 2},
-        {"left", FindLeft, 3, 3, 2, 3},
-        {"right", FindRight, 0, 0, 1, 0},
-        {"top-left", FindTopLeft, 1, 1, 0, 0},
-        {"top-right", FindTopRight, 3, 4, 4, 3},
-        {"bottom-left", FindBottomLeft, 1, 0, 0, 1},
-    };
-    for (const Case& c : cases) {
-        GridTile* found = c.find(c.column, c.row);
-        if (c.expectedColumn < 0) {
-            EXPECT_EQ(found, nullptr) << c.name;
-        } else {
-            EXPECT_EQ(found, &tile(c.expectedColumn, c.expectedRow)) << c.name;
-        }
-    }
+    EXPECT_EQ(FindTop(2, 1), &tile(2, 0));  // the tile above on screen
+    EXPECT_EQ(FindBottomRight(3, 3), &tile(4, 4));
+    EXPECT_EQ(FindLeft(3, 2), &tile(2, 2));
+    EXPECT_EQ(FindLeft(0, 2), nullptr);
+    EXPECT_EQ(FindBottom(2, 4), nullptr);
+    EXPECT_EQ(FindTopRight(4, 1), nullptr);
 }
 
 TEST_F(GameSceneTest, the_nearest_tile_breaks_ties_by_list_order_and_has_no_distance_limit) {

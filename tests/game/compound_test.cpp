@@ -139,13 +139,24 @@ TEST_F(CompoundTest, each_tap_turns_a_pair_a_quarter_and_four_bring_it_round_to_
     EXPECT_EQ(sounds, (std::vector<int>{1, 1, 1, 1}));
 }
 
-TEST_F(CompoundTest, a_tap_while_the_pair_turns_is_ignored) {
-    driver.setNext({2, 5});
-    pressAndRelease(startPixel());
-    pressAndRelease(startPixel());
-    driver.runUntilIdle();
-    EXPECT_EQ(compound().targetRotation.z, 90.0f);
-    EXPECT_EQ(sounds, std::vector<int>{1});
+TEST_F(CompoundTest, a_press_while_the_pair_turns_is_ignored_even_when_released_after_the_turn) {
+    for (const bool releasedAfterTheTurn : {false, true}) {
+        SCOPED_TRACE(releasedAfterTheTurn ? "released after the turn" : "released during it");
+        driver.setNext({2, 5});
+        const float before = compound().targetRotation.z;
+        sounds.clear();
+        pressAndRelease(startPixel());
+        input().pushPointerButton(true, startPixel());
+        driver.frame();
+        if (releasedAfterTheTurn) {
+            driver.runUntilIdle();
+        }
+        input().pushPointerButton(false, startPixel());
+        driver.frame();
+        driver.runUntilIdle();
+        EXPECT_EQ(compound().targetRotation.z, before + 90.0f);
+        EXPECT_EQ(sounds, std::vector<int>{1});
+    }
 }
 
 TEST_F(CompoundTest, a_tap_during_a_cascade_is_ignored) {

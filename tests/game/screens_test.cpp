@@ -93,17 +93,8 @@ class PauseWindowTest : public ScreensTest {
 }  // namespace
 
 TEST_F(PauseWindowTest, the_game_stays_paused_until_the_window_has_slid_out_and_restarts_if_asked) {
-    struct Case {
-        Ref<engine::Button> game::PauseWindow::*button;
-        Ref<engine::Button> game::PauseWindow::*otherButton;
-        bool restarts;
-    };
-    const Case cases[] = {
-        {&game::PauseWindow::resumeButton, &game::PauseWindow::restartButton, false},
-        {&game::PauseWindow::restartButton, &game::PauseWindow::resumeButton, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.restarts ? "restart" : "resume");
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "restart" : "resume");
         window->show();
         window->show();  // ignored: the card must still slide back to where it started
         runFrames(kSlideFrames + 1);
@@ -115,8 +106,7 @@ TEST_F(PauseWindowTest, the_game_stays_paused_until_the_window_has_slid_out_and_
         manager().trashPrice = 70;
         played.clear();
 
-        click(*(window->*c.button));
-        click(*(window->*c.otherButton));  // too late: the first choice stands
+        click(restarts ? *window->restartButton : *window->resumeButton);
 
         EXPECT_EQ(played, std::vector<int>{0});
         runFrames(kSlideFrames - 1);
@@ -129,9 +119,53 @@ TEST_F(PauseWindowTest, the_game_stays_paused_until_the_window_has_slid_out_and_
         EXPECT_FALSE(window->shown());
         EXPECT_FLOAT_EQ(card().transform().localPosition.y, kCardStartY);
         EXPECT_FLOAT_EQ(window->PopupObj->alpha, 0.0f);
-        EXPECT_EQ(score().score, c.restarts ? 0 : 37);
-        EXPECT_EQ(manager().HammerPrice, c.restarts ? 20 : 45);
-        EXPECT_EQ(manager().trashPrice, c.restarts ? 20 : 70);
+        EXPECT_EQ(score().score, restarts ? 0 : 37);
+        EXPECT_EQ(manager().HammerPrice, restarts ? 20 : 45);
+        EXPECT_EQ(manager().trashPrice, restarts ? 20 : 70);
+    }
+}
+
+// Each press starts its own slide-out and completion: a restart is never lost, whichever button
+// came first, and the window stays up, the game paused, until the last slide has ended.
+TEST_F(PauseWindowTest, a_restart_pressed_while_the_window_slides_out_still_restarts) {
+    constexpr int kGap = 10;  // frames between the two presses
+    struct Case {
+        const char* name;
+        bool firstRestarts;
+        int restartsAfterHiding;  // frames from the restart to the window's going (negative)
+    };
+    const Case cases[] = {
+        {"resume, then restart", false, 0},
+        {"restart, then resume", true, -kGap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->show();
+        runFrames(kSlideFrames + 1);
+        score().score = 37;
+        played.clear();
+
+        click(c.firstRestarts ? *window->restartButton : *window->resumeButton);
+        runFrames(kGap);
+        click(c.firstRestarts ? *window->resumeButton : *window->restartButton);
+        EXPECT_EQ(played, (std::vector<int>{0, 0}));
+
+        std::optional<int> restartedAt, hiddenAt;
+        for (int frame = kGap + 1; frame <= kGap + kSlideFrames + 2; ++frame) {
+            runFrames(1);
+            if (!restartedAt && score().score == 0) {
+                restartedAt = frame;
+            }
+            if (!hiddenAt && !window->shown()) {
+                hiddenAt = frame;
+            }
+            EXPECT_EQ(manager().gamePaused, window->shown()) << "frame " << frame;
+        }
+        ASSERT_TRUE(restartedAt && hiddenAt);
+        EXPECT_GE(*hiddenAt, kGap + kSlideFrames);
+        EXPECT_EQ(*restartedAt - *hiddenAt, c.restartsAfterHiding);
+        EXPECT_FLOAT_EQ(card().transform().localPosition.y, kCardStartY);
+        EXPECT_FLOAT_EQ(window->PopupObj->alpha, 0.0f);
     }
 }
 

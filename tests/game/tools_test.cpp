@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+
+#include <glm/geometric.hpp>
 
 #include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
+#include <engine/input/Input.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
@@ -147,6 +152,72 @@ TEST_F(DriverTest, a_bomb_released_during_a_cascade_leaves_the_row_alone) {
     EXPECT_EQ(sounds.front(), 6);
     EXPECT_TRUE(boardHolds({".....", ".....", "..2..", ".....", "....."}));
     EXPECT_EQ(game::GameManager::instance->skillCount, 1);
+}
+
+// Only a drop and its cascade keep the tools off the board: while the compound merely turns or
+// flies back to its start, every tool works.
+TEST_F(DriverTest, tools_work_while_the_compound_turns_or_flies_back) {
+    struct Phase {
+        const char* name;
+        std::vector<int> next;
+        std::function<void()> begin;
+    };
+    const Phase phases[] = {
+        {"turning",
+         {1, 2},
+         [&] {
+             const glm::vec3 at = game::DiceCompound::instance->compoundStartPosition;
+             driver.engine().input().pushPointerButton(true, {at.x, at.y});
+             driver.frame();
+             driver.engine().input().pushPointerButton(false, {at.x, at.y});
+             driver.frame();
+         }},
+        {"flying back", {3}, [&] { driver.beginDrop(2, 2); }},  // onto a full tile: refused
+    };
+    struct Tool {
+        const char* name;
+        std::function<void()> use;
+        gametest::BoardText after;
+    };
+    const Tool tools[] = {
+        {"trash",
+         [&] { game::InGameGUI::instance->OnTrashButtonClick(); },
+         {"1....", ".....", "..5..", ".....", "....."}},
+        {"hammer",
+         [&] {
+             game::InGameGUI::instance->OnCilckHammer();
+             driver.tapTile(0, 0);
+         },
+         {".....", ".....", "..5..", ".....", "....."}},
+        {"bomb", [&] { driver.bomb(2); }, {"1....", ".....", ".....", ".....", "....."}},
+    };
+    for (const Phase& phase : phases) {
+        for (const Tool& tool : tools) {
+            SCOPED_TRACE(std::string(phase.name) + ", " + tool.name);
+            game::GameManager::instance->RestartGame(1);
+            driver.runUntilIdle();
+            game::DiceCompound& compound = *game::DiceCompound::instance;
+            giveBombs(1);
+            driver.setCoins(500);
+            driver.setBoard(boardValues({"1....", ".....", "..5..", ".....", "....."}));
+            driver.setNext(phase.next);
+            phase.begin();
+            ASSERT_TRUE(compound.isBusy());
+            ASSERT_FALSE(compound.dropInProgress());
+            sounds.clear();
+            tool.use();
+            driver.runUntilIdle();
+            EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 6), 0);
+            EXPECT_TRUE(boardHolds(tool.after));
+            EXPECT_EQ(game::ScoreHandler::instance->specialPoints,
+                      500 - (tool.name == std::string("bomb") ? 0 : 20));
+            // The compound ends at rest at its start, whatever the tool did to it.
+            EXPECT_LT(glm::distance(compound.transform().position(),
+                                    compound.test->transform().position()),
+                      1e-4f);
+            EXPECT_FALSE(game::GameManager::instance->gamePaused);
+        }
+    }
 }
 
 TEST(ToolsOffline, without_network_each_hammer_use_raises_the_price_by_30) {

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <engine/app/Engine.hpp>
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
@@ -8,6 +6,7 @@
 #include <engine/platform/HostBridge.hpp>
 #include <engine/platform/Network.hpp>
 #include <engine/store/PreferenceStore.hpp>
+#include <game/board/CameraFit.hpp>
 #include <game/board/CameraManager.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
@@ -77,10 +76,8 @@ engine::Bounds GameManager::collidersBox() const {
 float GameManager::calculateOrth() const {
     engine::Bounds box = collidersBox();
     box.expand(0.5f);
-    const float width = box.size.x;
-    const float pixelWidth = static_cast<float>(cam ? cam->pixelWidth() : 1);
-    const float pixelHeight = static_cast<float>(cam ? cam->pixelHeight() : 1);
-    return 0.5f * std::max(width * pixelHeight / pixelWidth, width);
+    return CameraFit::fitWidth(box.size.x, cam ? cam->pixelWidth() : 1,
+                               cam ? cam->pixelHeight() : 1);
 }
 
 glm::vec3 GameManager::scale() const {

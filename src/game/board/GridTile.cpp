@@ -21,22 +21,8 @@ void GridTile::Reset() {
 }
 
 void GridTile::SetFindDirection(FindDirection direction) {
-    switch (direction) {
-        case FindDirection::left:
-            findDirection = FindDirection::right;
-            break;
-        case FindDirection::right:
-            findDirection = FindDirection::left;
-            break;
-        case FindDirection::top:
-            findDirection = FindDirection::bottom;
-            break;
-        case FindDirection::bottom:
-            findDirection = FindDirection::top;
-            break;
-        case FindDirection::root:
-            findDirection = FindDirection::root;
-            break;
+    if (const std::optional<FindDirection> back = opposite(direction)) {
+        findDirection = *back;
     }
 }
 

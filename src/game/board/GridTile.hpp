@@ -5,13 +5,14 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <engine/core/Object.hpp>
+#include <game/board/BoardView.hpp>
 #include <game/dice/Dice.hpp>
 
 namespace game {
 
 class GridTile : public engine::ComponentOf<GridTile> {
   public:
-    enum class FindDirection { left = 0, right = 1, top = 2, bottom = 3, root = 4 };
+    using FindDirection = game::FindDirection;
 
     // The most recently created tile; nothing depends on which one it is.
     static inline engine::Instance<GridTile> instance;
@@ -27,6 +28,7 @@ class GridTile : public engine::ComponentOf<GridTile> {
     void awake() override { instance.overwrite(this); }
 
     void SetIndexes(int t, int r);
+    TilePosition position() const { return {tileIndex, rowIndex}; }
     bool isEmpty() const { return tileValue == 0; }
     // Destroys the die on the tile (if any) and empties it.
     void Reset();

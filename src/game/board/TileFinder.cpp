@@ -1,46 +1,89 @@
-#include <game/board/GameManager.hpp>
+#include <game/board/BoardTiles.hpp>
 #include <game/board/TileFinder.hpp>
 
 namespace game::TileFinder {
 
 namespace {
 
-constexpr int kLast = 4;  // the board is 5 x 5
-
-// The tile at (column, row) when both are on the board, else null.
-GridTile* at(int column, int row) {
-    if (column < 0 || column > kLast || row < 0 || row > kLast) {
-        return nullptr;
+std::optional<TilePosition> offset(TilePosition at, int columns, int rows) {
+    const TilePosition next{at.column + columns, at.row + rows};
+    if (next.column < 0 || next.column >= kBoardSize || next.row < 0 || next.row >= kBoardSize) {
+        return std::nullopt;
     }
-    const auto& rows = GameManager::instance->gridRowsContainer->gridRows;
-    return rows[static_cast<std::size_t>(row)]->tiles[static_cast<std::size_t>(column)].get();
+    return next;
+}
+
+// The game board's tile at a position found by a pure lookup, or null.
+GridTile* tileAt(const std::optional<TilePosition>& at) {
+    return at ? BoardTiles::at(*at) : nullptr;
 }
 
 }  // namespace
 
+std::optional<TilePosition> FindLeft(TilePosition at) {
+    return offset(at, -1, 0);
+}
+std::optional<TilePosition> FindRight(TilePosition at) {
+    return offset(at, 1, 0);
+}
+std::optional<TilePosition> FindTop(TilePosition at) {
+    return offset(at, 0, -1);
+}
+std::optional<TilePosition> FindBottom(TilePosition at) {
+    return offset(at, 0, 1);
+}
+std::optional<TilePosition> FindTopLeft(TilePosition at) {
+    return offset(at, -1, -1);
+}
+std::optional<TilePosition> FindTopRight(TilePosition at) {
+    return offset(at, 1, -1);
+}
+std::optional<TilePosition> FindBottomLeft(TilePosition at) {
+    return offset(at, -1, 1);
+}
+std::optional<TilePosition> FindBottomRight(TilePosition at) {
+    return offset(at, 1, 1);
+}
+
+std::optional<TilePosition> Find(TilePosition at, FindDirection direction) {
+    switch (direction) {
+        case FindDirection::left:
+            return FindLeft(at);
+        case FindDirection::right:
+            return FindRight(at);
+        case FindDirection::top:
+            return FindTop(at);
+        case FindDirection::bottom:
+            return FindBottom(at);
+        case FindDirection::root:
+            break;
+    }
+    return std::nullopt;
+}
+
 GridTile* FindLeft(int TileIndex, int RowIndex) {
-    return at(TileIndex - 1, RowIndex);
+    return tileAt(FindLeft(TilePosition{TileIndex, RowIndex}));
 }
 GridTile* FindRight(int TileIndex, int RowIndex) {
-    return at(TileIndex + 1, RowIndex);
+    return tileAt(FindRight(TilePosition{TileIndex, RowIndex}));
 }
 GridTile* FindTop(int TileIndex, int RowIndex) {
-    return at(TileIndex, RowIndex - 1);
+    return tileAt(FindTop(TilePosition{TileIndex, RowIndex}));
 }
 GridTile* FindBottom(int TileIndex, int RowIndex) {
-    return at(TileIndex, RowIndex + 1);
+    return tileAt(FindBottom(TilePosition{TileIndex, RowIndex}));
 }
 GridTile* FindTopLeft(int TileIndex, int RowIndex) {
-    return at(TileIndex - 1, RowIndex - 1);
+    return tileAt(FindTopLeft(TilePosition{TileIndex, RowIndex}));
 }
 GridTile* FindTopRight(int TileIndex, int RowIndex) {
-    return at(TileIndex + 1, RowIndex - 1);
+    return tileAt(FindTopRight(TilePosition{TileIndex, RowIndex}));
 }
 GridTile* FindBottomLeft(int TileIndex, int RowIndex) {
-    return at(TileIndex - 1, RowIndex + 1);
+    return tileAt(FindBottomLeft(TilePosition{TileIndex, RowIndex}));
 }
 GridTile* FindBottomRight(int TileIndex, int RowIndex) {
-    return at(TileIndex + 1, RowIndex + 1);
+    return tileAt(FindBottomRight(TilePosition{TileIndex, RowIndex}));
 }
 
 }  // namespace game::TileFinder

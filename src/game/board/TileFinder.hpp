@@ -1,10 +1,25 @@
-// The tile next to a given tile in one of eight directions, by grid index, or null at the
-// board's edge. "Top" is the row above on screen (smaller row index).
+// The tile next to a given tile in one of eight directions, by grid index, or none at the
+// board's edge. "Top" is the row above on screen (smaller row index). Each lookup has a pure form
+// over positions and a form that gives the game board's tile there.
 #pragma once
 
+#include <optional>
+
+#include <game/board/BoardView.hpp>
 #include <game/board/GridTile.hpp>
 
 namespace game::TileFinder {
+
+std::optional<TilePosition> FindLeft(TilePosition at);
+std::optional<TilePosition> FindRight(TilePosition at);
+std::optional<TilePosition> FindTop(TilePosition at);
+std::optional<TilePosition> FindBottom(TilePosition at);
+std::optional<TilePosition> FindTopLeft(TilePosition at);
+std::optional<TilePosition> FindTopRight(TilePosition at);
+std::optional<TilePosition> FindBottomLeft(TilePosition at);
+std::optional<TilePosition> FindBottomRight(TilePosition at);
+// The orthogonal neighbour one step in `direction`; none for root.
+std::optional<TilePosition> Find(TilePosition at, FindDirection direction);
 
 GridTile* FindLeft(int TileIndex, int RowIndex);
 GridTile* FindRight(int TileIndex, int RowIndex);

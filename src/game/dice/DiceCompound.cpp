@@ -8,7 +8,6 @@
 #include <engine/input/Input.hpp>
 #include <engine/math/Motion.hpp>
 #include <engine/render/Camera.hpp>
-#include <engine/render/Screen.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
 #include <game/board/CameraManager.hpp>
@@ -17,6 +16,7 @@
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DragStep.hpp>
+#include <game/dice/DropRule.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/screens/SoundManager.hpp>
 
@@ -38,14 +38,30 @@ float frameTime() {
 // [SECTION] set-up and the per-frame input
 
 void DiceCompound::start() {
-    dragUpperOffset =
-        dragUpperOffsetPercentage * static_cast<float>(engine::Screen::height()) / 100.0f;
-    if (engine::Camera* camera = engine::Camera::main(); camera && test) {
-        const glm::vec3 anchor = test->transform().position();
-        compoundStartPosition = camera->worldToScreenPoint({anchor.x, anchor.y, 0.0f});
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        dragUpperOffset = liftPixels(*camera, dragUpperOffsetPercentage);
+        takeStartPosition(*camera);
     }
     rotationVector = transform().localEulerAngles;
     targetRotation = rotationVector;
+}
+
+void DiceCompound::takeStartPosition(const engine::Camera& camera) {
+    if (test) {
+        const glm::vec3 anchor = test->transform().position();
+        compoundStartPosition = camera.worldToScreenPoint({anchor.x, anchor.y, 0.0f});
+    }
+}
+
+void DiceCompound::onScreenRefit(const ScreenView& before) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        return;
+    }
+    takeStartPosition(*camera);
+    grabStartingMousePosition = before.carry(grabStartingMousePosition, *camera);
+    dragOffset = before.carry(dragOffset, *camera);
+    dragUpperOffset = liftPixels(*camera, dragUpperOffsetPercentage);
 }
 
 glm::vec3 DiceCompound::startWorldPoint() const {
@@ -59,16 +75,17 @@ glm::vec3 DiceCompound::pointerScreenPoint() const {
 }
 
 void DiceCompound::update() {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera || !CameraManager::instance ||
-        differs(camera->transform().position(), CameraManager::instance->originalPosition)) {
+    const engine::Input& input = engine::Engine::current().input();
+    // A press the compound does not take (while it turns, drops or is paused) still ends the
+    // previous press: its release must not drop or turn the compound.
+    if (input.pointerDown()) {
+        canDrag = false;
+    }
+    if (!CameraManager::mainCameraAtRest()) {
         return;
     }
     if (differs(rotationVector, targetRotation)) {
-        if (test) {
-            const glm::vec3 anchor = test->transform().position();
-            compoundStartPosition = camera->worldToScreenPoint({anchor.x, anchor.y, 0.0f});
-        }
+        takeStartPosition(*engine::Camera::main());
         RotateCompound();
         return;
     }
@@ -76,7 +93,6 @@ void DiceCompound::update() {
     if (isDropping || (GameManager::instance && GameManager::instance->gamePaused)) {
         return;
     }
-    const engine::Input& input = engine::Engine::current().input();
     if (input.pointerDown()) {
         canDrag = MouseNearTheCompound();
         grabStartingMousePosition = pointerScreenPoint();
@@ -168,21 +184,20 @@ void DiceCompound::EnableRotationEffect(bool value) {
 
 engine::Routine DiceCompound::DropCompound() {
     std::vector<DistancedTile> found;
+    std::vector<DropTarget> targets;
     for (const engine::Ref<Dice>& die : dices) {
         if (die) {
-            found.push_back(FindNearestTile::find(die->transform().position()));
+            const DistancedTile& nearest =
+                found.emplace_back(FindNearestTile::find(die->transform().position()));
+            DropTarget& target = targets.emplace_back();
+            target.distance = nearest.distance;
+            if (nearest.tile) {
+                target.tile = nearest.tile->position();
+                target.empty = nearest.tile->isEmpty();
+            }
         }
     }
-    bool accepted = false;
-    if (found.size() == 1) {
-        accepted =
-            found[0].tile && found[0].tile->isEmpty() && found[0].distance <= minDropDistance;
-    } else if (found.size() == 2) {
-        accepted = found[0].tile && found[1].tile && found[0].tile != found[1].tile &&
-                   found[0].tile->isEmpty() && found[1].tile->isEmpty() &&
-                   found[0].distance <= minDropDistance;
-    }
-    if (!accepted) {
+    if (!DropAccepted(targets, minDropDistance)) {
         if (dragOffset > 0.0f) {
             playSoundEffect(6);
             ResetCompoundPosition();
@@ -233,31 +248,36 @@ void DiceCompound::StopDrop() {
     }
 }
 
+bool DiceCompound::dropInProgress() const {
+    return isDropping || drop_.running();
+}
+
 bool DiceCompound::isBusy() const {
-    return isDropping || drop_.running() || flying_ || differs(rotationVector, targetRotation);
+    return dropInProgress() || flight_.running() || flyOut_.running() ||
+           differs(rotationVector, targetRotation);
 }
 
 // [SECTION] returning to the start
 
 void DiceCompound::ResetCompoundPosition() {
-    flying_ = true;
-    engine::Tweens::moveToAtSpeed(gameObject(), startWorldPoint(), 40.0f)
-        .ease(engine::Ease::Linear)
-        .onComplete([self = engine::Ref<DiceCompound>(this)] {
-            if (self) {
-                self->CleanData();
-            }
-        });
+    flight_ = engine::Tweens::moveToAtSpeed(gameObject(), startWorldPoint(), 40.0f)
+                  .ease(engine::Ease::Linear)
+                  .onComplete([self = engine::Ref<DiceCompound>(this)] {
+                      if (self) {
+                          self->CleanData();
+                      }
+                  });
 }
 
 void DiceCompound::CleanData() {
-    flying_ = false;
     Moved = false;
     dragOffset = 0.0f;
     EnableRotationEffect(true);
 }
 
 void DiceCompound::ResetPosition() {
+    // A snap ends a flight back under way (a trash use while the compound flies back).
+    flight_.kill();
     Moved = false;
     dragOffset = 0.0f;
     transform().setPosition(startWorldPoint());
@@ -338,14 +358,13 @@ void DiceCompound::RespawnDiceCompound(int type) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         length += glm::distance(points[i - 1], points[i]);
     }
-    flying_ = true;
-    engine::Tweens::movePath(gameObject(), points, length / 15.0f)
-        .ease(engine::Ease::Linear)
-        .onComplete([self = engine::Ref<DiceCompound>(this)] {
-            if (self) {
-                self->FlyComplete();
-            }
-        });
+    flyOut_ = engine::Tweens::movePath(gameObject(), points, length / 15.0f)
+                  .ease(engine::Ease::Linear)
+                  .onComplete([self = engine::Ref<DiceCompound>(this)] {
+                      if (self) {
+                          self->FlyComplete();
+                      }
+                  });
     engine::Tweens::rotateTo(gameObject(), 90.0f, 0.5).ease(engine::Ease::OutExpo);
 }
 

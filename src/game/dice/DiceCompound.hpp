@@ -11,8 +11,11 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
+#include <engine/render/Camera.hpp>
+#include <engine/tween/Tween.hpp>
 #include <engine/ui/Button.hpp>
 #include <game/board/DistancedTile.hpp>
+#include <game/board/ScreenView.hpp>
 #include <game/dice/Dice.hpp>
 
 namespace game {
@@ -67,6 +70,12 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     // board under it.
     void StopDrop();
 
+    // Carries what is kept in screen pixels (start point, grab point, lift) over to a new fit of
+    // the camera; `before` is the view they were taken under.
+    void onScreenRefit(const ScreenView& before);
+
+    // Whether an accepted drop is being placed, merged or followed by the next compound.
+    bool dropInProgress() const;
     // Whether the compound is busy: dropping, merging, turning or flying.
     bool isBusy() const;
 
@@ -79,6 +88,7 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     void CleanData();
     void FlyComplete();
     void destroyDice();
+    void takeStartPosition(const engine::Camera& camera);
     glm::vec3 startWorldPoint() const;
     glm::vec3 pointerScreenPoint() const;
     engine::Routine DropCompound();
@@ -86,7 +96,8 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
                               std::vector<DistancedTile> tileDrop);
 
     engine::RoutineHandle drop_;
-    bool flying_ = false;
+    engine::Tween flight_;  // the flight back to the start
+    engine::Tween flyOut_;  // the flight into the trash can
 };
 
 }  // namespace game

@@ -6,6 +6,10 @@
 
 namespace game {
 
+float liftPixels(const engine::Camera& camera, float percentage) {
+    return percentage * static_cast<float>(camera.pixelHeight()) / 100.0f;
+}
+
 DragStep dragStep(const engine::Camera& camera, const glm::vec3& start, const glm::vec3& grab,
                   const glm::vec2& pointer, float dragOffset, float upperOffset,
                   float grabMinDistance, float animationTime, float frameTime) {

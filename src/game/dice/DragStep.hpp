@@ -18,6 +18,9 @@ struct DragStep {
     float dragOffset;         // the lift after this step, in pixels
 };
 
+// The lift height in pixels: `percentage` of the screen's height.
+float liftPixels(const engine::Camera& camera, float percentage);
+
 DragStep dragStep(const engine::Camera& camera, const glm::vec3& start, const glm::vec3& grab,
                   const glm::vec2& pointer, float dragOffset, float upperOffset,
                   float grabMinDistance, float animationTime, float frameTime);

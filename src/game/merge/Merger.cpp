@@ -7,6 +7,7 @@
 #include <engine/render/Renderer.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
+#include <game/board/BoardTiles.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/TileFinder.hpp>
 #include <game/dice/DicePointHandler.hpp>
@@ -31,16 +32,28 @@ int topValue() {
 
 }  // namespace
 
-std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list) {
-    std::vector<GridTile*> result;
+std::vector<std::size_t> ReOrderTiletocheckList(const std::vector<int>& values) {
+    std::vector<std::size_t> order;
     int m = 999;
-    for (GridTile* t : list) {
-        if (t->tileValue > m) {
-            result.push_back(t);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] > m) {
+            order.push_back(i);
         } else {
-            result.insert(result.begin(), t);
-            m = t->tileValue;
+            order.insert(order.begin(), i);
+            m = values[i];
         }
+    }
+    return order;
+}
+
+std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list) {
+    std::vector<int> values;
+    for (const GridTile* t : list) {
+        values.push_back(t->tileValue);
+    }
+    std::vector<GridTile*> result;
+    for (const std::size_t i : ReOrderTiletocheckList(values)) {
+        result.push_back(list[i]);
     }
     return result;
 }
@@ -162,20 +175,9 @@ engine::Routine Merger::mergeEffect(engine::Ref<GridTile> tile,
 }
 
 GridTile* Merger::findRootByTarget(const GridTile& target) const {
-    const int c = target.tileIndex, r = target.rowIndex;
-    switch (target.findDirection) {
-        case Direction::left:
-            return TileFinder::FindLeft(c, r);
-        case Direction::right:
-            return TileFinder::FindRight(c, r);
-        case Direction::top:
-            return TileFinder::FindTop(c, r);
-        case Direction::bottom:
-            return TileFinder::FindBottom(c, r);
-        case Direction::root:
-            break;
-    }
-    return nullptr;
+    const std::optional<TilePosition> root =
+        TileFinder::Find(target.position(), target.findDirection);
+    return root ? BoardTiles::at(*root) : nullptr;
 }
 
 bool Merger::IsTileInFollowList(const GridTile& tile,

@@ -14,8 +14,11 @@
 
 namespace game {
 
-// The checking order: a tile not above the smallest value seen so far goes to the front, any
-// other to the back. For the one or two tiles of a drop: lower value first, on a tie the second.
+// The checking order over the tiles' values, as indexes into them: a tile not above the smallest
+// value seen so far goes to the front, any other to the back. For the one or two tiles of a drop:
+// lower value first, on a tie the second.
+std::vector<std::size_t> ReOrderTiletocheckList(const std::vector<int>& values);
+// The same order applied to tiles, by their values.
 std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list);
 
 class Merger : public engine::ComponentOf<Merger> {

@@ -5,12 +5,25 @@
 
 #include <vector>
 
+#include <game/board/BoardView.hpp>
 #include <game/board/GridTile.hpp>
 
 namespace game::TileChecker {
 
-// Breadth-first; the start tile first, then the tiles in the order taken (neighbours examined
-// left, right, top, bottom). The start tile's own mark is left as it was.
+// A tile of a group and the step by which the search reached it (root for the start tile).
+struct MatchedTile {
+    TilePosition position;
+    FindDirection step = FindDirection::root;
+
+    bool operator==(const MatchedTile&) const = default;
+};
+
+// Breadth-first over a board view: the start tile first, then the tiles in the order taken
+// (neighbours examined left, right, top, bottom).
+std::vector<MatchedTile> GetMatchingTileList(const BoardView& board, TilePosition start);
+
+// The same search on the game board; every tile taken after the start records the way back
+// (SetFindDirection with its step). The start tile's own mark is left as it was.
 std::vector<GridTile*> GetMatchingTileList(GridTile& targetTile);
 
 }  // namespace game::TileChecker

@@ -8,7 +8,6 @@
 #include <engine/math/Motion.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/ClipAnimation.hpp>
-#include <engine/render/Screen.hpp>
 #include <engine/tween/Tween.hpp>
 #include <game/board/CameraManager.hpp>
 #include <game/board/FindNearestTile.hpp>
@@ -58,22 +57,26 @@ void ExplodeSkill::start() {
     // starts, and the start point is kept in screen pixels.
     if (const engine::Camera* camera = engine::Camera::main()) {
         skillButtonStartPosition = camera->worldToScreenPoint(transform().position());
+        dragUpperOffset = liftPixels(*camera, dragUpperOffsetPercentage);
     }
     ScoreHandler::instance->LoadFristUseExplodeSkil();
-    dragUpperOffset =
-        dragUpperOffsetPercentage * static_cast<float>(engine::Screen::height()) / 100.0f;
     if (GameManager::instance->skillCount > 0 && tip) {
         tip->setActive(ScoreHandler::instance->fristUseExplodeSkill != "true");
     }
 }
 
+void ExplodeSkill::onScreenRefit(const ScreenView& before) {
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        skillButtonStartPosition = before.carry(skillButtonStartPosition, *camera);
+        grabStartingMousePosition = before.carry(grabStartingMousePosition, *camera);
+        dragOffset = before.carry(dragOffset, *camera);
+        dragUpperOffset = liftPixels(*camera, dragUpperOffsetPercentage);
+    }
+}
+
 void ExplodeSkill::update() {
-    const engine::Camera* camera = engine::Camera::main();
     GameManager& manager = *GameManager::instance;
-    const glm::vec3 d =
-        camera ? camera->transform().position() - CameraManager::instance->originalPosition
-               : glm::vec3(1.0f);
-    if (!camera || glm::dot(d, d) >= 1e-10f || manager.gamePaused) {
+    if (!CameraManager::mainCameraAtRest() || manager.gamePaused) {
         return;
     }
     const engine::Input& input = engine::Engine::current().input();
@@ -83,7 +86,7 @@ void ExplodeSkill::update() {
         grabStartingMousePosition = {pointer.x, pointer.y, 0.0f};
         // A row cleared while a drop or cascade runs would empty tiles the cascade still checks.
         if (canDrag && manager.skillCount >= 1 && manager.canDragSkill &&
-            !ToolDisplay::boardAtRest()) {
+            ToolDisplay::dropUnderWay()) {
             playSoundEffect(6);
             canDrag = false;
         }

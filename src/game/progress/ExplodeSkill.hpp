@@ -15,6 +15,7 @@
 #include <engine/ui/Button.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/board/GridTile.hpp>
+#include <game/board/ScreenView.hpp>
 
 namespace game {
 
@@ -63,6 +64,9 @@ class ExplodeSkill : public engine::ComponentOf<ExplodeSkill> {
     void hideAllUI(bool state);
     // Flies the bomb back to its start.
     void ResetCompoundPosition();
+    // Carries what is kept in screen pixels (start point, grab point, lift) over to a new fit of
+    // the camera; `before` is the view they were taken under.
+    void onScreenRefit(const ScreenView& before);
     // Whether a bomb position lies inside the board box (edges count as outside).
     bool insideBoard(const glm::vec3& position) const;
 

@@ -12,19 +12,10 @@
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/progress/ToolDisplay.hpp>
+#include <game/screens/NumberText.hpp>
 #include <game/screens/SoundManager.hpp>
 
 namespace game {
-
-namespace {
-
-void setNumber(const engine::Ref<engine::TextRenderer>& text, int value) {
-    if (text) {
-        text->text = std::to_string(value);
-    }
-}
-
-}  // namespace
 
 void InGameGUI::awake() {
     instance.claim(this);
@@ -60,7 +51,7 @@ void InGameGUI::OnCilckHammer() {
     GameManager& manager = *GameManager::instance;
     ScoreHandler& score = *ScoreHandler::instance;
     // A press while a drop or a cascade is under way would take dice the cascade still uses.
-    if (score.specialPoints < manager.HammerPrice || !ToolDisplay::boardAtRest()) {
+    if (score.specialPoints < manager.HammerPrice || ToolDisplay::dropUnderWay()) {
         playSoundEffect(6);
         return;
     }
@@ -94,7 +85,7 @@ void InGameGUI::OnTrashButtonClick() {
     ScoreHandler& score = *ScoreHandler::instance;
     // The compound still lists the dice of a drop in progress; discarding it then would destroy
     // dice that lie on the board.
-    if (score.specialPoints < manager.trashPrice || !ToolDisplay::boardAtRest()) {
+    if (score.specialPoints < manager.trashPrice || ToolDisplay::dropUnderWay()) {
         playSoundEffect(6);
         return;
     }

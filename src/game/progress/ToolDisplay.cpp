@@ -7,8 +7,8 @@
 
 namespace game::ToolDisplay {
 
-bool boardAtRest() {
-    return !DiceCompound::instance || !DiceCompound::instance->isBusy();
+bool dropUnderWay() {
+    return DiceCompound::instance && DiceCompound::instance->dropInProgress();
 }
 
 void setSkillChildShown(bool shown) {

@@ -1,13 +1,15 @@
-// Small steps the tools share: whether the board is at rest for a tool, the bomb place's second
-// child (hidden while hammer mode is on), and the sorting order of a die's face.
+// Small steps the tools share: whether a drop keeps the tools off the board, the bomb place's
+// second child (hidden while hammer mode is on), and the sorting order of a die's face.
 #pragma once
 
 #include <engine/core/GameObject.hpp>
 
 namespace game::ToolDisplay {
 
-// No drop, cascade, turn or flight of the compound is under way.
-bool boardAtRest();
+// A drop and its cascade are under way: the cascade still reads the dropped tiles and the
+// compound still lists the dropped dice, so the tools are refused meanwhile. A turn or a flight
+// back of the compound does not count: the tools work then.
+bool dropUnderWay();
 // Shows or hides the second child of the scene object named "Skill", when there is one.
 void setSkillChildShown(bool shown);
 // Draws the die above (3) or with (1) the board.

@@ -1,10 +1,9 @@
-#include <string>
-
 #include <engine/core/GameObject.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/LanguageHelper.hpp>
+#include <game/screens/NumberText.hpp>
 
 namespace game {
 
@@ -36,15 +35,10 @@ void GameOver::show() {
     gameObject().setActive(true);
     slideIn();
     if (const ScoreHandler* handler = ScoreHandler::instance.get()) {
-        const auto write = [](const engine::Ref<engine::TextRenderer>& text, int value) {
-            if (text) {
-                text->text = std::to_string(value);
-            }
-        };
-        write(ScoreText, handler->score);
-        write(mergedText, handler->secondaryScore);
-        write(coinsText, handler->specialPoints);
-        write(HighScore, handler->highScore);
+        setNumber(ScoreText, handler->score);
+        setNumber(mergedText, handler->secondaryScore);
+        setNumber(coinsText, handler->specialPoints);
+        setNumber(HighScore, handler->highScore);
     }
 }
 

@@ -6,17 +6,12 @@
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOverGUI.hpp>
+#include <game/screens/NumberText.hpp>
 #include <game/screens/SoundManager.hpp>
 
 namespace game {
 
 namespace {
-
-void setNumber(const engine::Ref<engine::TextRenderer>& text, int value) {
-    if (text) {
-        text->text = std::to_string(value);
-    }
-}
 
 // A sprite of the cut of a picture, owning the texture made for it: the texture goes when the
 // last holder of the sprite lets it go (one kept past its engine frees nothing: the backend and

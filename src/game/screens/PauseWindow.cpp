@@ -43,11 +43,8 @@ void PauseWindow::show() {
 }
 
 void PauseWindow::hide(bool restart) {
-    if (closing_) {
-        return;
-    }
-    closing_ = true;
     playSoundEffect(0);
+    ++slidesOut_;
     slideOut([self = engine::Ref<PauseWindow>(this), restart] {
         if (!self) {
             return;
@@ -55,10 +52,13 @@ void PauseWindow::hide(bool restart) {
         if (restart && GameManager::instance) {
             GameManager::instance->RestartGame(1);
         }
+        // The window is gone, and the game unpaused, once its last slide-out has ended.
+        if (--self->slidesOut_ > 0) {
+            return;
+        }
         if (GameManager::instance) {
             GameManager::instance->gamePaused = false;
         }
-        self->closing_ = false;
         self->gameObject().setActive(false);
     });
 }

@@ -1,0 +1,15 @@
+// The game board as the game controller's rows hold it: the tile at a position, and the tiles'
+// values as a plain board view for the pure rules.
+#pragma once
+
+#include <game/board/BoardView.hpp>
+#include <game/board/GridTile.hpp>
+
+namespace game::BoardTiles {
+
+// The tile at a position, or null off the board or while there is no board.
+GridTile* at(TilePosition position);
+// The values of every tile; empty while there is no board.
+BoardView view();
+
+}  // namespace game::BoardTiles
