@@ -1,24 +1,28 @@
-// Runs the game headless and drives it the way a player does, through real pointer input: the
-// shared machinery of scenario runs, the bot and the game's end-to-end tests. Also sets up
-// positions for scenarios (the board, the waiting compound) and reads the state back.
+// A headless game and a player at it: the engine with the game booted into its game scene, and
+// the harness's parts wired to it, each doing one job: the frame runner, the pointer input, the
+// player's actions, the scenario set-up, the state printer and the invariant checker. Scenario
+// runs, the bot and the game's tests drive the game through it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
+#include "BoardValues.hpp"
+#include "DriverError.hpp"
+#include "FrameRunner.hpp"
+#include "InvariantChecker.hpp"
+#include "PlayerActions.hpp"
+#include "PointerInput.hpp"
+#include "ScenarioSetup.hpp"
+#include "StatePrinter.hpp"
 
 namespace engine {
-class Engine;
 class Button;
+class Engine;
 }  // namespace engine
 
 namespace game {
@@ -28,94 +32,72 @@ class GridTile;
 
 namespace cli {
 
-// A scenario step that cannot be carried out, or a broken invariant.
-class DriverError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-using BoardValues = std::array<std::array<int, 5>, 5>;  // [row][column], 0 = empty
-
 class GameDriver {
   public:
     struct Options {
         std::uint64_t seed = 0x5eed;
-        std::optional<std::filesystem::path> dataFolder;  // a throwaway folder when empty
+        std::optional<std::filesystem::path> dataFolder;    // a throwaway folder when empty
+        std::optional<std::filesystem::path> assetsFolder;  // the built-in one when empty
     };
 
     explicit GameDriver(Options options);
     ~GameDriver();
 
-    // Loads the game scene and runs until the first game has started and the game is idle.
+    // Loads the game scene and runs until the first game has started and the game is at rest.
+    // Anything that fails on the way is a StartError.
     void start();
     bool started() const { return started_; }
     void reseed(std::uint64_t seed);
 
     // --- time ---
-    void frame();
-    // Runs frames until the game is idle; fails after 60 simulated seconds.
-    void runUntilIdle();
-    void runSeconds(double seconds);
-    // No drop, merge, turn, flight or popup slide under way.
+    void frame() { runner_.frame(); }
+    void runUntilIdle() { runner_.runUntilIdle(); }
+    void runSeconds(double seconds) { runner_.runSeconds(seconds); }
     bool idle() const;
-    long long frames() const { return frames_; }
-    double simulatedSeconds() const;
+    long long frames() const { return runner_.frames(); }
+    double simulatedSeconds() const { return runner_.simulatedSeconds(); }
 
-    // --- a player's actions ---
-    // Drags the compound so that its first die rests (dx, dy) world units from the centre of
-    // tile (column, row), and releases it there.
-    void drop(int column, int row, float dx = 0.0f, float dy = 0.0f);
-    // The same drag and release, returning as soon as the pointer is released (the drop and
-    // its cascade are then under way).
-    void beginDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
-    // Presses and releases on the compound where it rests.
-    void tap();
-    // Presses and releases on a button, where the player sees it.
+    // --- a player's actions (PlayerActions) ---
+    void drop(int column, int row, float dx = 0.0f, float dy = 0.0f) {
+        actions_.drop(column, row, dx, dy);
+    }
+    void beginDrop(int column, int row, float dx = 0.0f, float dy = 0.0f) {
+        actions_.beginDrop(column, row, dx, dy);
+    }
+    void tap() { actions_.tap(); }
+    // Presses and releases on a button, where the player sees it, and runs until at rest.
     void click(const engine::Button& button);
-    // Presses and releases on the centre of a tile.
-    void tapTile(int column, int row);
-    // The hammer button, then the tile whose die it should remove.
-    void hammer(int column, int row);
-    // The trash button.
-    void trash();
-    // Drags the bomb over row `row` (at the board's middle column) and releases it there.
-    void bomb(int row);
-    // The pause button; the pause window's resume.
-    void pause();
-    void resume();
-    // A new game: the game-over popup's restart on a finished game, else pause and the pause
-    // window's restart.
-    void restart();
-    // Sets the coins (stored, as any change of coins is).
-    void setCoins(int coins);
+    void tapTile(int column, int row) { actions_.tapTile(column, row); }
+    void hammer(int column, int row) { actions_.hammer(column, row); }
+    void trash() { actions_.trash(); }
+    void bomb(int row) { actions_.bomb(row); }
+    void pause() { actions_.pause(); }
+    void resume() { actions_.resume(); }
+    void restart() { actions_.restart(); }
 
-    // --- set-up for scenarios ---
-    void setBoard(const BoardValues& values);
-    // Replaces the waiting compound by one die or a pair (left first).
-    void setNext(const std::vector<int>& values);
+    // --- set-up for scenarios (ScenarioSetup) ---
+    void setBoard(const BoardValues& values) { setup_.setBoard(values); }
+    void setNext(const std::vector<int>& values) { setup_.setNext(values); }
+    void setCoins(int coins) { setup_.setCoins(coins); }
 
     // --- reading ---
     game::GridTile& tile(int column, int row) const;
-    // Values of the dice waiting in the compound, left first.
     std::vector<int> waitingDice() const;
     bool gameOverShown() const;
     // The board and state lines, and the sound effects played since the previous call.
-    std::string print();
+    std::string print() { return printer_.print(); }
 
     engine::Engine& engine() { return *engine_; }
 
   private:
-    void checkInvariants() const;
-    glm::vec2 compoundStartPixel() const;
-    // Presses at `grab`, drags so that what is dragged (which rises `lift` pixels above the
-    // pointer once it leaves its start) ends at `target`, and releases there.
-    void dragAndRelease(glm::vec2 grab, glm::vec2 target, float lift,
-                        const std::function<float()>& currentLift);
-
     std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<game::GameSetup> setup_;
-    std::vector<int> sounds_;
-    long long frames_ = 0;
+    InvariantChecker checker_;
+    FrameRunner runner_;
+    PointerInput pointer_;
+    PlayerActions actions_;
+    ScenarioSetup setup_;
+    StatePrinter printer_;
+    std::unique_ptr<game::GameSetup> game_;
     bool started_ = false;
 };
 

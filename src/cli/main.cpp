@@ -1,9 +1,9 @@
 // The program: `quonterra [play]` opens the game window; `quonterra sim SCRIPT` runs a scenario
-// headless; `quonterra bot --games N` plays whole games headless.
-#include <cstdint>
-#include <fstream>
+// headless; `quonterra bot --games N` plays whole games headless. Bad arguments exit with 2.
+#include <exception>
+#include <functional>
 #include <iostream>
-#include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -11,35 +11,57 @@
 #include <CLI/CLI.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/app/WindowHost.hpp>
+#include <engine/platform/AssetsFolder.hpp>
 #include <engine/platform/DataFolder.hpp>
 #include <game/scenes/GameSetup.hpp>
 
-#include "Bot.hpp"
-#include "GameDriver.hpp"
-#include "Scenario.hpp"
+#include "Arguments.hpp"
+#include "HeadlessRuns.hpp"
 
 namespace {
 
+// Game time a window run may be asked to last before it quits: a day.
+constexpr double kMaxQuitAfterSeconds = 86400.0;
+constexpr long long kMaxGames = 1000000;
+
 struct CommonOptions {
-    std::uint64_t seed = 0x5eed;
+    std::string seed;
     std::string dataDir;
+    std::string assets;
 };
 
+// A CLI11 check from one of our rules: the rule's message is what the user reads.
+template <class Rule>
+CLI::Validator checkedBy(Rule rule) {
+    return CLI::Validator([rule](const std::string& text) { return rule(text).error; }, "");
+}
+
 void addCommonOptions(CLI::App& app, CommonOptions& common) {
-    app.add_option("--seed", common.seed, "Seed of the random source");
-    app.add_option("--data-dir", common.dataDir, "Folder that keeps the player's progress");
+    app.add_option("--seed", common.seed, "Seed of the random source (0 to 2^64 - 1)")
+        ->type_name("N")
+        ->check(checkedBy(cli::parseSeed));
+    app.add_option("--data-dir", common.dataDir, "Folder that keeps the player's progress")
+        ->type_name("DIR");
+    app.add_option("--assets", common.assets, "Folder of the game's assets (texts, fonts)")
+        ->type_name("DIR");
 }
 
-cli::GameDriver::Options driverOptions(const CommonOptions& common) {
-    cli::GameDriver::Options options;
-    options.seed = common.seed;
-    if (!common.dataDir.empty()) {
-        options.dataFolder = common.dataDir;
+// CLI11's own messages echo arguments whole: cut long words and escape control bytes.
+std::string readable(const std::string& message) {
+    std::istringstream words(message);
+    std::string out;
+    for (std::string word; words >> word;) {
+        out += (out.empty() ? "" : " ") + cli::shown(word);
     }
-    return options;
+    return out;
 }
 
-int play(const CommonOptions& common, const std::string& capture, std::optional<double> quitAfter) {
+std::string failureMessage(const CLI::App*, const CLI::Error& error) {
+    return "quonterra: " + readable(error.what()) + "\nRun with --help for more information.\n";
+}
+
+int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
+         const std::string& capture, std::optional<double> quitAfter) {
     const engine::DataFolderResult folder = engine::resolveDataFolder(common.dataDir);
     if (!folder.ok()) {
         std::cerr << "quonterra: " << folder.error << "\n";
@@ -53,7 +75,10 @@ int play(const CommonOptions& common, const std::string& capture, std::optional<
 
     engine::EngineConfig config;
     config.dataFolder = folder.path;
-    config.seed = common.seed;
+    config.assetsFolder = assets.path;
+    if (!common.seed.empty()) {
+        config.seed = cli::parseSeed(common.seed).value;
+    }
     std::unique_ptr<game::GameSetup> setup;
     return engine::runWindow(window, std::move(config), [&setup](engine::Engine& engine) {
         setup = std::make_unique<game::GameSetup>(engine);
@@ -61,71 +86,54 @@ int play(const CommonOptions& common, const std::string& capture, std::optional<
     });
 }
 
-int sim(const CommonOptions& common, const std::string& script) {
-    std::string text;
-    if (script == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream in(script, std::ios::binary);
-        if (!in) {
-            std::cerr << "quonterra: cannot read the scenario '" << script << "'\n";
-            return 2;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), {});
+cli::HeadlessOptions headlessOptions(const CommonOptions& common,
+                                     const engine::AssetsFolderResult& assets) {
+    cli::HeadlessOptions options;
+    if (!common.seed.empty()) {
+        options.seed = cli::parseSeed(common.seed).value;
     }
-    std::string out;
-    try {
-        const std::vector<cli::ScenarioCommand> commands = cli::parseScenario(text);
-        cli::GameDriver driver(driverOptions(common));
-        cli::runScenario(commands, driver, out);
-    } catch (const cli::ScenarioError& error) {
-        std::cout << out << std::flush;
-        std::cerr << error.what() << "\n";
-        return 2;
-    }
-    std::cout << out << std::flush;
-    return 0;
+    options.dataDir = common.dataDir;
+    options.assetsFolder = assets.path;
+    return options;
 }
 
-int bot(const CommonOptions& common, int games) {
-    try {
-        cli::GameDriver driver(driverOptions(common));
-        std::cout << cli::playGames(driver, games).line() << std::endl;
-    } catch (const cli::DriverError& error) {
-        std::cerr << "quonterra: bot: " << error.what() << "\n";
-        return 2;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Quonterra: drag dice onto a 5 x 5 board; three equal dice merge."};
     app.set_version_flag("--version", std::string("quonterra ") + QUONTERRA_VERSION);
+    app.failure_message(failureMessage);
     CommonOptions common;
     addCommonOptions(app, common);
 
     CLI::App* playCommand = app.add_subcommand("play", "Open the game window (the default)");
     std::string capture;
-    std::optional<double> quitAfter;
-    playCommand->add_option("--capture", capture,
-                            "Save what the window shows as a PNG when --quit-after is reached");
-    playCommand->add_option("--quit-after", quitAfter, "Quit after this many seconds of game time")
-        ->check(CLI::PositiveNumber);
+    std::string quitAfter;
+    playCommand
+        ->add_option("--capture", capture,
+                     "Save what the window shows as a PNG when --quit-after is reached")
+        ->type_name("FILE");
+    playCommand
+        ->add_option("--quit-after", quitAfter,
+                     "Quit after this many seconds of game time (at most a day)")
+        ->type_name("SECONDS")
+        ->check(checkedBy([](const std::string& text) {
+            return cli::parsePositiveSeconds(text, kMaxQuitAfterSeconds);
+        }));
     addCommonOptions(*playCommand, common);
 
     CLI::App* simCommand = app.add_subcommand("sim", "Run a scenario script headless ('-': stdin)");
     std::string script;
     simCommand->add_option("script", script, "The scenario file, or - for standard input")
+        ->type_name("SCRIPT")
         ->required();
     addCommonOptions(*simCommand, common);
 
     CLI::App* botCommand = app.add_subcommand("bot", "Play whole games headless");
-    int games = 1;
-    botCommand->add_option("--games", games, "How many games to play")
+    std::string games;
+    botCommand->add_option("--games", games, "How many games to play (1 to 1000000)")
         ->required()
-        ->check(CLI::Range(1, 1000000));
+        ->type_name("N")
+        ->check(checkedBy(
+            [](const std::string& text) { return cli::parseWholeNumber(text, 1, kMaxGames); }));
     addCommonOptions(*botCommand, common);
     app.require_subcommand(0, 1);
 
@@ -135,15 +143,38 @@ int main(int argc, char** argv) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
     }
+    const engine::AssetsFolderResult assets =
+        engine::findAssetsFolder(common.assets, engine::runningProgram(argv[0]),
+                                 QUONTERRA_ASSETS_DIR, game::GameSetup::requiredAssets());
+    if (!assets.ok()) {
+        std::cerr << "quonterra: " << assets.error << "\n";
+        return 2;
+    }
     if (simCommand->parsed()) {
-        return sim(common, script);
+        return cli::runSim(headlessOptions(common, assets), script, std::cin, std::cout, std::cerr);
     }
     if (botCommand->parsed()) {
-        return bot(common, games);
+        const int count = static_cast<int>(cli::parseWholeNumber(games, 1, kMaxGames).value);
+        return cli::runBot(headlessOptions(common, assets), count, std::cout, std::cerr);
     }
-    if (!capture.empty() && !quitAfter) {
+    if (!capture.empty() && quitAfter.empty()) {
         std::cerr << "quonterra: --capture needs --quit-after\n";
         return 2;
     }
-    return play(common, capture, quitAfter);
+    std::optional<double> seconds;
+    if (!quitAfter.empty()) {
+        seconds = cli::parsePositiveSeconds(quitAfter, kMaxQuitAfterSeconds).value;
+    }
+    return play(common, assets, capture, seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "quonterra: internal error: " << error.what() << "\n";
+        return 1;
+    }
 }

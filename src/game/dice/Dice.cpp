@@ -57,8 +57,13 @@ int GetRandomDiceValue(engine::Random& random, const DicePointHandler& range,
     return v;
 }
 
-void Dice::awake() {
-    SetRandomDiceValue();
+void Dice::Spawn(std::optional<int> value) {
+    if (value) {
+        diceValue = *value;
+        AssignFg();
+    } else {
+        SetRandomDiceValue();
+    }
     startRoutine(spawnAnimation());
 }
 

@@ -1,9 +1,10 @@
 // One die: a scene object whose whole-number value its face shows. A new die draws its value
-// from the value range and grows in; merges raise it. Dice wait in the compound, are dropped into
-// board tiles, and are destroyed when their tile is cleared.
+// from the value range (or takes one a set-up gives) and grows in; merges raise it. Dice wait in
+// the compound, are dropped into board tiles, and are destroyed when their tile is cleared.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -34,8 +35,10 @@ class Dice : public engine::ComponentOf<Dice> {
     glm::vec3 tempClickPosition{0.0f};
     engine::Ref<engine::BoxCollider2D> tempCollider2D;
 
-    // A new die draws its value and starts growing inside the call that creates it.
-    void awake() override;
+    // A new die takes its value and starts growing; the spawner calls it inside the call that
+    // creates the die. With no value given it draws one (SetRandomDiceValue). A given value is
+    // not a draw: the value range's record of the previous new die stays as it is.
+    void Spawn(std::optional<int> value);
     // Watches for the press that picks the hammer's target.
     void update() override;
 

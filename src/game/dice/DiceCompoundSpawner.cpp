@@ -5,6 +5,7 @@
 #include <game/board/GridMap.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/dice/DicePointHandler.hpp>
 #include <game/merge/TileChecker.hpp>
 #include <game/progress/ScoreHandler.hpp>
 
@@ -39,13 +40,36 @@ bool DiceCompoundSpawner::DoubleSpotAvailable() const {
     return false;
 }
 
-engine::GameObject* DiceCompoundSpawner::createDie(const engine::GameObject& dieTemplate,
-                                                   const engine::Ref<engine::GameObject>& spot) {
-    const glm::vec3 at = spot ? spot->transform().position() : compound->transform().position();
-    engine::GameObject& die = gameObject().scene().instantiate(dieTemplate, at, 0.0f);
-    die.transform().setParent(&compound->transform(), true);
-    die.tag = "None";
+engine::GameObject* DiceCompoundSpawner::CreateDie(const glm::vec3& at, std::optional<int> value) {
+    const engine::GameObject* dieTemplate = engine::Resources::current().load(kDiceTemplate);
+    if (!dieTemplate) {
+        return nullptr;
+    }
+    engine::GameObject& die = gameObject().scene().instantiate(*dieTemplate, at, 0.0f);
+    if (Dice* dice = die.getComponent<Dice>()) {
+        dice->Spawn(value);
+    }
     return &die;
+}
+
+void DiceCompoundSpawner::addToCompound(const engine::Ref<engine::GameObject>& spot,
+                                        std::optional<int> value) {
+    const glm::vec3 at = spot ? spot->transform().position() : compound->transform().position();
+    if (engine::GameObject* die = CreateDie(at, value)) {
+        die->transform().setParent(&compound->transform(), true);
+        die->tag = "None";
+    }
+}
+
+void DiceCompoundSpawner::placeCompound(const std::vector<std::optional<int>>& values) {
+    if (values.size() == 2) {
+        addToCompound(leftDiceSpot, values[0]);
+        addToCompound(rightDiceSpot, values[1]);
+        EnableRotationEffect(true);
+    } else {
+        addToCompound(centerDiceSpot, values.front());
+    }
+    DiceCompound::instance->FindDicesInCompound();
 }
 
 void DiceCompoundSpawner::SpawnDices(int Type) {
@@ -57,25 +81,28 @@ void DiceCompoundSpawner::SpawnDices(int Type) {
         startRoutine(GameManager::instance->GameOver());
         return;
     }
-    DiceCompound& holder = *DiceCompound::instance;
-    holder.ResetPosition();
+    DiceCompound::instance->ResetPosition();
 
     const GameManager& manager = *GameManager::instance;
     const int r = engine::World::current().random.Range(0, 101);
     const bool mayBeDouble = r <= manager.spawnerCompoundPercentage && DoubleSpotAvailable();
 
-    const engine::GameObject* dieTemplate = engine::Resources::current().load(kDiceTemplate);
-    if (!dieTemplate || !compound) {
+    if (!engine::Resources::current().load(kDiceTemplate) || !compound) {
         return;
     }
-    if (Type != GameManager::SINGLE_DICE_TYPE && mayBeDouble) {
-        createDie(*dieTemplate, leftDiceSpot);
-        createDie(*dieTemplate, rightDiceSpot);
-        EnableRotationEffect(true);
-    } else {
-        createDie(*dieTemplate, centerDiceSpot);
+    const bool pair = Type != GameManager::SINGLE_DICE_TYPE && mayBeDouble;
+    placeCompound(std::vector<std::optional<int>>(pair ? 2 : 1));
+}
+
+void DiceCompoundSpawner::SpawnDices(const std::vector<int>& values) {
+    if (values.empty() || values.size() > 2 || !compound || !DiceCompound::instance) {
+        return;
     }
-    holder.FindDicesInCompound();
+    DiceCompound::instance->ResetPosition();
+    placeCompound(std::vector<std::optional<int>>(values.begin(), values.end()));
+    if (DicePointHandler::instance) {
+        DicePointHandler::instance->SetTempLastDiceScore(values.back());
+    }
 }
 
 }  // namespace game

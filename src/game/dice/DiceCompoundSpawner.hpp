@@ -1,7 +1,13 @@
 // Creates the next compound at the spawn spot: one die, or a pair side by side when the board
 // has two neighbouring empty tiles and the draw allows it. When no tile is empty it starts the
-// game-over routine instead.
+// game-over routine instead. Every die of the game is made here, with a drawn value or, for
+// set-ups and replays, a given one.
 #pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
@@ -24,13 +30,22 @@ class DiceCompoundSpawner : public engine::ComponentOf<DiceCompoundSpawner> {
     void awake() override;
 
     void SpawnDices(int Type);
+    // The next compound with given values instead of drawn ones: one die at the centre spot or
+    // a pair (left first). The last value counts as the previous new die's, as a drawn one
+    // would, so the draw after it does not repeat it. Nothing is drawn from the random source.
+    void SpawnDices(const std::vector<int>& values);
+    // A die made from the template at `at` (no rotation, no parent), growing in: with the given
+    // value, or with a drawn one when none is given. Nullptr when the template is missing.
+    engine::GameObject* CreateDie(const glm::vec3& at, std::optional<int> value);
     bool SpotsAvailable() const;
     bool DoubleSpotAvailable() const;
     void EnableRotationEffect(bool value);
 
   private:
-    engine::GameObject* createDie(const engine::GameObject& dieTemplate,
-                                  const engine::Ref<engine::GameObject>& spot);
+    // Places one die per value (a pair at the left and right spots, else one at the centre)
+    // in the compound, and lets the compound collect them.
+    void placeCompound(const std::vector<std::optional<int>>& values);
+    void addToCompound(const engine::Ref<engine::GameObject>& spot, std::optional<int> value);
 };
 
 }  // namespace game

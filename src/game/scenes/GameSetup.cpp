@@ -20,4 +20,8 @@ void GameSetup::boot() {
     engine_->world().scenes.loadScene("Game");
 }
 
+std::vector<std::filesystem::path> GameSetup::requiredAssets() {
+    return {"Lang/English.txt"};
+}
+
 }  // namespace game

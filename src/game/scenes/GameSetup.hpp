@@ -2,7 +2,9 @@
 // position, and the art they use.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <game/art/Art.hpp>
 
@@ -21,6 +23,10 @@ class GameSetup {
     void boot();
 
     const art::Art& art() const { return *art_; }
+
+    // The asset files the game cannot run without, relative to the assets folder: the English
+    // texts, which every other language falls back to.
+    static std::vector<std::filesystem::path> requiredAssets();
 
   private:
     engine::Engine* engine_;

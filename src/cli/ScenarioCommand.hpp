@@ -1,14 +1,13 @@
-// Scenario scripts: one command per line, `#` starts a comment, blank lines are ignored. The
-// parser checks the whole script before anything runs, so a mistyped line costs nothing.
+// One command of a scenario script, as the parser reads it, and the error that names the line a
+// script goes wrong on.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "GameDriver.hpp"
+#include "BoardValues.hpp"
 
 namespace cli {
 
@@ -40,7 +39,8 @@ struct ScenarioCommand {
     int coins = 0;
 };
 
-// A line that cannot be understood; what() is "scenario:LINE: message".
+// A line that cannot be understood or carried out; what() is "scenario:LINE: message". The
+// message shows the script's text with control bytes escaped, so what() holds all of it.
 class ScenarioError : public std::runtime_error {
   public:
     ScenarioError(int line, const std::string& message);
@@ -49,11 +49,5 @@ class ScenarioError : public std::runtime_error {
   private:
     int line_;
 };
-
-std::vector<ScenarioCommand> parseScenario(std::string_view text);
-
-// Runs the commands on a game, writing what `print` asks to `out`. Errors name their line.
-void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
-                 std::string& out);
 
 }  // namespace cli

@@ -1,8 +1,10 @@
-#include "Scenario.hpp"
+#include "ScenarioParser.hpp"
 
-#include <charconv>
-#include <cmath>
+#include <limits>
 #include <sstream>
+#include <string>
+
+#include "Arguments.hpp"
 
 namespace cli {
 
@@ -22,56 +24,7 @@ std::string_view stripComment(std::string_view line) {
     return hash == std::string_view::npos ? line : line.substr(0, hash);
 }
 
-template <class Number>
-Number number(const std::string& word, int line, const char* what) {
-    Number value{};
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size()) {
-        throw ScenarioError(line, std::string("expected ") + what + ", got '" + word + "'");
-    }
-    return value;
-}
-
-// from_chars for floating point is not in every standard library this builds with.
-double decimal(const std::string& word, int line, const char* what) {
-    std::istringstream in(word);
-    double value = 0.0;
-    char rest = 0;
-    if (!(in >> value) || (in >> rest) || !std::isfinite(value)) {
-        throw ScenarioError(line, std::string("expected ") + what + ", got '" + word + "'");
-    }
-    return value;
-}
-
-int index(const std::string& word, int line, const char* what) {
-    const int value = number<int>(word, line, what);
-    if (value < 0 || value > 4) {
-        throw ScenarioError(line, std::string(what) + " must be 0 to 4, got " + word);
-    }
-    return value;
-}
-
-int dieValue(const std::string& word, int line) {
-    const int value = number<int>(word, line, "a die value");
-    if (value < 1 || value > 7) {
-        throw ScenarioError(line, "a die value must be 1 to 7, got " + word);
-    }
-    return value;
-}
-
-void expectCount(const std::vector<std::string>& w, std::size_t low, std::size_t high, int line,
-                 const char* usage) {
-    if (w.size() < low || w.size() > high) {
-        throw ScenarioError(line, std::string("usage: ") + usage);
-    }
-}
-
-}  // namespace
-
-ScenarioError::ScenarioError(int line, const std::string& message)
-    : std::runtime_error("scenario:" + std::to_string(line) + ": " + message), line_(line) {}
-
-std::vector<ScenarioCommand> parseScenario(std::string_view text) {
+std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = text.find('\n', start);
@@ -86,7 +39,63 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
         }
         start = end + 1;
     }
+    return lines;
+}
 
+// A whole number from low to high: "expected WHAT, got 'x'" when it is not a whole number at
+// all, "WHAT must be LOW to HIGH, got x" when it is out of range.
+int wholeNumber(const std::string& word, int line, const std::string& what, long long low,
+                long long high) {
+    const Parsed<long long> any = parseWholeNumber(word, std::numeric_limits<long long>::min(),
+                                                   std::numeric_limits<long long>::max());
+    if (!any.ok()) {
+        throw ScenarioError(line, "expected " + what + ", got " + quoted(word));
+    }
+    if (any.value < low || any.value > high) {
+        throw ScenarioError(line, what + " must be " + std::to_string(low) + " to " +
+                                      std::to_string(high) + ", got " + shown(word));
+    }
+    return static_cast<int>(any.value);
+}
+
+// A finite decimal number from low to high: "expected WHAT, got 'x'" when it is not a number,
+// "RANGE, got x" when it is out of range.
+double decimal(const std::string& word, int line, const std::string& what, double low, double high,
+               const std::string& range) {
+    const Parsed<double> parsed = parseDecimal(word);
+    if (!parsed.ok()) {
+        throw ScenarioError(line, "expected " + what + ", got " + quoted(word));
+    }
+    if (parsed.value < low || parsed.value > high) {
+        throw ScenarioError(line, range + ", got " + shown(word));
+    }
+    return parsed.value;
+}
+
+float offset(const std::string& word, int line) {
+    return static_cast<float>(decimal(word, line, "an offset", -kMaxDropOffset, kMaxDropOffset,
+                                      "an offset must be -10 to 10 world units"));
+}
+
+int index(const std::string& word, int line, const char* what) {
+    return wholeNumber(word, line, what, 0, 4);
+}
+
+int dieValue(const std::string& word, int line) {
+    return wholeNumber(word, line, "a die value", 1, 7);
+}
+
+void expectCount(const std::vector<std::string>& w, std::size_t low, std::size_t high, int line,
+                 const char* usage) {
+    if (w.size() < low || w.size() > high) {
+        throw ScenarioError(line, std::string("usage: ") + usage);
+    }
+}
+
+}  // namespace
+
+std::vector<ScenarioCommand> parseScenario(std::string_view text) {
+    const std::vector<std::string_view> lines = splitLines(text);
     std::vector<ScenarioCommand> commands;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
@@ -100,7 +109,11 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
         if (name == "seed") {
             expectCount(w, 2, 2, line, "seed N");
             command.kind = ScenarioCommand::Kind::Seed;
-            command.seed = number<std::uint64_t>(w[1], line, "a seed");
+            const Parsed<std::uint64_t> seed = parseSeed(w[1]);
+            if (!seed.ok()) {
+                throw ScenarioError(line, "seed: " + seed.error);
+            }
+            command.seed = seed.value;
         } else if (name == "board") {
             expectCount(w, 1, 1, line, "board, then 5 lines of 5 tokens ('.' or 1 to 7)");
             command.kind = ScenarioCommand::Kind::Board;
@@ -136,8 +149,8 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             command.column = index(w[1], line, "the column");
             command.row = index(w[2], line, "the row");
             if (w.size() == 5) {
-                command.dx = static_cast<float>(decimal(w[3], line, "an offset"));
-                command.dy = static_cast<float>(decimal(w[4], line, "an offset"));
+                command.dx = offset(w[3], line);
+                command.dy = offset(w[4], line);
             }
         } else if (name == "tap") {
             expectCount(w, 1, 1, line, "tap");
@@ -145,17 +158,12 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
         } else if (name == "wait") {
             expectCount(w, 2, 2, line, "wait S");
             command.kind = ScenarioCommand::Kind::Wait;
-            command.seconds = decimal(w[1], line, "seconds");
-            if (command.seconds < 0 || command.seconds > 3600) {
-                throw ScenarioError(line, "wait takes 0 to 3600 seconds, got " + w[1]);
-            }
+            command.seconds = decimal(w[1], line, "a number of seconds", 0.0, kMaxWaitSeconds,
+                                      "wait takes 0 to 3600 seconds");
         } else if (name == "coins") {
             expectCount(w, 2, 2, line, "coins N");
             command.kind = ScenarioCommand::Kind::Coins;
-            command.coins = number<int>(w[1], line, "a number of coins");
-            if (command.coins < 0) {
-                throw ScenarioError(line, "coins cannot be negative, got " + w[1]);
-            }
+            command.coins = wholeNumber(w[1], line, "a number of coins", 0, kMaxCoins);
         } else if (name == "hammer") {
             expectCount(w, 3, 3, line, "hammer C R");
             command.kind = ScenarioCommand::Kind::Hammer;
@@ -177,70 +185,11 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             expectCount(w, 1, 1, line, "print");
             command.kind = ScenarioCommand::Kind::Print;
         } else {
-            throw ScenarioError(line, "unknown command '" + name + "'");
+            throw ScenarioError(line, "unknown command " + quoted(name));
         }
         commands.push_back(std::move(command));
     }
     return commands;
-}
-
-void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
-                 std::string& out) {
-    using Kind = ScenarioCommand::Kind;
-    for (const ScenarioCommand& command : commands) {
-        try {
-            // Seeds before the first action take effect before the game starts.
-            if (!driver.started() && command.kind != Kind::Seed) {
-                driver.start();
-            }
-            switch (command.kind) {
-                case Kind::Seed:
-                    driver.reseed(command.seed);
-                    break;
-                case Kind::Board:
-                    driver.setBoard(command.board);
-                    break;
-                case Kind::Next:
-                    driver.setNext(command.dice);
-                    break;
-                case Kind::Drop:
-                    driver.drop(command.column, command.row, command.dx, command.dy);
-                    break;
-                case Kind::Tap:
-                    driver.tap();
-                    break;
-                case Kind::Wait:
-                    driver.runSeconds(command.seconds);
-                    break;
-                case Kind::Print:
-                    out += driver.print();
-                    break;
-                case Kind::Coins:
-                    driver.setCoins(command.coins);
-                    break;
-                case Kind::Hammer:
-                    driver.hammer(command.column, command.row);
-                    break;
-                case Kind::Trash:
-                    driver.trash();
-                    break;
-                case Kind::Bomb:
-                    driver.bomb(command.row);
-                    break;
-                case Kind::Pause:
-                    driver.pause();
-                    break;
-                case Kind::Resume:
-                    driver.resume();
-                    break;
-                case Kind::Restart:
-                    driver.restart();
-                    break;
-            }
-        } catch (const DriverError& error) {
-            throw ScenarioError(command.line, error.what());
-        }
-    }
 }
 
 }  // namespace cli

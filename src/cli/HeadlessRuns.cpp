@@ -1,0 +1,105 @@
+#include "HeadlessRuns.hpp"
+
+#include <vector>
+
+#include <engine/platform/DataFolder.hpp>
+
+#include "Bot.hpp"
+#include "GameDriver.hpp"
+#include "ScenarioParser.hpp"
+#include "ScenarioRunner.hpp"
+#include "ScriptSource.hpp"
+
+namespace cli {
+
+namespace {
+
+GameDriver::Options driverOptions(const HeadlessOptions& options, const PreparedDataFolder& data) {
+    GameDriver::Options driver;
+    driver.seed = options.seed;
+    driver.dataFolder = data.folder;
+    driver.assetsFolder = options.assetsFolder;
+    return driver;
+}
+
+// A failure before anything scripted ran lies with the start: with a data folder given, most
+// likely with the progress stored there.
+void reportStartError(const HeadlessOptions& options, const StartError& error, std::ostream& err) {
+    err << "quonterra: the game fails at start";
+    if (!options.dataDir.empty()) {
+        err << " (stored progress in " << options.dataDir << "?)";
+    }
+    err << ": " << error.what() << "\n";
+}
+
+}  // namespace
+
+PreparedDataFolder prepareDataFolder(const std::string& dataDir) {
+    if (dataDir.empty()) {
+        return {};
+    }
+    const engine::DataFolderResult folder = engine::resolveDataFolder(dataDir);
+    if (!folder.ok()) {
+        return {std::nullopt, folder.error};
+    }
+    return {folder.path, {}};
+}
+
+int runSim(const HeadlessOptions& options, const std::string& script, std::istream& in,
+           std::ostream& out, std::ostream& err) {
+    const ScriptText source = readScript(script, in);
+    if (!source.ok()) {
+        err << "quonterra: " << source.error << "\n";
+        return 2;
+    }
+    std::vector<ScenarioCommand> commands;
+    try {
+        commands = parseScenario(source.text);
+    } catch (const ScenarioError& error) {
+        err << error.what() << "\n";
+        return 2;
+    }
+    const PreparedDataFolder data = prepareDataFolder(options.dataDir);
+    if (!data.ok()) {
+        err << "quonterra: " << data.error << "\n";
+        return 2;
+    }
+    // What was printed before a failure is written first, then the failure.
+    std::string printed;
+    try {
+        GameDriver driver(driverOptions(options, data));
+        runScenario(commands, driver, printed);
+    } catch (const ScenarioError& error) {
+        out << printed << std::flush;
+        err << error.what() << "\n";
+        return 2;
+    } catch (const StartError& error) {
+        out << printed << std::flush;
+        reportStartError(options, error, err);
+        return 2;
+    }
+    out << printed << std::flush;
+    return 0;
+}
+
+int runBot(const HeadlessOptions& options, int games, std::ostream& out, std::ostream& err) {
+    const PreparedDataFolder data = prepareDataFolder(options.dataDir);
+    if (!data.ok()) {
+        err << "quonterra: " << data.error << "\n";
+        return 2;
+    }
+    try {
+        GameDriver driver(driverOptions(options, data));
+        driver.start();
+        out << playGames(driver, games).line() << std::endl;
+    } catch (const StartError& error) {
+        reportStartError(options, error, err);
+        return 2;
+    } catch (const DriverError& error) {
+        err << "quonterra: bot: " << error.what() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,35 @@
+// The headless faces of the program: `sim` runs a scenario script, `bot` plays whole games.
+// Each returns the program's exit code (0, or 2 for bad input and failed runs) and writes its
+// output and its messages to the streams it is given.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace cli {
+
+struct HeadlessOptions {
+    std::uint64_t seed = 0x5eed;
+    std::string dataDir;  // empty: a fresh throwaway folder
+    std::optional<std::filesystem::path> assetsFolder;
+};
+
+// The data folder of a headless run, prepared in this one place: none (a throwaway folder the
+// engine makes) when no --data-dir is given; else that folder, created as `play` creates it.
+struct PreparedDataFolder {
+    std::optional<std::filesystem::path> folder;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+PreparedDataFolder prepareDataFolder(const std::string& dataDir);
+
+// `script` is a path, or "-" for `in`.
+int runSim(const HeadlessOptions& options, const std::string& script, std::istream& in,
+           std::ostream& out, std::ostream& err);
+int runBot(const HeadlessOptions& options, int games, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

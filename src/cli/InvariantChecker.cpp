@@ -1,0 +1,61 @@
+#include "InvariantChecker.hpp"
+
+#include <string>
+
+#include <engine/app/Engine.hpp>
+#include <engine/core/Scene.hpp>
+#include <engine/core/World.hpp>
+#include <game/board/GridMap.hpp>
+#include <game/dice/DicePointHandler.hpp>
+#include <game/progress/ScoreHandler.hpp>
+
+#include "DriverError.hpp"
+#include "GameView.hpp"
+
+namespace cli {
+
+namespace {
+
+// Far more than a full board with its compound, display and popups ever holds.
+constexpr std::size_t kMaxObjects = 600;
+
+}  // namespace
+
+void InvariantChecker::check(long long frame) const {
+    if (!game::GridMap::instance) {
+        return;
+    }
+    const auto fail = [frame](const std::string& what) {
+        throw DriverError("invariant broken after frame " + std::to_string(frame) + ": " + what);
+    };
+    if (const game::DicePointHandler* range = game::DicePointHandler::instance.get()) {
+        if (range->DiceScore < range->StartDiceScore ||
+            range->DiceScore > range->MaximumDiceScore) {
+            fail("the value range's top is " + std::to_string(range->DiceScore));
+        }
+    }
+    if (const game::ScoreHandler* score = game::ScoreHandler::instance.get();
+        score && score->specialPoints < 0) {
+        fail("coins fell to " + std::to_string(score->specialPoints));
+    }
+    if (const std::size_t count = engine_->world().scenes.active().objectCount();
+        count > kMaxObjects) {
+        fail(std::to_string(count) + " objects in the scene");
+    }
+    if (!gameAtRest()) {
+        return;
+    }
+    for (const auto& ref : game::GridMap::instance->tiles) {
+        const game::GridTile& t = *ref;
+        const std::string where =
+            "tile (" + std::to_string(t.tileIndex) + ", " + std::to_string(t.rowIndex) + ")";
+        if (t.tileValue < 0 || t.tileValue > 7) {
+            fail(where + " holds " + std::to_string(t.tileValue));
+        }
+        if (t.tileValue != 0 && (!t.placedDice || t.placedDice->diceValue != t.tileValue)) {
+            fail(where + " holds " + std::to_string(t.tileValue) + " without a die showing it");
+        }
+    }
+}
+
+}  // namespace cli

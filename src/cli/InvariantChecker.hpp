@@ -1,0 +1,24 @@
+// The game's invariants, checked after every frame of a headless run in checking builds: the
+// value range stays within its bounds, coins never go negative, the scene does not fill up with
+// objects, and at rest every tile's value is shown by the die on it.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace cli {
+
+class InvariantChecker {
+  public:
+    explicit InvariantChecker(engine::Engine& engine) : engine_(&engine) {}
+
+    // Throws a DriverError naming the frame and what is broken. Checks nothing before the game
+    // scene's board exists.
+    void check(long long frame) const;
+
+  private:
+    engine::Engine* engine_;
+};
+
+}  // namespace cli

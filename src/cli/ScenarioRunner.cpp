@@ -1,0 +1,71 @@
+#include "ScenarioRunner.hpp"
+
+namespace cli {
+
+namespace {
+
+void perform(const ScenarioCommand& command, GameDriver& driver, std::string& out) {
+    using Kind = ScenarioCommand::Kind;
+    switch (command.kind) {
+        case Kind::Seed:
+            driver.reseed(command.seed);
+            break;
+        case Kind::Board:
+            driver.setBoard(command.board);
+            break;
+        case Kind::Next:
+            driver.setNext(command.dice);
+            break;
+        case Kind::Drop:
+            driver.drop(command.column, command.row, command.dx, command.dy);
+            break;
+        case Kind::Tap:
+            driver.tap();
+            break;
+        case Kind::Wait:
+            driver.runSeconds(command.seconds);
+            break;
+        case Kind::Print:
+            out += driver.print();
+            break;
+        case Kind::Coins:
+            driver.setCoins(command.coins);
+            break;
+        case Kind::Hammer:
+            driver.hammer(command.column, command.row);
+            break;
+        case Kind::Trash:
+            driver.trash();
+            break;
+        case Kind::Bomb:
+            driver.bomb(command.row);
+            break;
+        case Kind::Pause:
+            driver.pause();
+            break;
+        case Kind::Resume:
+            driver.resume();
+            break;
+        case Kind::Restart:
+            driver.restart();
+            break;
+    }
+}
+
+}  // namespace
+
+void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
+                 std::string& out) {
+    for (const ScenarioCommand& command : commands) {
+        if (!driver.started() && command.kind != ScenarioCommand::Kind::Seed) {
+            driver.start();
+        }
+        try {
+            perform(command, driver, out);
+        } catch (const DriverError& error) {
+            throw ScenarioError(command.line, error.what());
+        }
+    }
+}
+
+}  // namespace cli

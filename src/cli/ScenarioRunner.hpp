@@ -1,0 +1,18 @@
+// Runs a parsed scenario on a headless game, writing what its `print` commands ask.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameDriver.hpp"
+#include "ScenarioCommand.hpp"
+
+namespace cli {
+
+// The game starts before the first command other than `seed` (seeds before it take effect
+// before the start). A command that cannot be carried out is a ScenarioError naming its line;
+// a failure of the start itself is a StartError, the fault of no line.
+void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
+                 std::string& out);
+
+}  // namespace cli

@@ -1,0 +1,106 @@
+#include "ScenarioSetup.hpp"
+
+#include <algorithm>
+
+#include <glm/vec3.hpp>
+
+#include <engine/core/Scene.hpp>
+#include <game/dice/DiceCompound.hpp>
+#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/dice/DicePointHandler.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/progress/ScoreHandler.hpp>
+
+#include "DriverError.hpp"
+#include "FrameRunner.hpp"
+#include "GameView.hpp"
+
+namespace cli {
+
+namespace {
+
+game::DiceCompoundSpawner& spawner() {
+    if (!game::DiceCompoundSpawner::instance) {
+        throw DriverError("the game has no compound spawner");
+    }
+    return *game::DiceCompoundSpawner::instance;
+}
+
+game::DicePointHandler& valueRange() {
+    if (!game::DicePointHandler::instance) {
+        throw DriverError("the game has no value range");
+    }
+    return *game::DicePointHandler::instance;
+}
+
+// Removes a die at once, so that no lookup of the next frame still finds it.
+void removeNow(game::Dice& die) {
+    die.gameObject().scene().destroyImmediate(die.gameObject());
+}
+
+}  // namespace
+
+void ScenarioSetup::setBoard(const BoardValues& values) {
+    frames_->runUntilIdle();
+    game::DicePointHandler& range = valueRange();
+    const float depth = compound().dropZoffset;
+    int highest = 0;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            game::GridTile& tile = boardTile(column, row);
+            if (tile.placedDice) {
+                removeNow(*tile.placedDice);
+            }
+            tile.Reset();
+            const int value =
+                values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+            if (value == 0) {
+                continue;
+            }
+            // Laid as a drop leaves a die: at the tile's centre, tagged as a board die.
+            const glm::vec3 at = tile.transform().position();
+            engine::GameObject* die = spawner().CreateDie({at.x, at.y, depth}, value);
+            if (!die) {
+                throw DriverError("the die template is missing");
+            }
+            die->tag = "Dice";
+            tile.placedDice = engine::Ref<game::Dice>(die->getComponent<game::Dice>());
+            tile.tileValue = value;
+            highest = std::max(highest, value);
+        }
+    }
+    range.DiceScore = std::max(2, highest);
+}
+
+void ScenarioSetup::setNext(const std::vector<int>& values) {
+    if (values.empty() || values.size() > 2) {
+        throw DriverError("a compound holds one die or two");
+    }
+    frames_->runUntilIdle();
+    game::DiceCompound& holder = compound();
+    game::DiceCompoundSpawner& maker = spawner();
+    for (const engine::Ref<game::Dice>& die : holder.dices) {
+        if (die && die->transform().parent() == &holder.transform()) {
+            removeNow(*die);
+        }
+    }
+    holder.dices.clear();
+    maker.SpawnDices(values);
+    if (waitingDice() != values) {
+        throw DriverError("the compound could not be replaced");
+    }
+}
+
+void ScenarioSetup::setCoins(int coins) {
+    if (!game::ScoreHandler::instance) {
+        throw DriverError("the game keeps no score");
+    }
+    game::ScoreHandler& score = *game::ScoreHandler::instance;
+    score.specialPoints = coins;
+    score.AccountData();
+    if (game::InGameGUI::instance) {
+        game::InGameGUI::instance->RefreshCoins();
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,61 @@
+#include "StatePrinter.hpp"
+
+#include <sstream>
+
+#include <game/board/GameManager.hpp>
+#include <game/dice/DicePointHandler.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/screens/SoundManager.hpp>
+
+#include "DriverError.hpp"
+#include "GameView.hpp"
+
+namespace cli {
+
+void StatePrinter::listen() {
+    if (game::SoundManager::Instance) {
+        game::SoundManager::Instance->onPlayed = [this](int number) { sounds_.push_back(number); };
+    }
+}
+
+std::string StatePrinter::print() {
+    const game::ScoreHandler* score = game::ScoreHandler::instance.get();
+    const game::GameManager* manager = game::GameManager::instance.get();
+    const game::DicePointHandler* range = game::DicePointHandler::instance.get();
+    if (!score || !manager || !range) {
+        throw DriverError("the game scene is not running");
+    }
+    std::ostringstream out;
+    out << "board\n";
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const int value = boardTile(column, row).tileValue;
+            out << (column ? " " : "");
+            if (value == 0) {
+                out << '.';
+            } else {
+                out << value;
+            }
+        }
+        out << '\n';
+    }
+    std::string next;
+    for (int value : waitingDice()) {
+        next += (next.empty() ? "" : ",") + std::to_string(value);
+    }
+    out << "state score=" << score->score << " merges=" << score->secondaryScore
+        << " best=" << score->highScore << " coins=" << score->specialPoints
+        << " bombs=" << manager->skillCount << " range=" << range->minumDiceScore << ".."
+        << range->DiceScore << " next=" << (next.empty() ? "-" : next)
+        << " hammer=" << manager->HammerPrice << " trash=" << manager->trashPrice
+        << " over=" << (gameOverShown() ? "yes" : "no") << '\n';
+    out << "sfx";
+    for (int number : sounds_) {
+        out << ' ' << number;
+    }
+    out << '\n';
+    sounds_.clear();
+    return out.str();
+}
+
+}  // namespace cli

@@ -1,0 +1,89 @@
+// The program's command line, run as a user runs it: bad flags and values exit with 2 and say
+// what is wrong, without echoing a flood of input back.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/support/RunProgram.hpp"
+
+namespace {
+
+testsupport::ProgramRun quonterra(std::vector<std::string> arguments,
+                                  const std::string& input = "") {
+    arguments.insert(arguments.begin(), QUONTERRA_PROGRAM);
+    return testsupport::runProgram(arguments, input);
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
+    const std::string longNumber = "1" + std::string(300, '0');
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string seconds =
+        "quonterra: --quit-after: expected a number of seconds greater than 0 and at most 86400, "
+        "got ";
+    const std::string seed =
+        "quonterra: --seed: expected a whole number from 0 to 18446744073709551615, got ";
+    const Case cases[] = {
+        {{"play", "--quit-after", "nan"}, seconds + "'nan'"},
+        {{"play", "--quit-after", "inf"}, seconds + "'inf'"},
+        {{"play", "--quit-after", "-1"}, seconds + "'-1'"},
+        {{"play", "--quit-after", "0"}, seconds + "'0'"},
+        {{"play", "--quit-after", "86401"}, seconds + "'86401'"},
+        {{"play", "--quit-after", longNumber},
+         seconds + "'10000000000000000000000000000000... "
+                   "(301 bytes)'"},
+        {{"bot", "--games", "abc"},
+         "quonterra: --games: expected a whole number from 1 to 1000000, got 'abc'"},
+        {{"bot", "--games", "0"},
+         "quonterra: --games: expected a whole number from 1 to 1000000, got '0'"},
+        {{"bot", "--games", "1", "--seed", "-1"}, seed + "'-1'"},
+        {{"bot", "--games", "1", "--seed", "18446744073709551616"},
+         seed + "'18446744073709551616'"},
+        {{"sim", "-", "--seed", "1.5"}, seed + "'1.5'"},
+        {{"--seed", "x", "sim", "-"}, seed + "'x'"},
+        {{"sim"}, "quonterra: script is required"},
+        {{"bot"}, "quonterra: --games is required"},
+        {{"sim", "-", "--assets", "/nonexistent"},
+         "quonterra: the assets folder /nonexistent does not hold Lang/English.txt"},
+        {{"play", "--capture", "x.png"}, "quonterra: --capture needs --quit-after"},
+        {{"bogus" + std::string(100, 'x')},
+         "quonterra: The following argument was not expected: "
+         "bogusxxxxxxxxxxxxxxxxxxxxxxxxxxx... (105 bytes)"},
+    };
+    for (const Case& c : cases) {
+        const testsupport::ProgramRun run = quonterra(c.arguments);
+        EXPECT_TRUE(run.exited(2)) << c.arguments.back() << ": " << run.ending();
+        EXPECT_EQ(firstLine(run.err), c.message);
+    }
+}
+
+TEST(CommandLine, a_seed_is_read_alike_from_the_flag_and_from_the_script) {
+    const testsupport::ProgramRun flag =
+        quonterra({"sim", "--seed", "18446744073709551615", "-"}, "print\n");
+    const testsupport::ProgramRun script =
+        quonterra({"sim", "-"}, "seed 18446744073709551615\nprint\n");
+    ASSERT_TRUE(flag.exited(0)) << flag.err;
+    ASSERT_TRUE(script.exited(0)) << script.err;
+    EXPECT_EQ(flag.out, script.out);
+}
+
+TEST(CommandLine, a_restart_before_any_pause_runs_and_exits_0) {
+    const testsupport::ProgramRun run = quonterra({"sim", "-"}, "restart\nprint\n");
+    EXPECT_TRUE(run.exited(0)) << run.ending() << "\n" << run.err;
+    EXPECT_EQ(run.out.rfind("board\n", 0), 0u);
+}
+
+TEST(CommandLine, a_nul_byte_in_a_script_is_shown_escaped_in_the_whole_message) {
+    const testsupport::ProgramRun run = quonterra({"sim", "-"}, std::string("pr\0int x\n", 9));
+    EXPECT_TRUE(run.exited(2));
+    EXPECT_EQ(run.err, "scenario:1: unknown command 'pr\\0int'\n");
+}
