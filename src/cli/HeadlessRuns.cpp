@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <engine/app/Engine.hpp>
 #include <engine/platform/DataFolder.hpp>
+#include <engine/store/PreferenceStore.hpp>
+#include <engine/store/SaveFile.hpp>
 
 #include "Bot.hpp"
 #include "GameDriver.hpp"
@@ -32,6 +35,22 @@ void reportStartError(const HeadlessOptions& options, const StartError& error, s
     err << ": " << error.what() << "\n";
 }
 
+// Progress that could not be written is a failed run, even when the game itself went well.
+bool reportStoreErrors(GameDriver& driver, std::ostream& err) {
+    // A change made after the last frame (the script's last command) is written now.
+    driver.engine().preferences().flush();
+    driver.engine().saveFile().flush();
+    bool failed = false;
+    for (const std::optional<std::string>* error :
+         {&driver.engine().preferences().writeError(), &driver.engine().saveFile().writeError()}) {
+        if (*error) {
+            err << "quonterra: the progress could not be stored: " << **error << "\n";
+            failed = true;
+        }
+    }
+    return failed;
+}
+
 }  // namespace
 
 PreparedDataFolder prepareDataFolder(const std::string& dataDir) {
@@ -40,9 +59,13 @@ PreparedDataFolder prepareDataFolder(const std::string& dataDir) {
     }
     const engine::DataFolderResult folder = engine::resolveDataFolder(dataDir);
     if (!folder.ok()) {
-        return {std::nullopt, folder.error};
+        return {std::nullopt, std::nullopt, folder.error};
     }
-    return {folder.path, {}};
+    engine::DataFolderLockResult locked = engine::DataFolderLock::acquire(folder.path);
+    if (!locked.ok()) {
+        return {std::nullopt, std::nullopt, locked.error};
+    }
+    return {folder.path, std::move(locked.lock), {}};
 }
 
 int runSim(const HeadlessOptions& options, const std::string& script, std::istream& in,
@@ -69,6 +92,10 @@ int runSim(const HeadlessOptions& options, const std::string& script, std::istre
     try {
         GameDriver driver(driverOptions(options, data));
         runScenario(commands, driver, printed);
+        if (reportStoreErrors(driver, err)) {
+            out << printed << std::flush;
+            return 2;
+        }
     } catch (const ScenarioError& error) {
         out << printed << std::flush;
         err << error.what() << "\n";
@@ -92,6 +119,9 @@ int runBot(const HeadlessOptions& options, int games, std::ostream& out, std::os
         GameDriver driver(driverOptions(options, data));
         driver.start();
         out << playGames(driver, games).line() << std::endl;
+        if (reportStoreErrors(driver, err)) {
+            return 2;
+        }
     } catch (const StartError& error) {
         reportStartError(options, error, err);
         return 2;

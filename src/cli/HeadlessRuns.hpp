@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+#include <engine/platform/DataFolderLock.hpp>
+
 namespace cli {
 
 struct HeadlessOptions {
@@ -19,9 +21,11 @@ struct HeadlessOptions {
 };
 
 // The data folder of a headless run, prepared in this one place: none (a throwaway folder the
-// engine makes) when no --data-dir is given; else that folder, created as `play` creates it.
+// engine makes) when no --data-dir is given; else that folder, created as `play` creates it and
+// locked for as long as this lives, so that a game running there keeps its progress.
 struct PreparedDataFolder {
     std::optional<std::filesystem::path> folder;
+    std::optional<engine::DataFolderLock> lock;
     std::string error;
     bool ok() const { return error.empty(); }
 };

@@ -13,6 +13,7 @@
 #include <engine/app/WindowHost.hpp>
 #include <engine/platform/AssetsFolder.hpp>
 #include <engine/platform/DataFolder.hpp>
+#include <engine/platform/DataFolderLock.hpp>
 #include <game/scenes/GameSetup.hpp>
 
 #include "Arguments.hpp"
@@ -65,6 +66,12 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
     const engine::DataFolderResult folder = engine::resolveDataFolder(common.dataDir);
     if (!folder.ok()) {
         std::cerr << "quonterra: " << folder.error << "\n";
+        return 2;
+    }
+    // Held until the window closes: a second copy of the game would overwrite this one's progress.
+    const engine::DataFolderLockResult lock = engine::DataFolderLock::acquire(folder.path);
+    if (!lock.ok()) {
+        std::cerr << "quonterra: " << lock.error << "\n";
         return 2;
     }
     engine::WindowOptions window;

@@ -1,5 +1,6 @@
 // The headless runs' handling of what they are given: the script's source, the data folder, and
-// stored progress that breaks the game before the script's first line.
+// the progress stored there.
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,10 +8,12 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cli/HeadlessRuns.hpp>
 #include <cli/ScriptSource.hpp>
+#include <engine/platform/DataFolderLock.hpp>
 
 namespace {
 
@@ -112,7 +115,7 @@ TEST_F(HeadlessRunsTest, a_missing_data_folder_is_created_and_a_file_in_its_plac
     const Outcome refused = sim("-", "print\n", file.string());
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err,
-              "quonterra: data folder " + file.string() + " exists and is not a folder\n");
+              "quonterra: the data folder " + file.string() + " exists and is not a folder\n");
 
     cli::HeadlessOptions options;
     options.dataDir = file.string();
@@ -121,20 +124,48 @@ TEST_F(HeadlessRunsTest, a_missing_data_folder_is_created_and_a_file_in_its_plac
     EXPECT_EQ(err.str(), refused.err);
 }
 
-TEST_F(HeadlessRunsTest, stored_progress_that_breaks_the_game_is_blamed_on_the_start) {
-    // Negative coins break an invariant as soon as the game is up, unless the store refuses
-    // them as a broken value; either way line 1 of the script is not at fault.
+TEST_F(HeadlessRunsTest, stored_progress_out_of_range_is_reset_and_not_blamed_on_the_script) {
     std::ofstream(folder / "prefs.json") << R"({"SPECIALPOINTS": -100})";
     const Outcome outcome = sim("-", "print\n", folder.string());
-    EXPECT_EQ(outcome.err.find("scenario:"), std::string::npos) << outcome.err;
-    if (outcome.status != 0) {
-        EXPECT_EQ(outcome.status, 2);
-        EXPECT_EQ(outcome.err.rfind("quonterra: the game fails at start (stored progress in " +
-                                        folder.string() + "?): ",
-                                    0),
-                  0u)
-            << outcome.err;
-    }
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find(" coins=100 "), std::string::npos) << outcome.out;
+}
+
+TEST_F(HeadlessRunsTest, a_data_folder_in_use_by_another_game_is_refused) {
+    const engine::DataFolderLockResult held = engine::DataFolderLock::acquire(folder);
+    ASSERT_TRUE(held.ok()) << held.error;
+    const Outcome outcome = sim("-", "print\n", folder.string());
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(
+        outcome.err.rfind(
+            "quonterra: the game is already running with the data folder " + folder.string(), 0),
+        0u)
+        << outcome.err;
+
+    cli::HeadlessOptions options;
+    options.dataDir = folder.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::runBot(options, 1, out, err), 2);
+    EXPECT_EQ(err.str(), outcome.err);
+}
+
+TEST_F(HeadlessRunsTest, progress_that_cannot_be_stored_fails_the_run) {
+    // A file size limit of 0 fails every write as a full disk does (EFBIG instead of a signal).
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const Outcome outcome = sim("-", "coins 7\nprint\n", folder.string());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.out.find(" coins=7 "), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.err.find("quonterra: the progress could not be stored: "), std::string::npos)
+        << outcome.err;
 }
 
 TEST_F(HeadlessRunsTest, what_was_printed_before_a_failing_line_is_kept) {
