@@ -75,7 +75,6 @@ TEST_F(GameSceneTest, calculateOrth_fits_the_width_on_portrait_and_the_height_on
         engine::Screen::setSize(c.width, c.height);
         EXPECT_NEAR(manager().calculateOrth(), c.expected, 1e-4f) << c.width << "x" << c.height;
     }
-    engine::Screen::setSize(1080, 1920);
 }
 
 TEST_F(GameSceneTest, a_restart_resets_prices_and_bombs_keeps_the_camera_size_and_clears_tiles) {

@@ -24,8 +24,6 @@ struct Size {
 
 class ResizeTest : public gametest::DriverTest {
   protected:
-    void TearDown() override { driver.engine().setScreenSize(1080, 1920); }
-
     engine::Input& input() { return driver.engine().input(); }
     glm::vec2 drawnAt(const glm::vec3& world) {
         return glm::vec2(engine::Camera::main()->worldToScreenPoint(world));
