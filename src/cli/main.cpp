@@ -61,6 +61,26 @@ std::string failureMessage(const CLI::App*, const CLI::Error& error) {
     return "quonterra: " + readable(error.what()) + "\nRun with --help for more information.\n";
 }
 
+// Opens the window with the game, or with the notice that another copy of the game already runs
+// with the data folder when `notice` is set.
+int openWindow(engine::EngineConfig config, const std::string& capture,
+               std::optional<double> quitAfter, bool notice) {
+    engine::WindowOptions window;
+    if (!capture.empty()) {
+        window.capturePath = capture;
+    }
+    window.quitAfterSeconds = quitAfter;
+    std::unique_ptr<game::GameSetup> setup;
+    return engine::runWindow(window, std::move(config), [&setup, notice](engine::Engine& engine) {
+        setup = std::make_unique<game::GameSetup>(engine);
+        if (notice) {
+            setup->bootNotice();
+        } else {
+            setup->boot();
+        }
+    });
+}
+
 int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
          const std::string& capture, std::optional<double> quitAfter) {
     const engine::DataFolderResult folder = engine::resolveDataFolder(common.dataDir);
@@ -68,29 +88,27 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
         std::cerr << "quonterra: " << folder.error << "\n";
         return 2;
     }
-    // Held until the window closes: a second copy of the game would overwrite this one's progress.
-    const engine::DataFolderLockResult lock = engine::DataFolderLock::acquire(folder.path);
-    if (!lock.ok()) {
-        std::cerr << "quonterra: " << lock.error << "\n";
-        return 2;
-    }
-    engine::WindowOptions window;
-    if (!capture.empty()) {
-        window.capturePath = capture;
-    }
-    window.quitAfterSeconds = quitAfter;
-
     engine::EngineConfig config;
-    config.dataFolder = folder.path;
     config.assetsFolder = assets.path;
     if (!common.seed.empty()) {
         config.seed = cli::parseSeed(common.seed).value;
     }
-    std::unique_ptr<game::GameSetup> setup;
-    return engine::runWindow(window, std::move(config), [&setup](engine::Engine& engine) {
-        setup = std::make_unique<game::GameSetup>(engine);
-        setup->boot();
-    });
+    // Held until the window closes: a second copy of the game would overwrite this one's progress.
+    const engine::DataFolderLockResult lock = engine::DataFolderLock::acquire(folder.path);
+    if (lock.heldElsewhere) {
+        // Started from a desktop menu, nobody reads the message: the window says it too. It keeps
+        // its stores in a throwaway folder, so that nothing of the other game's folder is read,
+        // cleaned or written.
+        std::cerr << "quonterra: " << lock.error << "\n";
+        openWindow(std::move(config), capture, quitAfter, true);
+        return 2;
+    }
+    if (!lock.ok()) {
+        std::cerr << "quonterra: " << lock.error << "\n";
+        return 2;
+    }
+    config.dataFolder = folder.path;
+    return openWindow(std::move(config), capture, quitAfter, false);
 }
 
 cli::HeadlessOptions headlessOptions(const CommonOptions& common,

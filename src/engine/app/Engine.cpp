@@ -52,6 +52,7 @@ struct Engine::Impl {
     RenderSystem renderer;
     World world;
     Resources resources;
+    bool quitRequested = false;
 
     Impl(EngineConfig& config)
         : renderBackend(config.render ? std::move(config.render)
@@ -132,6 +133,13 @@ int Engine::targetFrameRate() const {
 }
 double Engine::gameTime() const {
     return impl_->world.time.time;
+}
+
+void Engine::requestQuit() {
+    impl_->quitRequested = true;
+}
+bool Engine::quitRequested() const {
+    return impl_->quitRequested;
 }
 
 // The frame, in order:

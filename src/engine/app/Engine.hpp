@@ -81,6 +81,11 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     // Seconds of game time since the engine started.
     double gameTime() const;
 
+    // Asks the host to stop: the window host ends its loop after the frame in which this was
+    // asked; the headless runners, which end with their script or their games, ignore it.
+    void requestQuit();
+    bool quitRequested() const;
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

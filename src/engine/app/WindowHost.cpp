@@ -180,6 +180,9 @@ int runWindow(const WindowOptions& options, EngineConfig config,
             }
             return 0;
         }
+        if (engine.quitRequested()) {
+            return 0;
+        }
         glfwSwapBuffers(window.get());
 
         // Without vsync (or with a display faster than the game wants) sleep the rest of the

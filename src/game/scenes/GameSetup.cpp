@@ -4,6 +4,7 @@
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <game/scenes/GameTemplates.hpp>
+#include <game/scenes/NoticeScene.hpp>
 
 namespace game {
 
@@ -18,6 +19,13 @@ GameSetup::GameSetup(engine::Engine& engine)
 void GameSetup::boot() {
     Boot::Execute();
     engine_->world().scenes.loadScene("Game");
+}
+
+void GameSetup::bootNotice() {
+    const art::Art* art = art_.get();
+    engine::SceneManager& scenes = engine_->world().scenes;
+    scenes.registerScene("Notice", [art](engine::Scene& scene) { buildNoticeScene(scene, *art); });
+    scenes.loadScene("Notice");
 }
 
 std::vector<std::filesystem::path> GameSetup::requiredAssets() {

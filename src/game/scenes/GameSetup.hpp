@@ -21,6 +21,9 @@ class GameSetup {
 
     // Runs the start-of-program step and loads the first scene.
     void boot();
+    // Loads the notice that another copy of the game already runs with the data folder, in place
+    // of the game; nothing of the game starts.
+    void bootNotice();
 
     const art::Art& art() const { return *art_; }
 
