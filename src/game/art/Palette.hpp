@@ -50,4 +50,9 @@ inline constexpr Color warmGlow = Color::rgb(255, 170, 70);
 inline constexpr Color badge = Color::rgb(236, 66, 66);
 inline constexpr Color buttonLip = Color::rgb(205, 205, 212);
 
+// Texts on the light background and on cards, and the accent of buttons.
+inline constexpr Color textStrong = Color::rgb(92, 64, 44);
+inline constexpr Color textSoft = Color::rgb(150, 118, 90);
+inline constexpr Color accent = Color::rgb(255, 140, 66);
+
 }  // namespace game::art::Palette

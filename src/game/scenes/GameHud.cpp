@@ -8,6 +8,7 @@
 #include <engine/ui/UIImage.hpp>
 #include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
+#include <game/art/Palette.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/screens/GUIManager.hpp>
@@ -21,12 +22,9 @@ using engine::Ref;
 
 namespace {
 
-// The display's colours: warm browns on the light background, white on the accent.
-constexpr engine::Color kTextStrong = engine::Color::rgb(92, 64, 44);
-constexpr engine::Color kTextSoft = engine::Color::rgb(150, 118, 90);
+// The display's own colours: the top bar's tint and the dimming layer.
 constexpr engine::Color kBarTint = engine::Color::rgb(255, 252, 246, 0.85f);
 constexpr engine::Color kDim = engine::Color::rgb(40, 28, 20, 0.45f);
-constexpr engine::Color kAccent = engine::Color::rgb(255, 140, 66);
 
 engine::UIImage& addImage(engine::GameObject& object, const engine::SpriteRef& sprite,
                           engine::Color color, int sortingOrder) {
@@ -74,15 +72,15 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
 
     using Align = engine::TextRenderer::Align;
     display.highScoreText = Ref<engine::TextRenderer>(
-        text(bar.transform(), "HighScore", {-360, 0}, 56, kTextSoft, Align::Left));
-    display.scoreText =
-        Ref<engine::TextRenderer>(text(bar.transform(), "Score", {0, 0}, 104, kTextStrong));
+        text(bar.transform(), "HighScore", {-360, 0}, 56, art::Palette::textSoft, Align::Left));
+    display.scoreText = Ref<engine::TextRenderer>(
+        text(bar.transform(), "Score", {0, 0}, 104, art::Palette::textStrong));
     display.coinsText = Ref<engine::TextRenderer>(
-        text(bar.transform(), "Coins", {220, 0}, 56, kTextSoft, Align::Left));
+        text(bar.transform(), "Coins", {220, 0}, 56, art::Palette::textSoft, Align::Left));
 
     engine::GameObject& pause = element(scene, "Pause", bar.transform(), {430, 0});
     pause.transform().localScale = {0.8f, 0.8f, 1.0f};
-    addImage(pause, art.roundButton, kAccent, 11);
+    addImage(pause, art.roundButton, art::Palette::accent, 11);
     pause.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
     display.pauseButton = Ref<engine::Button>(pause.addComponent<engine::Button>());
     addImage(element(scene, "Icon", pause.transform(), {0, 0}), art.pauseIcon, {1, 1, 1, 1}, 12);
@@ -95,7 +93,7 @@ engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, co
                                 engine::Ref<engine::TextRenderer>& price,
                                 engine::UIImage*& coinImage) {
     engine::GameObject& pill = element(scene, name, bar, {x, 0});
-    addImage(pill, art.button, kAccent, 11);
+    addImage(pill, art.button, art::Palette::accent, 11);
     pill.addComponent<engine::UIRect>().size = {420.0f, 140.0f};
     auto& button = pill.addComponent<engine::Button>();
     addImage(element(scene, "Icon", pill.transform(), {-120, 6}), icon, {1, 1, 1, 1}, 12);
@@ -152,24 +150,25 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
 
     addImage(element(scene, "Cup", card.transform(), {0, 330}), art.cupIcon, {1, 1, 1, 1}, 22);
     using Align = engine::TextRenderer::Align;
-    popup.score = Ref<engine::TextRenderer>(
-        text(card.transform(), "ScoreLabel", {0, 190}, 52, kTextSoft, Align::Center, 22));
-    popup.ScoreText = Ref<engine::TextRenderer>(
-        text(card.transform(), "ScoreText", {0, 90}, 128, kTextStrong, Align::Center, 22));
-    popup.merged = Ref<engine::TextRenderer>(
-        text(card.transform(), "MergedLabel", {-300, -60}, 46, kTextSoft, Align::Left, 22));
-    popup.mergedText = Ref<engine::TextRenderer>(
-        text(card.transform(), "MergedText", {300, -60}, 56, kTextStrong, Align::Right, 22));
+    popup.score = Ref<engine::TextRenderer>(text(card.transform(), "ScoreLabel", {0, 190}, 52,
+                                                 art::Palette::textSoft, Align::Center, 22));
+    popup.ScoreText = Ref<engine::TextRenderer>(text(card.transform(), "ScoreText", {0, 90}, 128,
+                                                     art::Palette::textStrong, Align::Center, 22));
+    popup.merged = Ref<engine::TextRenderer>(text(card.transform(), "MergedLabel", {-300, -60}, 46,
+                                                  art::Palette::textSoft, Align::Left, 22));
+    popup.mergedText =
+        Ref<engine::TextRenderer>(text(card.transform(), "MergedText", {300, -60}, 56,
+                                       art::Palette::textStrong, Align::Right, 22));
     addImage(element(scene, "Coin", card.transform(), {-270, -160}), art.coinIcon, {1, 1, 1, 1},
              22);
-    popup.coinsText = Ref<engine::TextRenderer>(
-        text(card.transform(), "CoinsText", {300, -160}, 56, kTextStrong, Align::Right, 22));
+    popup.coinsText = Ref<engine::TextRenderer>(text(card.transform(), "CoinsText", {300, -160}, 56,
+                                                     art::Palette::textStrong, Align::Right, 22));
     addImage(element(scene, "Best", card.transform(), {-270, -260}), art.cupIcon, {1, 1, 1, 1}, 22);
-    popup.HighScore = Ref<engine::TextRenderer>(
-        text(card.transform(), "HighScore", {300, -260}, 56, kTextStrong, Align::Right, 22));
+    popup.HighScore = Ref<engine::TextRenderer>(text(card.transform(), "HighScore", {300, -260}, 56,
+                                                     art::Palette::textStrong, Align::Right, 22));
 
     engine::GameObject& restart = element(scene, "Restart", card.transform(), {0, -400});
-    addImage(restart, art.roundButton, kAccent, 23);
+    addImage(restart, art.roundButton, art::Palette::accent, 23);
     restart.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
     popup.restart = Ref<engine::Button>(restart.addComponent<engine::Button>());
     addImage(element(scene, "Icon", restart.transform(), {0, 0}), art.restartIcon, {1, 1, 1, 1},
@@ -184,7 +183,7 @@ engine::Button& roundButton(engine::Scene& scene, engine::Transform& card, const
                             glm::vec2 position, const engine::SpriteRef& sprite,
                             const engine::SpriteRef& icon, engine::UIImage** iconImage = nullptr) {
     engine::GameObject& object = element(scene, name, card, position);
-    addImage(object, sprite, kAccent, 23);
+    addImage(object, sprite, art::Palette::accent, 23);
     object.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
     auto& button = object.addComponent<engine::Button>();
     auto& image =

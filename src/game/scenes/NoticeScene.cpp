@@ -23,10 +23,7 @@ namespace {
 
 using namespace NoticeLayout;
 
-// The display's colours: warm browns on white, white on the accent.
-constexpr engine::Color kTextStrong = engine::Color::rgb(92, 64, 44);
-constexpr engine::Color kTextSoft = engine::Color::rgb(150, 118, 90);
-constexpr engine::Color kAccent = engine::Color::rgb(255, 140, 66);
+// White: the OK label on the accent.
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 constexpr float kTitleY = 215.0f;
@@ -118,16 +115,16 @@ void buildNoticeScene(engine::Scene& scene, const art::Art& art) {
     }
 
     line(card.transform(), "Title", kTitleY, "already_running_title", "Already running", 76,
-         kTextStrong);
+         art::Palette::textStrong);
     for (std::size_t i = 0; i < std::size(kLines); ++i) {
         const std::string name = "Line" + std::to_string(i + 1);
         line(card.transform(), name.c_str(), kFirstLineY - static_cast<float>(i) * kLineSpacing,
-             kLines[i].key, kLines[i].english, 46, kTextSoft);
+             kLines[i].key, kLines[i].english, 46, art::Palette::textSoft);
     }
 
     // [SECTION] the button: closes the window
     engine::GameObject& ok = element(scene, "OK", card.transform(), {0, kOkButtonY});
-    addImage(ok, art.button, kAccent, 23);
+    addImage(ok, art.button, art::Palette::accent, 23);
     ok.addComponent<engine::UIRect>().size = art.button->size;
     ok.addComponent<engine::Button>().onClick.push_back(
         [] { engine::Engine::current().requestQuit(); });
