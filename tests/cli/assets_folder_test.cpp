@@ -10,20 +10,15 @@
 
 #include <engine/platform/AssetsFolder.hpp>
 
+#include "support/TempFolder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class AssetsFolderTest : public testing::Test {
   protected:
-    void SetUp() override {
-        root = fs::path(testing::TempDir()) /
-               ("quonterra-assets-" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        fs::create_directories(root / "prefix" / "bin");
-    }
-    void TearDown() override { fs::remove_all(root); }
+    void SetUp() override { fs::create_directories(root / "prefix" / "bin"); }
 
     // Makes `folder` (relative to the root) hold what the game needs.
     void stock(const std::string& folder) {
@@ -37,7 +32,7 @@ class AssetsFolderTest : public testing::Test {
     }
     fs::path program() const { return root / "prefix" / "bin" / "quonterra"; }
 
-    fs::path root;
+    testsupport::TempFolder root{"assets"};
     const std::vector<fs::path> required{"Lang/English.txt"};
 };
 
@@ -58,7 +53,7 @@ TEST_F(AssetsFolderTest, the_first_stocked_folder_in_order_wins) {
         {{"built"}, "built"},
     };
     for (const Case& c : cases) {
-        fs::remove_all(root);
+        root.clear();
         fs::create_directories(root / "prefix" / "bin");
         for (const std::string& folder : c.stocked) {
             stock(folder);

@@ -15,21 +15,14 @@
 #include <cli/ScriptSource.hpp>
 #include <engine/platform/DataFolderLock.hpp>
 
+#include "support/TempFolder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class HeadlessRunsTest : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::path(testing::TempDir()) /
-                 ("quonterra-runs-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     struct Outcome {
         int status;
         std::string out, err;
@@ -44,7 +37,7 @@ class HeadlessRunsTest : public testing::Test {
         return {status, out.str(), err.str()};
     }
 
-    fs::path folder;
+    testsupport::TempFolder folder{"runs"};
 };
 
 // Standard input that never ends, like /dev/zero.
@@ -126,7 +119,7 @@ TEST_F(HeadlessRunsTest, a_missing_data_folder_is_created_and_a_file_in_its_plac
 
 TEST_F(HeadlessRunsTest, stored_progress_out_of_range_is_reset_and_not_blamed_on_the_script) {
     std::ofstream(folder / "prefs.json") << R"({"SPECIALPOINTS": -100})";
-    const Outcome outcome = sim("-", "print\n", folder.string());
+    const Outcome outcome = sim("-", "print\n", folder.path().string());
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find(" coins=100 "), std::string::npos) << outcome.out;
 }
@@ -134,17 +127,17 @@ TEST_F(HeadlessRunsTest, stored_progress_out_of_range_is_reset_and_not_blamed_on
 TEST_F(HeadlessRunsTest, a_data_folder_in_use_by_another_game_is_refused) {
     const engine::DataFolderLockResult held = engine::DataFolderLock::acquire(folder);
     ASSERT_TRUE(held.ok()) << held.error;
-    const Outcome outcome = sim("-", "print\n", folder.string());
+    const Outcome outcome = sim("-", "print\n", folder.path().string());
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(
-        outcome.err.rfind(
-            "quonterra: the game is already running with the data folder " + folder.string(), 0),
-        0u)
+    EXPECT_EQ(outcome.err.rfind("quonterra: the game is already running with the data folder " +
+                                    folder.path().string(),
+                                0),
+              0u)
         << outcome.err;
 
     cli::HeadlessOptions options;
-    options.dataDir = folder.string();
+    options.dataDir = folder.path().string();
     std::ostringstream out, err;
     EXPECT_EQ(cli::runBot(options, 1, out, err), 2);
     EXPECT_EQ(err.str(), outcome.err);
@@ -158,7 +151,7 @@ TEST_F(HeadlessRunsTest, progress_that_cannot_be_stored_fails_the_run) {
     struct rlimit none = saved;
     none.rlim_cur = 0;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
-    const Outcome outcome = sim("-", "coins 7\nprint\n", folder.string());
+    const Outcome outcome = sim("-", "coins 7\nprint\n", folder.path().string());
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 

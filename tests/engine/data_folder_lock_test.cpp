@@ -9,8 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <engine/platform/DataFolder.hpp>
 #include <engine/platform/DataFolderLock.hpp>
+
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -20,9 +21,7 @@ using engine::DataFolderLockResult;
 
 class DataFolderLockTest : public testing::Test {
   protected:
-    void SetUp() override { folder = engine::makeThrowawayDataFolder().path; }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
+    testsupport::TempFolder folder{"lock"};
 };
 
 TEST_F(DataFolderLockTest, a_second_holder_in_the_same_process_is_refused_until_the_first_lets_go) {
@@ -32,13 +31,14 @@ TEST_F(DataFolderLockTest, a_second_holder_in_the_same_process_is_refused_until_
     const DataFolderLockResult second = DataFolderLock::acquire(folder);
     EXPECT_FALSE(second.ok());
     EXPECT_TRUE(second.heldElsewhere);
-    EXPECT_EQ(second.error, "the game is already running with the data folder " + folder.string() +
-                                " (process " + std::to_string(::getpid()) + ")");
+    EXPECT_EQ(second.error, "the game is already running with the data folder " +
+                                folder.path().string() + " (process " + std::to_string(::getpid()) +
+                                ")");
 
     first.reset();
     const DataFolderLockResult third = DataFolderLock::acquire(folder);
     EXPECT_TRUE(third.ok()) << third.error;
-    EXPECT_EQ(third.lock->folder(), folder);
+    EXPECT_EQ(third.lock->folder(), folder.path());
 }
 
 TEST_F(DataFolderLockTest, a_moved_lock_is_still_held_and_is_released_once_by_its_last_owner) {
@@ -87,7 +87,7 @@ TEST_F(DataFolderLockTest, a_lock_held_by_another_process_is_seen_and_freed_when
 
     EXPECT_FALSE(refused.ok());
     EXPECT_TRUE(refused.heldElsewhere);
-    EXPECT_NE(refused.error.find("already running with the data folder " + folder.string()),
+    EXPECT_NE(refused.error.find("already running with the data folder " + folder.path().string()),
               std::string::npos)
         << refused.error;
     EXPECT_NE(refused.error.find("(process " + std::to_string(child) + ")"), std::string::npos)
@@ -125,7 +125,7 @@ TEST_F(DataFolderLockTest, the_lock_file_is_private_and_anything_odd_in_its_plac
         const DataFolderLockResult result = DataFolderLock::acquire(folder);
         EXPECT_FALSE(result.ok());
         EXPECT_FALSE(result.heldElsewhere);
-        EXPECT_NE(result.error.find("cannot lock the data folder " + folder.string()),
+        EXPECT_NE(result.error.find("cannot lock the data folder " + folder.path().string()),
                   std::string::npos)
             << result.error;
         EXPECT_NE(result.error.find(c.says), std::string::npos) << result.error;

@@ -15,6 +15,9 @@
 #include <engine/platform/Network.hpp>
 #include <engine/platform/OpenUrl.hpp>
 
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
+
 namespace engine {
 namespace {
 
@@ -56,14 +59,7 @@ mode_t permissionsOf(const fs::path& path) {
 // A fresh folder per test for the data folder to be made in.
 class DataFolderTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "platform-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path root_;
+    testsupport::TempFolder root_{"platform"};
 };
 
 TEST(DeviceLanguage, ALocaleNameGivesTheLanguageName) {
@@ -166,16 +162,13 @@ TEST(OpenUrl, OnlyWebAndMailLinksWithoutControlCharactersAreOpenable) {
 }
 
 TEST(OpenUrl, ARefusedLinkIsNotOpenedAndLoggedOnOneLine) {
-    std::vector<std::pair<log::Level, std::string>> logged;
-    const log::Sink previous = log::setSink([&](log::Level level, std::string_view message) {
-        logged.emplace_back(level, std::string(message));
-    });
+    const testsupport::LogCapture logged;
     EXPECT_FALSE(openUrl("file:///etc/passwd\nforged log line"));
-    log::setSink(previous);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0].first, log::Level::Warning);
-    EXPECT_NE(logged[0].second.find("file:///etc/passwd"), std::string::npos) << logged[0].second;
-    EXPECT_EQ(logged[0].second.find('\n'), std::string::npos) << logged[0].second;
+    ASSERT_EQ(logged.lines().size(), 1u);
+    const testsupport::LogCapture::Line& warning = logged.lines()[0];
+    EXPECT_EQ(warning.level, log::Level::Warning);
+    EXPECT_NE(warning.text.find("file:///etc/passwd"), std::string::npos) << warning.text;
+    EXPECT_EQ(warning.text.find('\n'), std::string::npos) << warning.text;
 }
 
 TEST(Network, IsUnreachableWhenForcedOffline) {
@@ -269,14 +262,14 @@ TEST_F(DataFolderTest, ALinkToAFolderIsAFolder) {
 }
 
 TEST_F(DataFolderTest, EveryThrowawayFolderIsNewEmptyAndPrivate) {
-    const ScopedEnvironment tmpdir("TMPDIR", root_.c_str());
+    const ScopedEnvironment tmpdir("TMPDIR", root_.path().c_str());
     const DataFolderResult first = makeThrowawayDataFolder();
     const DataFolderResult second = makeThrowawayDataFolder();
     ASSERT_TRUE(first.ok()) << first.error;
     ASSERT_TRUE(second.ok()) << second.error;
     EXPECT_NE(first.path, second.path);
     for (const fs::path& folder : {first.path, second.path}) {
-        EXPECT_EQ(folder.parent_path(), root_);
+        EXPECT_EQ(folder.parent_path(), root_.path());
         EXPECT_TRUE(folder.filename().string().starts_with("quonterra-")) << folder;
         EXPECT_TRUE(fs::is_empty(folder));
         EXPECT_EQ(permissionsOf(folder), 0700u);

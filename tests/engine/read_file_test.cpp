@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <engine/platform/DataFolder.hpp>
 #include <engine/platform/ReadFile.hpp>
+
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -14,13 +15,11 @@ namespace fs = std::filesystem;
 
 class ReadFileTest : public testing::Test {
   protected:
-    void SetUp() override { folder = engine::makeThrowawayDataFolder().path; }
-    void TearDown() override { fs::remove_all(folder); }
     fs::path write(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
         return folder / name;
     }
-    fs::path folder;
+    testsupport::TempFolder folder{"read-file"};
 };
 
 TEST_F(ReadFileTest, a_regular_file_within_the_limit_is_read_whole) {

@@ -6,7 +6,6 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -16,6 +15,7 @@
 #include <engine/core/Routine.hpp>
 
 #include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 namespace {
 
@@ -106,25 +106,6 @@ Routine waitUntilThePredicateThrows() {
     };
     co_await engine::until(breaksTheSecondTime);
 }
-
-// Every error logged while it lives.
-class ErrorLog {
-  public:
-    ErrorLog()
-        : previous_(engine::log::setSink([this](engine::log::Level level, std::string_view line) {
-              if (level == engine::log::Level::Error) {
-                  errors.emplace_back(line);
-              }
-          })) {}
-    ~ErrorLog() { engine::log::setSink(previous_); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    std::vector<std::string> errors;
-
-  private:
-    engine::log::Sink previous_;
-};
 
 class RoutineObjects : public test::EngineFixture {
   protected:
@@ -339,7 +320,7 @@ void PrintTo(const ThrowCase& c, std::ostream* out) {
 class AThrowingRoutine : public RoutineObjects, public testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(AThrowingRoutine, IsLoggedWithItsOwnerAndStopsAlone) {
-    ErrorLog log;
+    const testsupport::LogCapture log;
     int otherSteps = 0;
     Worker& other = makeObject("other").addComponent<Worker>(&otherSteps);
     a.startRoutine(other.countForever());
@@ -347,8 +328,9 @@ TEST_P(AThrowingRoutine, IsLoggedWithItsOwnerAndStopsAlone) {
     RoutineHandle handle = a.startRoutine(GetParam().make(a, b));
     runFrames(3);
 
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_THAT(log.errors[0], HasSubstr(GetParam().blames));
+    const std::vector<std::string> errors = log.texts(engine::log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(GetParam().blames));
     EXPECT_FALSE(handle.running());
     EXPECT_THAT(trace, testing::Not(testing::Contains("outer continues")));
     EXPECT_EQ(otherSteps, 3);

@@ -10,7 +10,6 @@
 #include <string>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,6 +24,9 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
 
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
+
 namespace engine {
 namespace {
 
@@ -34,20 +36,6 @@ using namespace std::string_literals;
 // A fresh folder per test, and the log lines written during the test.
 class StoreTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "store-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        previousSink_ = log::setSink([this](log::Level level, std::string_view message) {
-            logged_.push_back({level, std::string(message)});
-        });
-    }
-
-    void TearDown() override {
-        log::setSink(previousSink_);
-        fs::remove_all(folder_);
-    }
-
     fs::path prefsFile() const { return folder_ / PreferenceStore::defaultFileName; }
 
     std::set<std::string> fileNames() const {
@@ -73,14 +61,8 @@ class StoreTest : public testing::Test {
         return status.st_ino;
     }
 
-    struct LogLine {
-        log::Level level;
-        std::string text;
-    };
-
-    fs::path folder_;
-    std::vector<LogLine> logged_;
-    log::Sink previousSink_;
+    testsupport::TempFolder folder_{"store"};
+    testsupport::LogCapture logged_;
 };
 
 using PreferenceStoreTest = StoreTest;
@@ -108,7 +90,7 @@ TEST_F(PreferenceStoreTest, KeepsIntsAndStringsAcrossAReloadWithEitherDurability
         EXPECT_EQ(reloaded.getString("empty", "default"), "");
         EXPECT_EQ(reloaded.getString("text"), "Grüße, 你好 \"quoted\"\nnext line");
     }
-    EXPECT_TRUE(logged_.empty());
+    EXPECT_TRUE(logged_.lines().empty());
 }
 
 TEST_F(PreferenceStoreTest, AMissingFileIsAnEmptyStoreAndLogsNothing) {
@@ -116,7 +98,7 @@ TEST_F(PreferenceStoreTest, AMissingFileIsAnEmptyStoreAndLogsNothing) {
     EXPECT_FALSE(store.hasKey("coins"));
     EXPECT_EQ(store.getInt("coins", 100), 100);
     EXPECT_EQ(store.getString("name", "player"), "player");
-    EXPECT_TRUE(logged_.empty());
+    EXPECT_TRUE(logged_.lines().empty());
     EXPECT_TRUE(fileNames().empty());
 }
 
@@ -253,8 +235,7 @@ TEST_F(PreferenceStoreTest, AHostileFileIsReadOnlyAsFarAsItHoldsTheFlatShapeAndN
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(folder_);
-        fs::create_directory(folder_);
+        folder_.clear();
         logged_.clear();
         switch (c.entry) {
             case Entry::Bytes:
@@ -278,15 +259,15 @@ TEST_F(PreferenceStoreTest, AHostileFileIsReadOnlyAsFarAsItHoldsTheFlatShapeAndN
         PreferenceStore store(prefsFile(), Durability::Durable);
         EXPECT_EQ(store.getInt("HIGHSCORE", -1), c.highScore);
         if (c.logSays == nullptr) {
-            EXPECT_TRUE(logged_.empty()) << logged_.front().text;
+            EXPECT_TRUE(logged_.lines().empty()) << logged_;
         } else {
-            ASSERT_EQ(logged_.size(), 1u);
-            EXPECT_EQ(logged_[0].level, log::Level::Warning);
-            EXPECT_NE(logged_[0].text.find(c.logSays), std::string::npos) << logged_[0].text;
-            EXPECT_NE(logged_[0].text.find(prefsFile().string()), std::string::npos)
-                << logged_[0].text;
-            EXPECT_EQ(logged_[0].text.find('\n'), std::string::npos);
-            EXPECT_LT(logged_[0].text.size(), 400u);
+            ASSERT_EQ(logged_.lines().size(), 1u);
+            const testsupport::LogCapture::Line& warning = logged_.lines()[0];
+            EXPECT_EQ(warning.level, log::Level::Warning);
+            EXPECT_NE(warning.text.find(c.logSays), std::string::npos) << warning.text;
+            EXPECT_NE(warning.text.find(prefsFile().string()), std::string::npos) << warning.text;
+            EXPECT_EQ(warning.text.find('\n'), std::string::npos);
+            EXPECT_LT(warning.text.size(), 400u);
         }
 
         store.setInt("LIFETIMESCORE", 5);
@@ -310,8 +291,8 @@ TEST_F(PreferenceStoreTest, AHostileFileIsReadOnlyAsFarAsItHoldsTheFlatShapeAndN
         ASSERT_EQ(others.size(), 1u);
         const fs::path aside = folder_ / *others.begin();
         EXPECT_TRUE(aside.filename().string().starts_with("prefs.json.broken-")) << aside;
-        EXPECT_NE(logged_[0].text.find(aside.filename().string()), std::string::npos)
-            << logged_[0].text;
+        EXPECT_NE(logged_.lines()[0].text.find(aside.filename().string()), std::string::npos)
+            << logged_.lines()[0].text;
         switch (c.entry) {
             case Entry::Bytes:
                 EXPECT_EQ(readBytes(aside), c.bytes);
@@ -343,14 +324,14 @@ TEST_F(PreferenceStoreTest, BrokenValuesAreWarnedOnceEachAndShareOneCopyOfTheFil
     EXPECT_EQ(store.getInt("c"), 3);
     EXPECT_EQ(store.getString("d"), "text");
 
-    ASSERT_EQ(logged_.size(), 2u);
+    ASSERT_EQ(logged_.lines().size(), 2u);
     std::set<std::string> names = fileNames();
     ASSERT_EQ(names.size(), 2u);
     names.erase("prefs.json");
     const std::string copy = *names.begin();
     EXPECT_EQ(readBytes(folder_ / copy), bytes);
     for (const auto& [line, key] : {std::pair{0, "\"a\""}, std::pair{1, "\"b\""}}) {
-        const std::string& text = logged_[static_cast<std::size_t>(line)].text;
+        const std::string& text = logged_.lines()[static_cast<std::size_t>(line)].text;
         EXPECT_NE(text.find(key), std::string::npos) << text;
         EXPECT_NE(text.find(copy), std::string::npos) << text;
     }
@@ -358,8 +339,8 @@ TEST_F(PreferenceStoreTest, BrokenValuesAreWarnedOnceEachAndShareOneCopyOfTheFil
     // A value of the wrong type set in this run was never in the file: no copy is made for it.
     store.setString("e", "x");
     EXPECT_EQ(store.getInt("e", -1), -1);
-    ASSERT_EQ(logged_.size(), 3u);
-    EXPECT_EQ(logged_[2].text.find("kept"), std::string::npos) << logged_[2].text;
+    ASSERT_EQ(logged_.lines().size(), 3u);
+    EXPECT_EQ(logged_.lines()[2].text.find("kept"), std::string::npos) << logged_.lines()[2].text;
 
     store.flush();
     EXPECT_EQ(nlohmann::json::parse(readBytes(prefsFile())),
@@ -375,9 +356,10 @@ TEST_F(PreferenceStoreTest, AValueTheCallerFindsBrokenIsDroppedAndKeptInACopy) {
     store.discardBrokenValue("coins", "is below zero");
     store.discardBrokenValue("absent", "is below zero");
     EXPECT_FALSE(store.hasKey("coins"));
-    ASSERT_EQ(logged_.size(), 1u);
-    EXPECT_NE(logged_[0].text.find("the value -100 of \"coins\" is below zero"), std::string::npos)
-        << logged_[0].text;
+    ASSERT_EQ(logged_.lines().size(), 1u);
+    EXPECT_NE(logged_.lines()[0].text.find("the value -100 of \"coins\" is below zero"),
+              std::string::npos)
+        << logged_.lines()[0].text;
     store.flush();
     EXPECT_EQ(readBytes(prefsFile()), "{}\n");
     EXPECT_EQ(fileNames().size(), 2u);
@@ -398,7 +380,7 @@ TEST_F(PreferenceStoreTest, ALinkToARegularFileIsFollowedOnWriteAndStaysALink) {
     EXPECT_EQ(PreferenceStore(prefsFile(), Durability::Durable).getInt("HIGHSCORE"), 41);
     EXPECT_EQ(fileNames(), (std::set<std::string>{"elsewhere", "prefs.json"}));
     EXPECT_EQ(fs::directory_iterator(folder_ / "elsewhere")->path().filename(), "real.json");
-    EXPECT_TRUE(logged_.empty());
+    EXPECT_TRUE(logged_.lines().empty());
 }
 
 TEST_F(PreferenceStoreTest, AWriteThroughALinkToAnythingButARegularFileIsRefusedAndTheLinkKept) {
@@ -415,8 +397,8 @@ TEST_F(PreferenceStoreTest, AWriteThroughALinkToAnythingButARegularFileIsRefused
         EXPECT_NE(store.writeError()->find("the link is left alone"), std::string::npos)
             << *store.writeError();
         EXPECT_EQ(fs::read_symlink(prefsFile()), target);
-        ASSERT_EQ(logged_.size(), 1u);
-        EXPECT_EQ(logged_[0].level, log::Level::Error);
+        ASSERT_EQ(logged_.lines().size(), 1u);
+        EXPECT_EQ(logged_.lines()[0].level, log::Level::Error);
         store.deleteAll();
     }
     EXPECT_EQ(fileNames(), (std::set<std::string>{"a folder", "prefs.json"}));
@@ -495,9 +477,10 @@ TEST_F(PreferenceStoreTest, AFailedWriteLogsOneErrorKeepsTheDataAndIsRetriedByTh
     EXPECT_TRUE(store.writeError());
     EXPECT_EQ(store.getInt("coins"), 1);
     EXPECT_EQ(store.getString("lang"), "French");
-    ASSERT_EQ(logged_.size(), 1u);
-    EXPECT_EQ(logged_[0].level, log::Level::Error);
-    EXPECT_NE(logged_[0].text.find("prefs.json"), std::string::npos) << logged_[0].text;
+    ASSERT_EQ(logged_.lines().size(), 1u);
+    EXPECT_EQ(logged_.lines()[0].level, log::Level::Error);
+    EXPECT_NE(logged_.lines()[0].text.find("prefs.json"), std::string::npos)
+        << logged_.lines()[0].text;
 
     fs::create_directory(missingFolder);
     store.setInt("coins", 2);
@@ -506,7 +489,7 @@ TEST_F(PreferenceStoreTest, AFailedWriteLogsOneErrorKeepsTheDataAndIsRetriedByTh
     PreferenceStore reloaded(missingFolder / "prefs.json", Durability::Durable);
     EXPECT_EQ(reloaded.getInt("coins"), 2);
     EXPECT_EQ(reloaded.getString("lang"), "French");
-    EXPECT_EQ(logged_.size(), 1u);
+    EXPECT_EQ(logged_.lines().size(), 1u);
 }
 
 TEST_F(PreferenceStoreTest, AWriteThatRunsOutOfSpaceSaysWhyAndLeavesTheOldFileWhole) {
@@ -643,7 +626,7 @@ TEST_F(PreferenceStoreTest, AWriterKilledMidWriteLeavesTheOldOrTheNewStateNeverA
         EXPECT_GT(n, lastSeen);
         EXPECT_TRUE(reloaded.getString("payload") == payloadFor(n))
             << "a payload not written with n=" << n;
-        EXPECT_TRUE(logged_.empty()) << logged_.front().text;
+        EXPECT_TRUE(logged_.lines().empty()) << logged_;
         EXPECT_EQ(fileNames(), std::set<std::string>{"prefs.json"});
         lastSeen = n;
     }
@@ -688,8 +671,7 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeIsABrokenValueThatReadsAsTheDefault) {
     const fs::path file = folder_ / SaveFile::defaultFileName;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.getter) + " of " + c.value);
-        fs::remove_all(folder_);
-        fs::create_directory(folder_);
+        folder_.clear();
         logged_.clear();
         writeBytes(file, std::string("{\"k\": ") + c.value + "}");
         SaveFile save(file, Durability::Durable);
@@ -700,7 +682,7 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeIsABrokenValueThatReadsAsTheDefault) {
                                  : getter == "float" ? save.getFloat("k", -7.0f) == -7.0f
                                                      : save.getString("k", "default") == "default";
         EXPECT_EQ(gaveDefault, c.broken);
-        EXPECT_EQ(logged_.size(), c.broken ? 1u : 0u);
+        EXPECT_EQ(logged_.lines().size(), c.broken ? 1u : 0u);
         EXPECT_EQ(save.hasKey("k"), !c.broken);
         EXPECT_EQ(fileNames().size(), c.broken ? 2u : 1u);
     }
@@ -712,13 +694,12 @@ TEST_F(SaveFileTest, HoldsBooleansNumbersAndStringsButNothingNested) {
     EXPECT_FALSE(SaveFile(file, Durability::Durable).getBool("SoundOn", true));
     for (const char* value : {"null", "[true]", "{\"on\": true}"}) {
         SCOPED_TRACE(value);
-        fs::remove_all(folder_);
-        fs::create_directory(folder_);
+        folder_.clear();
         logged_.clear();
         writeBytes(file, std::string("{\"SoundOn\": ") + value + "}");
         SaveFile save(file, Durability::Durable);
         EXPECT_TRUE(save.getBool("SoundOn", true));
-        EXPECT_EQ(logged_.size(), 1u);
+        EXPECT_EQ(logged_.lines().size(), 1u);
         EXPECT_EQ(fileNames().size(), 1u);
         EXPECT_FALSE(fs::exists(file));
     }
@@ -738,7 +719,7 @@ TEST_F(SaveFileTest, AFloatJsonCannotHoldRemovesTheKeyAndTheFileStaysReadable) {
     SaveFile reloaded(file, Durability::Durable);
     EXPECT_EQ(reloaded.getFloat("nan", -7.0f), -7.0f);
     EXPECT_TRUE(reloaded.getBool("kept"));
-    EXPECT_TRUE(logged_.empty());
+    EXPECT_TRUE(logged_.lines().empty());
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <engine/app/Engine.hpp>
-#include <engine/core/Log.hpp>
-#include <engine/platform/DataFolder.hpp>
 #include <game/screens/LanguageHelper.hpp>
+
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -26,19 +26,11 @@ using game::LanguageHelper::SetLanguage;
 class LanguageFiles : public testing::Test {
   protected:
     void SetUp() override {
-        assets = engine::makeThrowawayDataFolder().path;
         fs::create_directories(assets / "Lang");
         write("English", "score=Score\nmerged=Merged\n");
-        previousSink_ = engine::log::setSink(
-            [this](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
         engine::EngineConfig config;
         config.assetsFolder = assets;
         engine_.emplace(std::move(config));
-    }
-    void TearDown() override {
-        engine_.reset();
-        engine::log::setSink(previousSink_);
-        fs::remove_all(assets);
     }
     fs::path table(const std::string& language) const {
         return assets / "Lang" / (language + ".txt");
@@ -46,23 +38,12 @@ class LanguageFiles : public testing::Test {
     void write(const std::string& language, const std::string& bytes) const {
         std::ofstream(table(language), std::ios::binary) << bytes;
     }
-    // The log lines, one per line, for messages.
-    std::string log() const {
-        std::string all;
-        for (const std::string& line : logged) {
-            all += line + "\n";
-        }
-        return all;
-    }
-    bool logged_line_with(const std::string& text) const {
-        return log().find(text) != std::string::npos;
-    }
 
-    fs::path assets;
-    std::vector<std::string> logged;
+    // Declared before the engine, which logs until it stops.
+    testsupport::TempFolder assets{"language"};
+    testsupport::LogCapture logged;
 
   private:
-    engine::log::Sink previousSink_;
     std::optional<engine::Engine> engine_;
 };
 
@@ -94,8 +75,7 @@ TEST(LanguageTable, a_language_without_a_resource_gets_english_and_missing_keys_
 }
 
 TEST(LanguageTable, a_missing_english_resource_leaves_every_text_at_its_default) {
-    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "no-assets";
-    std::filesystem::create_directories(empty);
+    const testsupport::TempFolder empty("no-assets");
     engine::EngineConfig config;
     config.assetsFolder = empty;
     engine::Engine engine(std::move(config));
@@ -126,11 +106,11 @@ TEST_F(LanguageFiles, a_table_that_is_not_a_sane_regular_file_counts_as_missing)
         SetLanguage("French");
         EXPECT_EQ(GetString("score", "分数"), "Score") << c.name;
         if (c.reason) {
-            ASSERT_EQ(logged.size(), 1u) << c.name << "\n" << log();
-            EXPECT_TRUE(logged_line_with(french.string() + "' " + c.reason)) << c.name << "\n"
-                                                                             << log();
+            ASSERT_EQ(logged.lines().size(), 1u) << c.name << "\n" << logged;
+            EXPECT_TRUE(logged.contains(french.string() + "' " + c.reason)) << c.name << "\n"
+                                                                            << logged;
         } else {
-            EXPECT_TRUE(logged.empty()) << c.name << "\n" << log();
+            EXPECT_TRUE(logged.lines().empty()) << c.name << "\n" << logged;
         }
     }
 }
@@ -140,8 +120,8 @@ TEST_F(LanguageFiles, an_english_table_that_cannot_be_read_leaves_the_defaults) 
     ASSERT_EQ(::mkfifo(table("English").c_str(), 0600), 0);
     SetLanguage("French");
     EXPECT_EQ(GetString("score", "分数"), "分数");
-    EXPECT_TRUE(logged_line_with(table("English").string() + "' is not a regular file")) << log();
-    EXPECT_TRUE(logged_line_with("texts use their defaults")) << log();
+    EXPECT_TRUE(logged.contains(table("English").string() + "' is not a regular file")) << logged;
+    EXPECT_TRUE(logged.contains("texts use their defaults")) << logged;
 }
 
 TEST_F(LanguageFiles, a_linked_table_is_read_through_the_link) {
@@ -150,7 +130,7 @@ TEST_F(LanguageFiles, a_linked_table_is_read_through_the_link) {
     fs::create_symlink(elsewhere, table("French"));
     SetLanguage("French");
     EXPECT_EQ(GetString("score", "分数"), "Points");
-    EXPECT_TRUE(logged.empty()) << log();
+    EXPECT_TRUE(logged.lines().empty()) << logged;
 }
 
 TEST_F(LanguageFiles, faulty_lines_are_logged_with_file_and_line_and_the_rest_is_read) {
@@ -180,13 +160,13 @@ TEST_F(LanguageFiles, faulty_lines_are_logged_with_file_and_line_and_the_rest_is
         EXPECT_EQ(GetString("score", "分数"), c.score) << c.name;
         EXPECT_EQ(GetString("merged", "合成"), "M") << c.name;
         if (c.fault) {
-            ASSERT_EQ(logged.size(), 1u) << c.name << "\n" << log();
+            ASSERT_EQ(logged.lines().size(), 1u) << c.name << "\n" << logged;
             const std::string where =
                 table("French").string() + ":" + std::to_string(c.line) + ": ";
-            EXPECT_EQ(logged[0].rfind(where, 0), 0u) << c.name << "\n" << log();
-            EXPECT_TRUE(logged_line_with(c.fault)) << c.name << "\n" << log();
+            EXPECT_EQ(logged.lines()[0].text.rfind(where, 0), 0u) << c.name << "\n" << logged;
+            EXPECT_TRUE(logged.contains(c.fault)) << c.name << "\n" << logged;
         } else {
-            EXPECT_TRUE(logged.empty()) << c.name << "\n" << log();
+            EXPECT_TRUE(logged.lines().empty()) << c.name << "\n" << logged;
         }
     }
 }
@@ -199,9 +179,9 @@ TEST_F(LanguageFiles, a_file_of_faulty_lines_logs_a_few_and_counts_the_rest) {
     write("French", "score=Points\n" + utf16Like);
     SetLanguage("French");
     EXPECT_EQ(GetString("score", "分数"), "Points");
-    ASSERT_EQ(logged.size(), 11u) << log();
-    EXPECT_TRUE(logged_line_with(table("French").string() + ":2: a NUL byte")) << log();
-    EXPECT_TRUE(logged_line_with("990 more faulty lines")) << log();
+    ASSERT_EQ(logged.lines().size(), 11u) << logged;
+    EXPECT_TRUE(logged.contains(table("French").string() + ":2: a NUL byte")) << logged;
+    EXPECT_TRUE(logged.contains("990 more faulty lines")) << logged;
 }
 
 TEST_F(LanguageFiles, a_language_name_that_is_not_a_plain_word_gets_english) {
@@ -211,8 +191,8 @@ TEST_F(LanguageFiles, a_language_name_that_is_not_a_plain_word_gets_english) {
         logged.clear();
         SetLanguage(name);
         EXPECT_EQ(GetString("score", "分数"), "Score") << name;
-        ASSERT_EQ(logged.size(), 1u) << log();
-        EXPECT_TRUE(logged_line_with("is not a plain word")) << log();
-        EXPECT_EQ(logged[0].find('\0'), std::string::npos);
+        ASSERT_EQ(logged.lines().size(), 1u) << logged;
+        EXPECT_TRUE(logged.contains("is not a plain word")) << logged;
+        EXPECT_EQ(logged.lines()[0].text.find('\0'), std::string::npos);
     }
 }

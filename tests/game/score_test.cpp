@@ -1,12 +1,10 @@
 // The score, the player's stored progress and the level drawn from the lifetime score.
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,7 +12,6 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/app/HeadlessHost.hpp>
-#include <engine/core/Log.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
@@ -22,6 +19,8 @@
 
 #include "GameSceneFixture.hpp"
 #include "GameTestSupport.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -82,10 +81,7 @@ TEST(LevelHandler, one_level_per_1000_lifetime_points) {
 }
 
 TEST(StoredProgress, coins_and_best_score_survive_a_restart_of_the_program) {
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / "quonterra-progress";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const testsupport::TempFolder folder("progress");
     cli::GameDriver::Options options;
     options.dataFolder = folder;
     {
@@ -109,7 +105,6 @@ TEST(StoredProgress, coins_and_best_score_survive_a_restart_of_the_program) {
         EXPECT_EQ(score.lifetimeScore, 6);
         EXPECT_EQ(score.score, 0);
     }
-    std::filesystem::remove_all(folder);
 }
 
 namespace {
@@ -119,19 +114,6 @@ namespace fs = std::filesystem;
 // A game started on a data folder of the test's making, with the log lines it writes.
 class StoredFileTest : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "progress-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        previousSink_ = engine::log::setSink(
-            [this](engine::log::Level, std::string_view line) { logged_.emplace_back(line); });
-    }
-    void TearDown() override {
-        stopGame();
-        engine::log::setSink(previousSink_);
-        fs::remove_all(folder_);
-    }
-
     void startGame() {
         engine::EngineConfig config;
         config.dataFolder = folder_;
@@ -167,9 +149,9 @@ class StoredFileTest : public testing::Test {
     // The log lines about the stored progress.
     std::vector<std::string> storeLines() const {
         std::vector<std::string> lines;
-        for (const std::string& line : logged_) {
-            if (line.find("prefs.json") != std::string::npos) {
-                lines.push_back(line);
+        for (const testsupport::LogCapture::Line& line : logged_.lines()) {
+            if (line.text.find("prefs.json") != std::string::npos) {
+                lines.push_back(line.text);
             }
         }
         return lines;
@@ -177,9 +159,9 @@ class StoredFileTest : public testing::Test {
 
     game::ScoreHandler& score() { return *game::ScoreHandler::instance; }
 
-    fs::path folder_;
-    std::vector<std::string> logged_;
-    engine::log::Sink previousSink_;
+    // Declared before the game, which logs and writes to the folder until it stops.
+    testsupport::TempFolder folder_{"progress"};
+    testsupport::LogCapture logged_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<game::GameSetup> setup_;
 };
@@ -240,8 +222,7 @@ TEST_F(StoredFileTest, each_stored_file_is_read_as_far_as_it_is_sound_and_the_re
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         stopGame();
-        fs::remove_all(folder_);
-        fs::create_directory(folder_);
+        folder_.clear();
         logged_.clear();
         if (!c.prefs.empty()) {
             writePrefs(c.prefs);
