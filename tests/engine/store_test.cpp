@@ -26,6 +26,7 @@
 
 #include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"
+#include "support/Unprivileged.hpp"
 
 namespace engine {
 namespace {
@@ -531,51 +532,28 @@ TEST_F(PreferenceStoreTest, AWriteThatRunsOutOfSpaceSaysWhyAndLeavesTheOldFileWh
     EXPECT_EQ(fileNames(), std::set<std::string>{"prefs.json"});
 }
 
-// Runs `body` as a user whom folder permissions bind: as root, in a child process that has become
-// "nobody" (and owns the test folder); otherwise here. Failures in the child fail the test.
-template <class Body>
-void runUnprivileged(const fs::path& folder, Body body) {
-    if (::geteuid() != 0) {
-        body();
-        return;
-    }
-    constexpr uid_t kNobody = 65534;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::chown(folder.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0 ||
-            ::setuid(kNobody) != 0) {
-            ::_exit(3);
-        }
-        body();
-        ::_exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged run failed (3: could not become nobody)";
-}
-
 TEST_F(PreferenceStoreTest, InAReadOnlyFolderWritesFailVisiblyAndABrokenFileIsNeverWrittenOver) {
     writeBytes(prefsFile(), "{broken");
-    runUnprivileged(folder_, [&] {
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        PreferenceStore store(prefsFile(), Durability::Durable);
-        store.setInt("coins", 1);
-        store.flush();
-        ASSERT_TRUE(store.writeError());
+    testsupport::runUnprivileged(
+        [&] {
+            fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+            PreferenceStore store(prefsFile(), Durability::Durable);
+            store.setInt("coins", 1);
+            store.flush();
+            ASSERT_TRUE(store.writeError());
 
-        // Once the folder is writable again the broken file, which could not be moved aside,
-        // stays.
-        fs::permissions(folder_, fs::perms::owner_all);
-        store.setInt("coins", 2);
-        store.flush();
-        ASSERT_TRUE(store.writeError());
-        EXPECT_NE(store.writeError()->find("not written over"), std::string::npos)
-            << *store.writeError();
-        EXPECT_EQ(readBytes(prefsFile()), "{broken");
-        EXPECT_EQ(fileNames(), std::set<std::string>{"prefs.json"});
-    });
+            // Once the folder is writable again the broken file, which could not be moved aside,
+            // stays.
+            fs::permissions(folder_, fs::perms::owner_all);
+            store.setInt("coins", 2);
+            store.flush();
+            ASSERT_TRUE(store.writeError());
+            EXPECT_NE(store.writeError()->find("not written over"), std::string::npos)
+                << *store.writeError();
+            EXPECT_EQ(readBytes(prefsFile()), "{broken");
+            EXPECT_EQ(fileNames(), std::set<std::string>{"prefs.json"});
+        },
+        folder_.path());
 }
 
 // The payload makes each write long enough for kills to land inside it.

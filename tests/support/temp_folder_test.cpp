@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "support/TempFolder.hpp"
+#include "support/Unprivileged.hpp"
 
 namespace {
 
@@ -18,30 +18,6 @@ mode_t permissionsOf(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status.st_mode & 07777;
-}
-
-// Runs `body` where permissions bind: as root, in a child that has become "nobody"; otherwise
-// here. Failures in the child fail the test.
-template <class Body>
-void runUnprivileged(Body body) {
-    if (::geteuid() != 0) {
-        body();
-        return;
-    }
-    constexpr uid_t kNobody = 65534;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-            ::_exit(3);
-        }
-        body();
-        ::_exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged run failed (3: could not become nobody)";
 }
 
 TEST(TempFolder, each_is_a_new_empty_private_folder_named_after_its_prefix) {
@@ -57,7 +33,7 @@ TEST(TempFolder, each_is_a_new_empty_private_folder_named_after_its_prefix) {
 }
 
 TEST(TempFolder, is_removed_with_locked_folders_inside_but_not_what_its_links_lead_to) {
-    runUnprivileged([] {
+    testsupport::runUnprivileged([] {
         const TempFolder outside("outside");
         std::ofstream(outside / "kept") << "kept";
         fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_exec);
@@ -81,7 +57,7 @@ TEST(TempFolder, is_removed_with_locked_folders_inside_but_not_what_its_links_le
 }
 
 TEST(TempFolder, clearing_empties_it_even_when_locked_and_keeps_it_private) {
-    runUnprivileged([] {
+    testsupport::runUnprivileged([] {
         const TempFolder folder("cleared");
         fs::create_directories(folder / "a");
         std::ofstream(folder / "a" / "file") << "x";
