@@ -11,6 +11,7 @@
 #include <game/art/Palette.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/scenes/GameHud.hpp>
+#include <game/scenes/UiParts.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
@@ -22,25 +23,12 @@ using engine::Ref;
 
 namespace {
 
+using ui::addImage;
+using ui::element;
+
 // The display's own colours: the top bar's tint and the dimming layer.
 constexpr engine::Color kBarTint = engine::Color::rgb(255, 252, 246, 0.85f);
 constexpr engine::Color kDim = engine::Color::rgb(40, 28, 20, 0.45f);
-
-engine::UIImage& addImage(engine::GameObject& object, const engine::SpriteRef& sprite,
-                          engine::Color color, int sortingOrder) {
-    auto& image = object.addComponent<engine::UIImage>();
-    image.sprite = sprite;
-    image.color = color;
-    image.sortingOrder = sortingOrder;
-    return image;
-}
-
-engine::GameObject& element(engine::Scene& scene, const char* name, engine::Transform& parent,
-                            glm::vec2 position) {
-    engine::GameObject& object = scene.createObject(name, &parent);
-    object.transform().localPosition = {position.x, position.y, 0.0f};
-    return object;
-}
 
 engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec2 position,
                            float size, engine::Color color,

@@ -15,11 +15,15 @@
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/NoticeScene.hpp>
+#include <game/scenes/UiParts.hpp>
 #include <game/screens/LanguageHelper.hpp>
 
 namespace game {
 
 namespace {
+
+using ui::addImage;
+using ui::element;
 
 using namespace NoticeLayout;
 
@@ -47,22 +51,6 @@ constexpr Line kLines[] = {
     {"already_running_line2", "with this data folder."},
     {"already_running_line3", "Close the other window first."},
 };
-
-engine::GameObject& element(engine::Scene& scene, const char* name, engine::Transform& parent,
-                            glm::vec2 position) {
-    engine::GameObject& object = scene.createObject(name, &parent);
-    object.transform().localPosition = {position.x, position.y, 0.0f};
-    return object;
-}
-
-engine::UIImage& addImage(engine::GameObject& object, const engine::SpriteRef& sprite,
-                          engine::Color color, int sortingOrder) {
-    auto& image = object.addComponent<engine::UIImage>();
-    image.sprite = sprite;
-    image.color = color;
-    image.sortingOrder = sortingOrder;
-    return image;
-}
 
 // A centred line of the language table's text for `key`, made smaller when a translation is
 // wider than `maxWidth`.
