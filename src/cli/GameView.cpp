@@ -9,15 +9,10 @@
 #include <game/screens/GameOver.hpp>
 #include <game/screens/PauseWindow.hpp>
 
-#include "DriverError.hpp"
-
 namespace cli {
 
 game::DiceCompound& compound() {
-    if (!game::DiceCompound::instance) {
-        throw DriverError("the game has no compound");
-    }
-    return *game::DiceCompound::instance;
+    return required(game::DiceCompound::instance, "the game has no compound");
 }
 
 engine::Camera& camera() {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "DriverError.hpp"
+
 namespace engine {
 class Camera;
 }
@@ -15,6 +17,16 @@ class GridTile;
 }  // namespace game
 
 namespace cli {
+
+// The component behind a static `instance` of the game; `missing` is the DriverError's message
+// when the game has none.
+template <class Instance>
+auto& required(const Instance& instance, const char* missing) {
+    if (!instance) {
+        throw DriverError(missing);
+    }
+    return *instance;
+}
 
 game::DiceCompound& compound();
 engine::Camera& camera();

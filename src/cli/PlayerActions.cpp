@@ -19,10 +19,7 @@ namespace cli {
 namespace {
 
 game::InGameGUI& display() {
-    if (!game::InGameGUI::instance) {
-        throw DriverError("the in-game display is not there");
-    }
-    return *game::InGameGUI::instance;
+    return required(game::InGameGUI::instance, "the in-game display is not there");
 }
 
 const engine::Button& button(const engine::Ref<engine::Button>& ref, const char* what) {
@@ -86,10 +83,7 @@ void PlayerActions::trash() {
 }
 
 void PlayerActions::bomb(int row) {
-    if (!game::ExplodeSkill::instance) {
-        throw DriverError("the game has no bomb");
-    }
-    game::ExplodeSkill& skill = *game::ExplodeSkill::instance;
+    game::ExplodeSkill& skill = required(game::ExplodeSkill::instance, "the game has no bomb");
     const glm::vec3 centre = boardTile(2, row).transform().position();
     const engine::Ref<game::ExplodeSkill> ref(skill);
     const glm::vec3 start = skill.skillButtonStartPosition;

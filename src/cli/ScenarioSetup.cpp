@@ -20,17 +20,7 @@ namespace cli {
 namespace {
 
 game::DiceCompoundSpawner& spawner() {
-    if (!game::DiceCompoundSpawner::instance) {
-        throw DriverError("the game has no compound spawner");
-    }
-    return *game::DiceCompoundSpawner::instance;
-}
-
-game::DicePointHandler& valueRange() {
-    if (!game::DicePointHandler::instance) {
-        throw DriverError("the game has no value range");
-    }
-    return *game::DicePointHandler::instance;
+    return required(game::DiceCompoundSpawner::instance, "the game has no compound spawner");
 }
 
 // Removes a die at once, so that no lookup of the next frame still finds it.
@@ -42,7 +32,8 @@ void removeNow(game::Dice& die) {
 
 void ScenarioSetup::setBoard(const BoardValues& values) {
     frames_->runUntilIdle();
-    game::DicePointHandler& range = valueRange();
+    game::DicePointHandler& range =
+        required(game::DicePointHandler::instance, "the game has no value range");
     const float depth = compound().dropZoffset;
     int highest = 0;
     for (int row = 0; row < 5; ++row) {
@@ -92,10 +83,7 @@ void ScenarioSetup::setNext(const std::vector<int>& values) {
 }
 
 void ScenarioSetup::setCoins(int coins) {
-    if (!game::ScoreHandler::instance) {
-        throw DriverError("the game keeps no score");
-    }
-    game::ScoreHandler& score = *game::ScoreHandler::instance;
+    game::ScoreHandler& score = required(game::ScoreHandler::instance, "the game keeps no score");
     score.specialPoints = coins;
     score.AccountData();
     if (game::InGameGUI::instance) {
