@@ -94,7 +94,7 @@ TEST_F(SceneStartTest, the_compound_at_scene_start_is_a_single_die_whatever_the_
     engine_ = std::make_unique<engine::Engine>();
     setup_ = std::make_unique<game::GameSetup>(*engine_);
     setup_->boot();
-    scene().find("FirstGameStarter")->setActive(false);
+    scene().find("GUIManager")->setActive(false);
     manager().spawnerCompoundPercentage = 100;
     runFrames(1);
     EXPECT_EQ(game::DiceCompound::instance->dices.size(), 1u);

@@ -13,6 +13,7 @@
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
+#include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/LanguageHelper.hpp>
 #include <game/screens/SoundManager.hpp>
@@ -87,6 +88,16 @@ glm::vec3 GameManager::scale() const {
 
 void GameManager::StartGame() {
     RestartGame(0);
+    GUIManager* screens = GUIManager::instance.get();
+    if (screens && screens->tutorialGUI && !screens->tutorialGUI->tutorialShown()) {
+        if (ScoreHandler::instance) {
+            ScoreHandler::instance->increaseSpecialPoints(20);
+        }
+        screens->tutorialGUI->Activate();
+        if (screens->maskGUI) {
+            screens->maskGUI->Activite();
+        }
+    }
 }
 
 void GameManager::RestartGame(int) {

@@ -16,6 +16,7 @@
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
 #include <game/screens/PauseWindow.hpp>
+#include <game/screens/TutorialGUI.hpp>
 
 namespace game {
 
@@ -230,13 +231,21 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     auto& maskLayer = mask.addComponent<MaskLayerController>();
     maskLayer.mask = Ref<engine::UIImage>(addImage(mask, art.dimmer, kDim, 15));
     mask.setActive(false);
+    hud.maskLayer = &maskLayer;
 
+    engine::GameObject& tutorial = scene.createObject("TutorialGUI", &canvasObject.transform());
+    hud.tutorial = &tutorial.addComponent<TutorialGUI>();
+    return hud;
+}
+
+GUIManager& addScreenManager(engine::Scene& scene, const GameHud& hud) {
     engine::GameObject& manager = scene.createObject("GUIManager");
     auto& screens = manager.addComponent<GUIManager>();
     screens.inGameGUI = Ref<InGameGUI>(hud.display);
+    screens.tutorialGUI = Ref<TutorialGUI>(hud.tutorial);
     screens.gameOver = Ref<GameOver>(hud.gameOver);
-    screens.maskGUI = Ref<MaskLayerController>(maskLayer);
-    return hud;
+    screens.maskGUI = Ref<MaskLayerController>(hud.maskLayer);
+    return screens;
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The screen-space part of the game scene: the display over the board (best score, score,
-// coins) and the game-over popup.
+// coins), the popups, the dimming layer and the tutorial, and the screen manager over them.
 #pragma once
 
 namespace engine {
@@ -10,7 +10,10 @@ class UIImage;
 namespace game {
 
 class GameOver;
+class GUIManager;
 class InGameGUI;
+class MaskLayerController;
+class TutorialGUI;
 
 namespace art {
 class Art;
@@ -26,8 +29,12 @@ struct GameHud {
     engine::UIImage* coin = nullptr;
     engine::UIImage* trashCoin = nullptr;
     engine::UIImage* hammerCoin = nullptr;
+    MaskLayerController* maskLayer = nullptr;
+    TutorialGUI* tutorial = nullptr;
 };
 
 GameHud buildGameHud(engine::Scene& scene, const art::Art& art);
+// The screen manager over the display's screens; the scene creates it last (see its start).
+GUIManager& addScreenManager(engine::Scene& scene, const GameHud& hud);
 
 }  // namespace game

@@ -23,9 +23,10 @@
 #include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
-#include <game/scenes/FirstGameStarter.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/GameScene.hpp>
+#include <game/scenes/GameSettings.hpp>
+#include <game/scenes/LoadingOverlay.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/SoundManager.hpp>
 
@@ -52,7 +53,8 @@ engine::GameObject& createAt(engine::Scene& scene, const char* name, glm::vec3 p
 
 }  // namespace
 
-void buildGameScene(engine::Scene& scene, const art::Art& art) {
+void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSettings&,
+                    bool loadingOverlay) {
     using namespace GameLayout;
 
     // [SECTION] camera and background
@@ -217,7 +219,13 @@ void buildGameScene(engine::Scene& scene, const art::Art& art) {
     manager.firstGridTile = Ref<GridTile>(tile);
     manager.gameOver = Ref<GameOver>(hud.gameOver);
 
-    scene.createObject("FirstGameStarter").addComponent<FirstGameStarter>();
+    if (loadingOverlay) {
+        buildLoadingOverlay(scene, art);
+    }
+    // Created last, so that its start (which starts the loading overlay, or the first game at
+    // once) runs after every other component's start: the board built, the camera fitted, the
+    // compound at its spot.
+    addScreenManager(scene, hud);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace art {
 class Art;
 }
 
+struct GameSettings;
+
 // World layout of the scene (units; the board's centre is the origin).
 namespace GameLayout {
 inline constexpr float kTileSpacing = 0.9f;
@@ -24,6 +26,9 @@ inline constexpr float kSpawnSpotY = -3.2f;
 inline constexpr float kBombPlaceX = -1.9f;
 }  // namespace GameLayout
 
-void buildGameScene(engine::Scene& scene, const art::Art& art);
+// With `loadingOverlay` the loading overlay covers the scene and starts the first game after its
+// timeline; without it the first game starts in the scene's first frame.
+void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSettings& settings,
+                    bool loadingOverlay);
 
 }  // namespace game

@@ -4,21 +4,33 @@
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <game/scenes/GameTemplates.hpp>
+#include <game/scenes/LoadingScene.hpp>
+#include <game/scenes/MovieScene.hpp>
 #include <game/scenes/NoticeScene.hpp>
+#include <game/scenes/SplashScene.hpp>
 
 namespace game {
 
-GameSetup::GameSetup(engine::Engine& engine)
-    : engine_(&engine), art_(std::make_unique<art::Art>(engine.renderBackend())) {
+GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
+    : engine_(&engine),
+      art_(std::make_unique<art::Art>(engine.renderBackend())),
+      settings_(std::move(settings)) {
     const art::Art* art = art_.get();
     registerGameTemplates(engine.resources(), *art);
-    engine.world().scenes.registerScene(
-        "Game", [art](engine::Scene& scene) { buildGameScene(scene, *art); });
+    engine::SceneManager& scenes = engine.world().scenes;
+    scenes.registerScene("Splash", [art](engine::Scene& scene) { buildSplashScene(scene, *art); });
+    scenes.registerScene("Movie", [art](engine::Scene& scene) { buildMovieScene(scene, *art); });
+    scenes.registerScene("Loading",
+                         [art](engine::Scene& scene) { buildLoadingScene(scene, *art); });
+    scenes.registerScene("Game", [this](engine::Scene& scene) {
+        buildGameScene(scene, *art_, settings_, loadingOverlay_);
+    });
 }
 
-void GameSetup::boot() {
+void GameSetup::boot(StartAt at) {
     Boot::Execute();
-    engine_->world().scenes.loadScene("Game");
+    loadingOverlay_ = at == StartAt::Splash;
+    engine_->world().scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
 }
 
 void GameSetup::bootNotice() {

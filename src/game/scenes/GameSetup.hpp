@@ -1,5 +1,5 @@
 // Everything the program registers before the first scene loads: the scenes, by name and build
-// position, and the art they use.
+// position (Splash 0, Movie 1, Loading, Game), and the art they use.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <game/art/Art.hpp>
+#include <game/scenes/GameSettings.hpp>
 
 namespace engine {
 class Engine;
@@ -16,16 +17,21 @@ namespace game {
 
 class GameSetup {
   public:
+    // Where the program begins: at the splash, through the whole start-up chain, or straight in
+    // the game scene, where the first game starts in the first frame without the loading overlay.
+    enum class StartAt { Splash, Game };
+
     // Draws the art on the engine's backend and registers the scenes.
-    explicit GameSetup(engine::Engine& engine);
+    explicit GameSetup(engine::Engine& engine, GameSettings settings = {});
 
     // Runs the start-of-program step and loads the first scene.
-    void boot();
+    void boot(StartAt at = StartAt::Game);
     // Loads the notice that another copy of the game already runs with the data folder, in place
     // of the game; nothing of the game starts.
     void bootNotice();
 
     const art::Art& art() const { return *art_; }
+    const GameSettings& settings() const { return settings_; }
 
     // The asset files the game cannot run without, relative to the assets folder: the English
     // texts, which every other language falls back to.
@@ -34,6 +40,9 @@ class GameSetup {
   private:
     engine::Engine* engine_;
     std::unique_ptr<art::Art> art_;
+    GameSettings settings_;
+    // Whether the game scene lays the loading overlay over itself: only behind the start-up chain.
+    bool loadingOverlay_ = false;
 };
 
 }  // namespace game

@@ -1,8 +1,21 @@
 #include <engine/core/GameObject.hpp>
+#include <game/board/GameManager.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
+#include <game/screens/LoadingManager.hpp>
 
 namespace game {
+
+void GUIManager::start() {
+    if (LoadingManager::Instance) {
+        LoadingManager::Instance->show();
+        return;
+    }
+    ShowInGameGUI();
+    if (GameManager::instance) {
+        GameManager::instance->StartGame();
+    }
+}
 
 void GUIManager::ShowInGameGUI() {
     if (inGameGUI) {
@@ -28,7 +41,16 @@ void GUIManager::CloseMask() {
     }
 }
 
+void GUIManager::ShowTutorialGUI() {
+    if (tutorialGUI) {
+        tutorialGUI->Activate();
+    }
+}
+
 void GUIManager::ShowExplodeSkill() {
+    if (tutorialGUI) {
+        tutorialGUI->ShowPager3();
+    }
     if (ScoreHandler::instance) {
         ScoreHandler::instance->SaveFristExplodeSkillState();
     }

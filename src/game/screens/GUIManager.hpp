@@ -1,5 +1,5 @@
-// Opens and closes the game's screens: the in-game display over the board and the dimming layer
-// laid under a popup.
+// Opens and closes the game's screens: the in-game display over the board, the tutorial and the
+// dimming layer laid under a popup; when the scene starts, it starts the loading overlay.
 #pragma once
 
 #include <engine/core/Component.hpp>
@@ -7,6 +7,7 @@
 #include <game/progress/InGameGUI.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
+#include <game/screens/TutorialGUI.hpp>
 
 namespace game {
 
@@ -15,17 +16,24 @@ class GUIManager : public engine::ComponentOf<GUIManager> {
     static inline engine::Instance<GUIManager> instance;
 
     engine::Ref<InGameGUI> inGameGUI;
+    engine::Ref<TutorialGUI> tutorialGUI;
     engine::Ref<GameOver> gameOver;
     engine::Ref<MaskLayerController> maskGUI;
 
     void awake() override { instance.claim(this); }
+    // Starts the loading overlay, which shows the display and starts the first game when it
+    // closes; without an overlay (a scene reached straight, not through the start-up screens)
+    // both happen at once.
+    void start() override;
 
     // Showing a hidden display refreshes every number on it (the display does so when enabled).
     void ShowInGameGUI();
     void CloseInGameGUI();
     void OpenMask();
     void CloseMask();
-    // The bomb's first use ever: records it, so that later drags move the bomb.
+    void ShowTutorialGUI();
+    // The bomb's first use ever: asks the tutorial for its bomb page and records the use, so
+    // that later drags move the bomb.
     void ShowExplodeSkill();
 };
 
