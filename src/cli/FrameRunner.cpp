@@ -4,6 +4,7 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/app/HeadlessHost.hpp>
+#include <engine/core/World.hpp>
 
 #include "DriverError.hpp"
 #include "GameView.hpp"
@@ -21,11 +22,30 @@ FrameRunner::FrameRunner(engine::Engine& engine, const InvariantChecker* checker
     : engine_(&engine), checker_(checker) {}
 
 void FrameRunner::frame() {
+    const engine::Scene* before = &engine_->world().scenes.active();
     engine_->frame(engine::kHeadlessFrameTime);
     ++frames_;
+    // A scene that replaces another is built while the other still exists, so the two are never
+    // at the same address.
+    if (&engine_->world().scenes.active() != before) {
+        countedScene_ = nullptr;
+        framesInScene_ = 0;
+    } else if (before == countedScene_) {
+        ++framesInScene_;
+    } else {
+        countedScene_ = before;
+        framesInScene_ = 1;
+    }
     if (checker_) {
         checker_->check(frames_);
     }
+    if (afterFrame_) {
+        afterFrame_();
+    }
+}
+
+long long FrameRunner::framesInScene() const {
+    return &engine_->world().scenes.active() == countedScene_ ? framesInScene_ : 0;
 }
 
 void FrameRunner::runUntilIdle() {

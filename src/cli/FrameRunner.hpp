@@ -3,9 +3,12 @@
 // by the invariant check.
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Engine;
-}
+class Scene;
+}  // namespace engine
 
 namespace cli {
 
@@ -23,11 +26,20 @@ class FrameRunner {
 
     long long frames() const { return frames_; }
     double simulatedSeconds() const;
+    // Whole frames the active scene has run: 0 until the first frame that began in it ends,
+    // also for a scene loaded between frames.
+    long long framesInScene() const;
+
+    // Called after every frame (and its check), e.g. to notice a scene that has just come up.
+    void setAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
   private:
     engine::Engine* engine_;
     const InvariantChecker* checker_;
     long long frames_ = 0;
+    const engine::Scene* countedScene_ = nullptr;  // compared only, never followed
+    long long framesInScene_ = 0;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace cli

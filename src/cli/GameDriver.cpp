@@ -20,8 +20,12 @@ engine::EngineConfig configFor(const GameDriver::Options& options) {
     if (options.assetsFolder) {
         config.assetsFolder = *options.assetsFolder;
     }
+    config.language = options.language;
     return config;
 }
+
+constexpr double kFirstGameTimeout = 60.0;
+constexpr const char* kGameScene = "Game";
 
 #ifdef QUONTERRA_CHECK_INVARIANTS
 constexpr bool kCheckInvariants = true;
@@ -37,7 +41,17 @@ GameDriver::GameDriver(Options options)
       runner_(*engine_, kCheckInvariants ? &checker_ : nullptr),
       pointer_(engine_->input(), runner_),
       actions_(runner_, pointer_),
-      setup_(runner_) {}
+      setup_(runner_),
+      settings_(std::move(options.settings)),
+      intro_(options.intro) {
+    // Sounds are recorded from the first frame the game scene is up, however it was reached.
+    runner_.setAfterFrame([this] {
+        if (!listening_ && engine_->world().scenes.active().name() == kGameScene) {
+            printer_.listen();
+            listening_ = true;
+        }
+    });
+}
 
 GameDriver::~GameDriver() = default;
 
@@ -50,15 +64,44 @@ void GameDriver::start() {
         return;
     }
     try {
-        game_ = std::make_unique<game::GameSetup>(*engine_);
-        game_->boot();
+        game_ = std::make_unique<game::GameSetup>(*engine_, settings_);
+        if (intro_) {
+            game_->boot(game::GameSetup::StartAt::Splash);
+            started_ = true;
+            return;
+        }
+        game_->boot(game::GameSetup::StartAt::Game);
         runner_.frame();
-        printer_.listen();
         runner_.runUntilIdle();
     } catch (const DriverError& error) {
         throw StartError(error.what());
     }
     started_ = true;
+    firstGameStarted_ = true;
+}
+
+void GameDriver::awaitFirstGame() {
+    const double deadline = runner_.simulatedSeconds() + kFirstGameTimeout;
+    while (!firstGameStarted_) {
+        firstGameStarted_ = engine_->world().scenes.active().name() == kGameScene &&
+                            runner_.framesInScene() > 0 && inGameDisplayShown() && gameAtRest();
+        if (firstGameStarted_) {
+            return;
+        }
+        if (runner_.simulatedSeconds() >= deadline) {
+            throw DriverError("the first game did not start within 60 simulated seconds (scene " +
+                              engine_->world().scenes.active().name() + ")");
+        }
+        runner_.frame();
+    }
+}
+
+std::string GameDriver::print() {
+    const engine::Scene& scene = engine_->world().scenes.active();
+    if (scene.name() != kGameScene || runner_.framesInScene() == 0) {
+        return "scene " + scene.name() + "\n";
+    }
+    return printer_.print();
 }
 
 bool GameDriver::idle() const {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <game/scenes/GameSettings.hpp>
+
 #include "BoardValues.hpp"
 #include "DriverError.hpp"
 #include "FrameRunner.hpp"
@@ -38,16 +40,25 @@ class GameDriver {
         std::uint64_t seed = 0x5eed;
         std::optional<std::filesystem::path> dataFolder;    // a throwaway folder when empty
         std::optional<std::filesystem::path> assetsFolder;  // the built-in one when empty
+        game::GameSettings settings;
+        std::optional<std::string> language;  // the device language; the locale's when empty
+        // Boots at the splash, so that the whole start-up chain runs, as the frames come.
+        bool intro = false;
     };
 
     explicit GameDriver(Options options);
     ~GameDriver();
 
-    // Loads the game scene and runs until the first game has started and the game is at rest.
-    // Anything that fails on the way is a StartError.
+    // Loads the game scene and runs until the first game has started and the game is at rest;
+    // with `intro`, only boots at the splash and runs no frame. Anything that fails on the way is
+    // a StartError.
     void start();
     bool started() const { return started_; }
     void reseed(std::uint64_t seed);
+    // Runs frames until the first game has started: the game scene runs, its display is on
+    // screen and the game is at rest (at once after a start without intro). A DriverError when
+    // that takes over 60 simulated seconds.
+    void awaitFirstGame();
 
     // --- time ---
     void frame() { runner_.frame(); }
@@ -84,8 +95,9 @@ class GameDriver {
     game::GridTile& tile(int column, int row) const;
     std::vector<int> waitingDice() const;
     bool gameOverShown() const;
-    // The board and state lines, and the sound effects played since the previous call.
-    std::string print() { return printer_.print(); }
+    // The board and state lines, and the sound effects played since the previous call; while
+    // the game scene does not run yet (a start-up screen is up), the line "scene NAME".
+    std::string print();
 
     engine::Engine& engine() { return *engine_; }
 
@@ -97,8 +109,12 @@ class GameDriver {
     PlayerActions actions_;
     ScenarioSetup setup_;
     StatePrinter printer_;
+    game::GameSettings settings_;
     std::unique_ptr<game::GameSetup> game_;
+    bool intro_;
     bool started_ = false;
+    bool listening_ = false;
+    bool firstGameStarted_ = false;
 };
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/PauseWindow.hpp>
 
@@ -59,6 +60,11 @@ bool gameOverShown() {
 
 bool pauseWindowShown() {
     return game::PauseWindow::instance && game::PauseWindow::instance->shown();
+}
+
+bool inGameDisplayShown() {
+    const game::GUIManager* screens = game::GUIManager::instance.get();
+    return screens && screens->inGameGUI && screens->inGameGUI->gameObject().activeInHierarchy();
 }
 
 bool gameAtRest() {

@@ -36,6 +36,8 @@ game::GridTile& boardTile(int column, int row);
 std::vector<int> waitingDice();
 bool gameOverShown();
 bool pauseWindowShown();
+// The in-game display is on screen: a game is under way, not only the loading overlay.
+bool inGameDisplayShown();
 // No drop, merge, turn, flight or popup slide under way.
 bool gameAtRest();
 

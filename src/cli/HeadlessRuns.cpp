@@ -22,6 +22,9 @@ GameDriver::Options driverOptions(const HeadlessOptions& options, const Prepared
     driver.seed = options.seed;
     driver.dataFolder = data.folder;
     driver.assetsFolder = options.assetsFolder;
+    driver.settings = options.settings;
+    driver.language = options.language;
+    driver.intro = options.intro;
     return driver;
 }
 
@@ -116,7 +119,10 @@ int runBot(const HeadlessOptions& options, int games, std::ostream& out, std::os
         return 2;
     }
     try {
-        GameDriver driver(driverOptions(options, data));
+        GameDriver::Options played = driverOptions(options, data);
+        // The bot plays from the game scene; the start-up chain is a sim's to run.
+        played.intro = false;
+        GameDriver driver(std::move(played));
         driver.start();
         out << playGames(driver, games).line() << std::endl;
         if (reportStoreErrors(driver, err)) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include <engine/platform/DataFolderLock.hpp>
+#include <game/scenes/GameSettings.hpp>
 
 namespace cli {
 
@@ -18,6 +19,9 @@ struct HeadlessOptions {
     std::uint64_t seed = 0x5eed;
     std::string dataDir;  // empty: a fresh throwaway folder
     std::optional<std::filesystem::path> assetsFolder;
+    game::GameSettings settings;
+    std::optional<std::string> language;  // the device language; the locale's when empty
+    bool intro = false;                   // sim only: start at the splash
 };
 
 // The data folder of a headless run, prepared in this one place: none (a throwaway folder the

@@ -61,6 +61,11 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
             driver.start();
         }
         try {
+            const bool followsTheChain = command.kind == ScenarioCommand::Kind::Wait ||
+                                         command.kind == ScenarioCommand::Kind::Print;
+            if (driver.started() && !followsTheChain) {
+                driver.awaitFirstGame();
+            }
             perform(command, driver, out);
         } catch (const DriverError& error) {
             throw ScenarioError(command.line, error.what());

@@ -10,8 +10,10 @@
 namespace cli {
 
 // The game starts before the first command other than `seed` (seeds before it take effect
-// before the start). A command that cannot be carried out is a ScenarioError naming its line;
-// a failure of the start itself is a StartError, the fault of no line.
+// before the start). When the driver boots at the splash (intro), `wait` and `print` run through
+// the start-up chain as they come, and every other command first waits for the first game. A
+// command that cannot be carried out is a ScenarioError naming its line; a failure of the start
+// itself is a StartError, the fault of no line.
 void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
                  std::string& out);
 

@@ -14,6 +14,8 @@
 #include <engine/platform/AssetsFolder.hpp>
 #include <engine/platform/DataFolder.hpp>
 #include <engine/platform/DataFolderLock.hpp>
+#include <engine/platform/DeviceLanguage.hpp>
+#include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
 
 #include "Arguments.hpp"
@@ -29,7 +31,24 @@ struct CommonOptions {
     std::string seed;
     std::string dataDir;
     std::string assets;
+    std::string settings;
+    std::string language;
 };
+
+// What --lang accepts: the language names the game's language files are named after.
+cli::Parsed<std::string> parseLanguage(const std::string& text) {
+    cli::Parsed<std::string> result;
+    if (engine::isLanguageName(text)) {
+        result.value = text;
+        return result;
+    }
+    std::string names;
+    for (const std::string_view name : engine::languageNames()) {
+        names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    result.error = "expected a language name (" + names + "), got " + cli::quoted(text);
+    return result;
+}
 
 // A CLI11 check from one of our rules: the rule's message is what the user reads.
 template <class Rule>
@@ -45,6 +64,13 @@ void addCommonOptions(CLI::App& app, CommonOptions& common) {
         ->type_name("DIR");
     app.add_option("--assets", common.assets, "Folder of the game's assets (texts, fonts)")
         ->type_name("DIR");
+    app.add_option("--settings", common.settings,
+                   "Settings read over the built-in settings.json (links, ads)")
+        ->type_name("FILE");
+    app.add_option("--lang", common.language,
+                   "Device language, in place of the locale's (e.g. English, ChineseSimplified)")
+        ->type_name("NAME")
+        ->check(checkedBy(parseLanguage));
 }
 
 // CLI11's own messages echo arguments whole: cut long words and escape control bytes.
@@ -61,28 +87,38 @@ std::string failureMessage(const CLI::App*, const CLI::Error& error) {
     return "quonterra: " + readable(error.what()) + "\nRun with --help for more information.\n";
 }
 
+// What `play` is asked for besides the common options.
+struct PlayOptions {
+    std::string capture;
+    std::optional<double> quitAfter;
+    bool skipIntro = false;
+};
+
 // Opens the window with the game, or with the notice that another copy of the game already runs
 // with the data folder when `notice` is set.
-int openWindow(engine::EngineConfig config, const std::string& capture,
-               std::optional<double> quitAfter, bool notice) {
+int openWindow(engine::EngineConfig config, const PlayOptions& options,
+               const game::GameSettings& settings, bool notice) {
     engine::WindowOptions window;
-    if (!capture.empty()) {
-        window.capturePath = capture;
+    if (!options.capture.empty()) {
+        window.capturePath = options.capture;
     }
-    window.quitAfterSeconds = quitAfter;
+    window.quitAfterSeconds = options.quitAfter;
     std::unique_ptr<game::GameSetup> setup;
-    return engine::runWindow(window, std::move(config), [&setup, notice](engine::Engine& engine) {
-        setup = std::make_unique<game::GameSetup>(engine);
-        if (notice) {
-            setup->bootNotice();
-        } else {
-            setup->boot();
-        }
-    });
+    return engine::runWindow(window, std::move(config),
+                             [&setup, &options, &settings, notice](engine::Engine& engine) {
+                                 setup = std::make_unique<game::GameSetup>(engine, settings);
+                                 if (notice) {
+                                     setup->bootNotice();
+                                 } else if (options.skipIntro) {
+                                     setup->boot(game::GameSetup::StartAt::Game);
+                                 } else {
+                                     setup->boot();
+                                 }
+                             });
 }
 
 int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
-         const std::string& capture, std::optional<double> quitAfter) {
+         const game::GameSettings& settings, const PlayOptions& options) {
     const engine::DataFolderResult folder = engine::resolveDataFolder(common.dataDir);
     if (!folder.ok()) {
         std::cerr << "quonterra: " << folder.error << "\n";
@@ -93,6 +129,9 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
     if (!common.seed.empty()) {
         config.seed = cli::parseSeed(common.seed).value;
     }
+    if (!common.language.empty()) {
+        config.language = common.language;
+    }
     // Held until the window closes: a second copy of the game would overwrite this one's progress.
     const engine::DataFolderLockResult lock = engine::DataFolderLock::acquire(folder.path);
     if (lock.heldElsewhere) {
@@ -100,7 +139,7 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
         // its stores in a throwaway folder, so that nothing of the other game's folder is read,
         // cleaned or written.
         std::cerr << "quonterra: " << lock.error << "\n";
-        openWindow(std::move(config), capture, quitAfter, true);
+        openWindow(std::move(config), options, settings, true);
         return 2;
     }
     if (!lock.ok()) {
@@ -108,17 +147,22 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
         return 2;
     }
     config.dataFolder = folder.path;
-    return openWindow(std::move(config), capture, quitAfter, false);
+    return openWindow(std::move(config), options, settings, false);
 }
 
 cli::HeadlessOptions headlessOptions(const CommonOptions& common,
-                                     const engine::AssetsFolderResult& assets) {
+                                     const engine::AssetsFolderResult& assets,
+                                     const game::GameSettings& settings) {
     cli::HeadlessOptions options;
     if (!common.seed.empty()) {
         options.seed = cli::parseSeed(common.seed).value;
     }
     options.dataDir = common.dataDir;
     options.assetsFolder = assets.path;
+    options.settings = settings;
+    if (!common.language.empty()) {
+        options.language = common.language;
+    }
     return options;
 }
 
@@ -130,10 +174,10 @@ int run(int argc, char** argv) {
     addCommonOptions(app, common);
 
     CLI::App* playCommand = app.add_subcommand("play", "Open the game window (the default)");
-    std::string capture;
+    PlayOptions playOptions;
     std::string quitAfter;
     playCommand
-        ->add_option("--capture", capture,
+        ->add_option("--capture", playOptions.capture,
                      "Save what the window shows as a PNG when --quit-after is reached")
         ->type_name("FILE");
     playCommand
@@ -143,6 +187,8 @@ int run(int argc, char** argv) {
         ->check(checkedBy([](const std::string& text) {
             return cli::parsePositiveSeconds(text, kMaxQuitAfterSeconds);
         }));
+    playCommand->add_flag("--skip-intro", playOptions.skipIntro,
+                          "Start in the game scene, without the start-up screens");
     addCommonOptions(*playCommand, common);
 
     CLI::App* simCommand = app.add_subcommand("sim", "Run a scenario script headless ('-': stdin)");
@@ -150,6 +196,10 @@ int run(int argc, char** argv) {
     simCommand->add_option("script", script, "The scenario file, or - for standard input")
         ->type_name("SCRIPT")
         ->required();
+    bool intro = false;
+    simCommand->add_flag("--intro", intro,
+                         "Start at the splash: wait and print follow the start-up screens, any "
+                         "other command first waits for the first game");
     addCommonOptions(*simCommand, common);
 
     CLI::App* botCommand = app.add_subcommand("bot", "Play whole games headless");
@@ -175,22 +225,33 @@ int run(int argc, char** argv) {
         std::cerr << "quonterra: " << assets.error << "\n";
         return 2;
     }
+    const game::SettingsLoad settings = game::loadGameSettings(
+        game::builtInSettingsFile(assets.path), std::filesystem::path(common.settings));
+    for (const std::string& warning : settings.warnings) {
+        std::cerr << "quonterra: warning: " << warning << "\n";
+    }
+    if (!settings.ok()) {
+        std::cerr << "quonterra: " << settings.error << "\n";
+        return 2;
+    }
     if (simCommand->parsed()) {
-        return cli::runSim(headlessOptions(common, assets), script, std::cin, std::cout, std::cerr);
+        cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
+        options.intro = intro;
+        return cli::runSim(options, script, std::cin, std::cout, std::cerr);
     }
     if (botCommand->parsed()) {
         const int count = static_cast<int>(cli::parseWholeNumber(games, 1, kMaxGames).value);
-        return cli::runBot(headlessOptions(common, assets), count, std::cout, std::cerr);
+        return cli::runBot(headlessOptions(common, assets, settings.settings), count, std::cout,
+                           std::cerr);
     }
-    if (!capture.empty() && quitAfter.empty()) {
+    if (!playOptions.capture.empty() && quitAfter.empty()) {
         std::cerr << "quonterra: --capture needs --quit-after\n";
         return 2;
     }
-    std::optional<double> seconds;
     if (!quitAfter.empty()) {
-        seconds = cli::parsePositiveSeconds(quitAfter, kMaxQuitAfterSeconds).value;
+        playOptions.quitAfter = cli::parsePositiveSeconds(quitAfter, kMaxQuitAfterSeconds).value;
     }
-    return play(common, assets, capture, seconds);
+    return play(common, assets, settings.settings, playOptions);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/platform/DataFolder.hpp>
+#include <engine/platform/DeviceLanguage.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/null/NullRenderBackend.hpp>
@@ -52,6 +53,7 @@ struct Engine::Impl {
     RenderSystem renderer;
     World world;
     Resources resources;
+    std::optional<std::string> language;
     bool quitRequested = false;
 
     Impl(EngineConfig& config)
@@ -65,7 +67,8 @@ struct Engine::Impl {
           saveFile(dataFolder / "save.json", config.durability),
           audio(*audioBackend),
           renderer(*renderBackend, config.assetsFolder),
-          resources(config.assetsFolder, world.routines) {
+          resources(config.assetsFolder, world.routines),
+          language(std::move(config.language)) {
         world.random.reseed(config.seed);
     }
 };
@@ -122,6 +125,10 @@ SaveFile& Engine::saveFile() {
 }
 const std::filesystem::path& Engine::dataFolder() const {
     return impl_->dataFolder;
+}
+
+std::string Engine::deviceLanguage() const {
+    return impl_->language ? *impl_->language : ::engine::deviceLanguage();
 }
 
 void Engine::setScreenSize(int pixelWidth, int pixelHeight) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <engine/audio/AudioBackend.hpp>
 #include <engine/core/Context.hpp>
@@ -40,6 +41,8 @@ struct EngineConfig {
     Durability durability = Durability::Durable;
     std::filesystem::path assetsFolder = QUONTERRA_ASSETS_DIR;
     std::uint64_t seed = 0x5eed;
+    // The device language's name (one of engine::languageNames()) in place of the locale's.
+    std::optional<std::string> language;
 };
 
 namespace detail {
@@ -69,6 +72,8 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     PreferenceStore& preferences();
     SaveFile& saveFile();
     const std::filesystem::path& dataFolder() const;
+    // The device language the game uses: the configured override, else the locale's.
+    std::string deviceLanguage() const;
 
     // The size of this engine's drawing surface in pixels; hosts set it before each frame.
     void setScreenSize(int pixelWidth, int pixelHeight);

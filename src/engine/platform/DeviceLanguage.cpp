@@ -39,6 +39,52 @@ constexpr std::array languages{
     CodeName{"uk", "Ukrainian"},     CodeName{"vi", "Vietnamese"},
 };
 
+constexpr std::array<std::string_view, 43> names{
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bulgarian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown",
+};
+
 std::string lowerCase(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
@@ -75,6 +121,14 @@ std::string chineseVariant(const std::vector<std::string>& subtags) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> languageNames() {
+    return names;
+}
+
+bool isLanguageName(std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 std::string languageFromLocale(std::string_view locale) {
     const std::string_view name = locale.substr(0, locale.find_first_of(".@"));

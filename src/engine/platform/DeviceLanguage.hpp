@@ -2,10 +2,16 @@
 // are named after ("Lang/<Name>.txt"): "English", "German", "ChineseSimplified", ..., "Unknown".
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// Every name the device language may have, "Unknown" last: the names a --lang override accepts.
+std::span<const std::string_view> languageNames();
+// One of languageNames(), matched case-sensitively as the files are named.
+bool isLanguageName(std::string_view name);
 
 // The language of a POSIX locale name such as "zh_CN.UTF-8", "de_DE@euro" or "pt-BR". Chinese is
 // told apart by script or region: Hans, CN, SG and plain "zh" are ChineseSimplified; Hant, TW,

@@ -33,7 +33,7 @@ void GameManager::awake() {
 }
 
 void GameManager::InitMultiLanguage() {
-    LanguageHelper::SetLanguage(engine::deviceLanguage());
+    LanguageHelper::SetLanguage(engine::Engine::current().deviceLanguage());
 }
 
 void GameManager::start() {

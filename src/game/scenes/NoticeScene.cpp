@@ -3,7 +3,6 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
-#include <engine/platform/DeviceLanguage.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/render/TextRenderer.hpp>
@@ -71,7 +70,7 @@ engine::TextRenderer& line(engine::Transform& parent, const char* name, float y,
 
 void buildNoticeScene(engine::Scene& scene, const art::Art& art) {
     // Without the game controller, which otherwise loads it, the scene loads the language table.
-    LanguageHelper::SetLanguage(engine::deviceLanguage());
+    LanguageHelper::SetLanguage(engine::Engine::current().deviceLanguage());
 
     // [SECTION] camera and background, as in the game
     engine::GameObject& cameraObject = scene.createObject("Main Camera");

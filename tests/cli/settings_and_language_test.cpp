@@ -1,0 +1,142 @@
+// The flags that configure a run: --settings over the built-in settings file, --lang in place
+// of the locale's language, and sim --intro, which starts the script at the splash.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <cli/GameDriver.hpp>
+#include <cli/ScenarioParser.hpp>
+#include <cli/ScenarioRunner.hpp>
+#include <engine/app/Engine.hpp>
+#include <engine/core/World.hpp>
+#include <game/screens/LanguageHelper.hpp>
+
+#include "cli/support/RunProgram.hpp"
+#include "support/TempFolder.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+testsupport::ProgramRun quonterra(std::vector<std::string> arguments,
+                                  const std::string& input = "") {
+    arguments.insert(arguments.begin(), QUONTERRA_PROGRAM);
+    return testsupport::runProgram(arguments, input);
+}
+
+std::string firstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+fs::path write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+std::string run(cli::GameDriver& driver, const std::string& script) {
+    std::string out;
+    cli::runScenario(cli::parseScenario(script), driver, out);
+    return out;
+}
+
+}  // namespace
+
+TEST(SettingsFlag, a_broken_settings_file_stops_every_subcommand_with_exit_2_and_its_key) {
+    const testsupport::TempFolder folder("settings-flag");
+    const std::string broken =
+        write(folder / "broken.json", R"({"ads": {"MinimumToShowInt": "soon"}})").string();
+    const std::string message =
+        "quonterra: settings file '" + broken +
+        R"(': "ads.MinimumToShowInt": expected a whole number of seconds from 0 to 86400, )"
+        "got a string";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"sim", "--settings", broken, "-"},
+          {"--settings", broken, "sim", "-"},
+          {"bot", "--games", "1", "--settings", broken},
+          {"play", "--settings", broken}}) {
+        const testsupport::ProgramRun ran = quonterra(arguments, "print\n");
+        EXPECT_TRUE(ran.exited(2)) << arguments.front() << ": " << ran.ending();
+        EXPECT_EQ(firstLine(ran.err), message) << arguments.front();
+        EXPECT_EQ(ran.out, "");
+    }
+}
+
+TEST(SettingsFlag, an_unknown_key_is_a_warning_and_the_run_goes_on) {
+    const testsupport::TempFolder folder("settings-flag");
+    const std::string file =
+        write(folder / "extra.json", R"({"links": {"gamePageUrl": "https://example.org/"},
+                                         "colour": "blue"})")
+            .string();
+    const testsupport::ProgramRun ran = quonterra({"sim", "--settings", file, "-"}, "print\n");
+    EXPECT_TRUE(ran.exited(0)) << ran.ending() << "\n" << ran.err;
+    EXPECT_EQ(ran.err, "quonterra: warning: settings file '" + file +
+                           "': unknown key \"colour\" is ignored\n");
+    EXPECT_EQ(ran.out.rfind("board\n", 0), 0u);
+}
+
+TEST(LanguageFlag, a_name_outside_the_list_exits_with_2_naming_it) {
+    for (const std::string name : {"Klingon", "english", ""}) {
+        const testsupport::ProgramRun ran = quonterra({"sim", "--lang", name, "-"}, "print\n");
+        EXPECT_TRUE(ran.exited(2)) << name << ": " << ran.ending();
+        EXPECT_EQ(firstLine(ran.err).rfind("quonterra: --lang: expected a language name (", 0), 0u)
+            << ran.err;
+        EXPECT_NE(firstLine(ran.err).find("ChineseTraditional, Unknown), got '" + name + "'"),
+                  std::string::npos)
+            << ran.err;
+    }
+    EXPECT_TRUE(quonterra({"--lang", "Unknown", "sim", "-"}, "print\n").exited(0));
+}
+
+TEST(LanguageFlag, the_game_reads_the_table_of_the_language_given_in_place_of_the_locale) {
+    cli::GameDriver::Options options;
+    options.language = "ChineseSimplified";
+    cli::GameDriver driver(options);
+    driver.start();
+    EXPECT_EQ(driver.engine().deviceLanguage(), "ChineseSimplified");
+    EXPECT_EQ(game::LanguageHelper::GetString("settings", ""), "设置");
+
+    cli::GameDriver::Options english;
+    english.language = "English";
+    cli::GameDriver other(english);
+    other.start();
+    EXPECT_EQ(game::LanguageHelper::GetString("settings", ""), "Settings");
+}
+
+TEST(IntroFlag, wait_and_print_follow_the_start_up_screens_from_the_splash) {
+    const testsupport::ProgramRun ran = quonterra({"sim", "--intro", "-"}, "wait 1\nprint\n");
+    EXPECT_TRUE(ran.exited(0)) << ran.ending() << "\n" << ran.err;
+    EXPECT_EQ(ran.out, "scene Splash\n");
+}
+
+TEST(IntroFlag, a_command_other_than_wait_and_print_first_waits_for_the_first_game) {
+    cli::GameDriver::Options options;
+    options.intro = true;
+    cli::GameDriver driver(options);
+    EXPECT_EQ(run(driver, "wait 0.5\nprint\n"), "scene Splash\n");
+    // Wherever the start-up screens are, the game scene comes next, with its loading overlay.
+    driver.engine().world().scenes.loadScene("Game");
+    const std::string out = run(driver, "next 3\ndrop 2 2\nprint\n");
+    EXPECT_EQ(driver.engine().world().scenes.active().name(), "Game");
+    EXPECT_EQ(out.rfind("board\n. . . . .\n. . . . .\n. . 3 . .\n", 0), 0u) << out;
+    EXPECT_NE(out.find("\nsfx 5\n"), std::string::npos) << out;
+}
+
+TEST(IntroFlag, a_chain_that_never_reaches_the_first_game_is_a_clear_error_of_its_line) {
+    cli::GameDriver::Options options;
+    options.intro = true;
+    cli::GameDriver driver(options);
+    driver.start();
+    // A scene with nothing in it never moves on.
+    driver.engine().world().scenes.loadScene("Loading");
+    try {
+        run(driver, "wait 1\ndrop 2 2\n");
+        FAIL() << "the drop ran";
+    } catch (const cli::ScenarioError& error) {
+        EXPECT_STREQ(error.what(),
+                     "scenario:2: the first game did not start within 60 simulated seconds "
+                     "(scene Loading)");
+    }
+}
