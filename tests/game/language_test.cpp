@@ -196,3 +196,13 @@ TEST_F(LanguageFiles, a_language_name_that_is_not_a_plain_word_gets_english) {
         EXPECT_EQ(logged.lines()[0].text.find('\0'), std::string::npos);
     }
 }
+
+TEST_F(LanguageFiles, a_table_without_entries_leaves_every_text_at_its_default_and_says_so) {
+    for (const char* bytes : {"", "\xEF\xBB\xBF", "\r\n\n\r\n", "no entry here\n"}) {
+        logged.clear();
+        write("French", bytes);
+        SetLanguage("French");
+        EXPECT_EQ(GetString("score", "分数"), "分数") << testing::PrintToString(bytes);
+        EXPECT_TRUE(logged.contains(table("French").string() + " holds no texts")) << logged;
+    }
+}

@@ -164,6 +164,9 @@ void SetLanguage(std::string_view lanStr) {
     const std::filesystem::path file =
         resources.assetsFolder() / kFolder / (std::string(language) + ".txt");
     logFaults(file.string(), parsed.faults);
+    if (parsed.entries.empty()) {
+        engine::log::warning(file.string() + " holds no texts; every text uses its default");
+    }
     table() = std::move(parsed.entries);
 }
 
