@@ -21,10 +21,12 @@
 
 namespace game::LanguageHelper {
 
-// Replaces the table with the resource of that language (or English when there is none, or when
-// the name is not a plain word).
+// Replaces the active engine's table with the resource of that language (or English when there
+// is none, or when the name is not a plain word). Every engine has a table of its own, empty
+// until this is called in it.
 void SetLanguage(std::string_view lanStr);
-// The text stored under `name`, or `defaultValue` when the table has no such key.
+// The text stored under `name` in the active engine's table, or `defaultValue` when the table
+// has no such key (or no engine is active).
 std::string GetString(std::string_view name, std::string_view defaultValue);
 
 // A line of a table that was read with a fault, and what the parser did with it.
