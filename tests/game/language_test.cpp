@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,25 @@ TEST(LanguageTable, a_language_without_a_resource_gets_english_and_missing_keys_
         EXPECT_EQ(GetString("score", "分数"), "Score") << language;
     }
     EXPECT_EQ(GetString("no_such_key", "fallback"), "fallback");
+}
+
+TEST(LanguageTable, each_engine_keeps_a_table_of_its_own) {
+    engine::Engine first;
+    SetLanguage("ChineseSimplified");
+    auto second = std::make_unique<engine::Engine>();  // active from now on
+    EXPECT_EQ(GetString("score", "none"), "none") << "a new engine starts with an empty table";
+    SetLanguage("English");
+    EXPECT_EQ(GetString("score", "?"), "Score");
+    {
+        const auto scope = first.activate();
+        EXPECT_EQ(GetString("score", "?"), "分数");
+    }
+    EXPECT_EQ(GetString("score", "?"), "Score");
+
+    second.reset();  // the first engine is active again
+    EXPECT_EQ(GetString("score", "?"), "分数");
+    second = std::make_unique<engine::Engine>();  // perhaps where the gone one was
+    EXPECT_EQ(GetString("score", "none"), "none");
 }
 
 TEST(LanguageTable, a_missing_english_resource_leaves_every_text_at_its_default) {
@@ -194,5 +214,15 @@ TEST_F(LanguageFiles, a_language_name_that_is_not_a_plain_word_gets_english) {
         ASSERT_EQ(logged.lines().size(), 1u) << logged;
         EXPECT_TRUE(logged.contains("is not a plain word")) << logged;
         EXPECT_EQ(logged.lines()[0].text.find('\0'), std::string::npos);
+    }
+}
+
+TEST_F(LanguageFiles, a_table_without_entries_leaves_every_text_at_its_default_and_says_so) {
+    for (const char* bytes : {"", "\xEF\xBB\xBF", "\r\n\n\r\n", "no entry here\n"}) {
+        logged.clear();
+        write("French", bytes);
+        SetLanguage("French");
+        EXPECT_EQ(GetString("score", "分数"), "分数") << testing::PrintToString(bytes);
+        EXPECT_TRUE(logged.contains(table("French").string() + " holds no texts")) << logged;
     }
 }

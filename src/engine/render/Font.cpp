@@ -5,7 +5,6 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -13,6 +12,7 @@
 #include <stb_truetype.h>
 
 #include <engine/core/Log.hpp>
+#include <engine/platform/ReadFile.hpp>
 #include <engine/render/Font.hpp>
 
 namespace engine {
@@ -159,21 +159,9 @@ bool glyphsInBounds(const std::vector<unsigned char>& bytes, const GlyphTables& 
     return true;
 }
 
-std::optional<std::vector<unsigned char>> readFile(const std::filesystem::path& file,
-                                                   std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
-        return std::nullopt;
-    }
-    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                     std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        error = "cannot read the file";
-        return std::nullopt;
-    }
-    return bytes;
-}
+// Far above any font the game ships (a whole CJK collection is about 20 MB), so that a link to a
+// device or a huge file is refused before it is read.
+constexpr std::size_t maxFontBytes = 32 * 1024 * 1024;
 
 constexpr int glyphPadding = 2;
 
@@ -361,13 +349,13 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file, FontOptions options) {
-    std::string error;
-    auto bytes = readFile(file, error);
-    if (!bytes) {
-        log::error("cannot load the font " + file.string() + ": " + error);
+    const ReadFileResult read = readRegularFile(file, maxFontBytes);
+    if (!read.ok()) {
+        log::error("cannot load the font: " + read.error);
         return nullptr;
     }
-    return fromBytes(std::move(*bytes), file.string(), options);
+    return fromBytes(std::vector<unsigned char>(read.bytes.begin(), read.bytes.end()),
+                     file.string(), options);
 }
 
 std::unique_ptr<Font> Font::fromBytes(std::vector<unsigned char> bytes, std::string_view name,
@@ -474,28 +462,24 @@ std::optional<std::filesystem::path> findDefaultFont() {
 }
 
 std::optional<std::filesystem::path> findDefaultFont(const std::filesystem::path& assetsDir) {
-    std::vector<std::filesystem::path> bundled;
+    const std::filesystem::path folder = assetsDir / "fonts";
+    std::vector<std::filesystem::path> found;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(assetsDir / "fonts", error), end;
-         !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
         std::string extension = it->path().extension().string();
         std::transform(extension.begin(), extension.end(), extension.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (it->is_regular_file(error) &&
             (extension == ".ttf" || extension == ".otf" || extension == ".ttc")) {
-            bundled.push_back(it->path());
+            found.push_back(it->path());
         }
     }
-    if (!bundled.empty()) {
-        return *std::min_element(bundled.begin(), bundled.end());
+    if (found.empty()) {
+        log::error("no font file (.ttf, .otf or .ttc) in " + folder.string());
+        return std::nullopt;
     }
-    for (const char* system : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-                               "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"}) {
-        if (std::filesystem::is_regular_file(system, error)) {
-            return std::filesystem::path(system);
-        }
-    }
-    return std::nullopt;
+    return *std::min_element(found.begin(), found.end());
 }
 
 }  // namespace engine

@@ -40,9 +40,10 @@ struct FontOptions {
 // distinct characters shown (about 300 CJK glyphs per 1024 × 1024 page at 64 px).
 class Font {
   public:
-    // Nothing (and an error in the log) when the file is missing or not a usable font. The table
-    // directory is checked against the file size so a cut-off file is refused rather than read
-    // past its end.
+    // Nothing (and an error in the log) when the file is missing, is not a regular file (a
+    // folder, a FIFO, a device), is larger than 32 MB or is not a usable font. The file is read
+    // in one go; the table directory is checked against its size, so a cut-off file is refused
+    // rather than read past its end.
     static std::unique_ptr<Font> load(const std::filesystem::path& file, FontOptions options = {});
     // As load(), from the bytes of a font file; `name` is used in log messages.
     static std::unique_ptr<Font> fromBytes(std::vector<unsigned char> bytes, std::string_view name,
@@ -83,10 +84,11 @@ class Font {
     std::unique_ptr<Impl> impl_;
 };
 
-// The font the game draws with: the first font file (by name) in assets/fonts/ of
-// QUONTERRA_ASSETS_DIR, else WenQuanYi Micro Hei, else Noto Sans CJK, as Debian installs them.
-std::optional<std::filesystem::path> findDefaultFont();
-// As findDefaultFont(), looking in `assetsDir`/fonts first.
+// The font the game draws with: the first font file (by name) in the fonts/ folder of the
+// assets, which the game ships (scripts/make-font-subset makes it); system fonts are never used.
+// Nothing, and an error in the log naming the folder, when there is none.
 std::optional<std::filesystem::path> findDefaultFont(const std::filesystem::path& assetsDir);
+// As findDefaultFont(assetsDir) with the assets folder of the build (QUONTERRA_ASSETS_DIR).
+std::optional<std::filesystem::path> findDefaultFont();
 
 }  // namespace engine

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <mutex>
 #include <optional>
 
+#include <engine/core/Context.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/Resources.hpp>
 #include <engine/render/BoundedText.hpp>
@@ -18,9 +21,36 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::size_t kMaxLoggedFaults = 10;
 constexpr std::size_t kMaxNameLength = 64;
 
-std::map<std::string, std::string, std::less<>>& table() {
-    static std::map<std::string, std::string, std::less<>> entries;
-    return entries;
+using Table = std::map<std::string, std::string, std::less<>>;
+
+// Each engine has a table of its own, so that two engines in one process (tests, a tool beside
+// the game) never read each other's texts. A table is found by the engine active at the call; the
+// link tells a gone engine from a new one made at the same address, and the tables of gone
+// engines are dropped when a table is set.
+struct EngineTable {
+    engine::detail::ContextLink engine;
+    Table entries;
+};
+
+std::mutex tablesMutex;  // engines on other threads have tables too
+
+std::vector<EngineTable>& tables() {
+    static std::vector<EngineTable> all;
+    return all;
+}
+
+void store(Table entries) {
+    engine::Context* active = engine::Context::active();
+    const std::scoped_lock lock(tablesMutex);
+    std::erase_if(tables(), [](const EngineTable& table) { return table.engine.get() == nullptr; });
+    const auto own = std::find_if(tables().begin(), tables().end(), [&](const EngineTable& table) {
+        return table.engine.get() == active;
+    });
+    if (own != tables().end()) {
+        own->entries = std::move(entries);
+    } else if (active) {
+        tables().push_back({engine::detail::ContextLink(active), std::move(entries)});
+    }
 }
 
 // The line with every byte that is not part of a UTF-8 sequence replaced by U+FFFD; nothing when
@@ -137,7 +167,7 @@ ParsedTable parseTable(std::string_view text) {
 }
 
 void SetLanguage(std::string_view lanStr) {
-    table().clear();
+    store({});
     const engine::Resources& resources = engine::Resources::current();
     const auto load = [&](std::string_view language) {
         return resources.loadText(std::string(kFolder) + "/" + std::string(language));
@@ -164,13 +194,22 @@ void SetLanguage(std::string_view lanStr) {
     const std::filesystem::path file =
         resources.assetsFolder() / kFolder / (std::string(language) + ".txt");
     logFaults(file.string(), parsed.faults);
-    table() = std::move(parsed.entries);
+    if (parsed.entries.empty()) {
+        engine::log::warning(file.string() + " holds no texts; every text uses its default");
+    }
+    store(std::move(parsed.entries));
 }
 
 std::string GetString(std::string_view name, std::string_view defaultValue) {
-    const auto& entries = table();
-    const auto it = entries.find(name);
-    return it != entries.end() ? it->second : std::string(defaultValue);
+    const engine::Context* active = engine::Context::active();
+    const std::scoped_lock lock(tablesMutex);
+    for (const EngineTable& table : tables()) {
+        if (active && table.engine.get() == active) {
+            const auto it = table.entries.find(name);
+            return it != table.entries.end() ? it->second : std::string(defaultValue);
+        }
+    }
+    return std::string(defaultValue);
 }
 
 }  // namespace game::LanguageHelper

@@ -6,10 +6,11 @@
 // is dropped). Nothing is trimmed; a later line replaces an earlier one with the same key; a line
 // without "=" carries no entry. The file is UTF-8 (a leading byte order mark is skipped).
 //
-// A file that cannot be read (a folder, a FIFO, a device, over 256 KB) counts as missing. Faulty
-// lines are logged with the file and the line: a line without "=" or with a NUL byte is ignored,
-// bytes that are not UTF-8 are replaced by U+FFFD, an empty key and a text too long for a label
-// are kept as the format reads them.
+// A file that cannot be read (a folder, a FIFO, a device, over 256 KB) counts as missing; a file
+// that holds no entries (an empty one) is read as it is, so every text keeps its default, and
+// says so in the log. Faulty lines are logged with the file and the line: a line without "=" or
+// with a NUL byte is ignored, bytes that are not UTF-8 are replaced by U+FFFD, an empty key and a
+// text too long for a label are kept as the format reads them.
 #pragma once
 
 #include <cstddef>
@@ -20,10 +21,12 @@
 
 namespace game::LanguageHelper {
 
-// Replaces the table with the resource of that language (or English when there is none, or when
-// the name is not a plain word).
+// Replaces the active engine's table with the resource of that language (or English when there
+// is none, or when the name is not a plain word). Every engine has a table of its own, empty
+// until this is called in it.
 void SetLanguage(std::string_view lanStr);
-// The text stored under `name`, or `defaultValue` when the table has no such key.
+// The text stored under `name` in the active engine's table, or `defaultValue` when the table
+// has no such key (or no engine is active).
 std::string GetString(std::string_view name, std::string_view defaultValue);
 
 // A line of a table that was read with a fault, and what the parser did with it.
