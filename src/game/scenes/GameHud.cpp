@@ -33,6 +33,10 @@ using engine::Ref;
 
 namespace layout {
 
+namespace {
+constexpr float kBlockerSize = 6000.0f;  // covers the visible rectangle of any window shape
+}  // namespace
+
 engine::TextRenderer& label(engine::Scene&, engine::Transform& parent, const char* name,
                             glm::vec2 position, const LabelStyle& style, std::string key,
                             std::string fallback) {
@@ -68,7 +72,7 @@ engine::GameObject& pressBlocker(engine::Scene& scene, engine::Transform& parent
     // The picture is clear: it only gives the layer its place in the drawing order, which
     // decides which button is topmost.
     engine::GameObject& blocker = ui::element(scene, "Blocker", parent, {0, 0});
-    blocker.transform().localScale = {6000.0f, 6000.0f, 1.0f};
+    blocker.transform().localScale = {kBlockerSize, kBlockerSize, 1.0f};
     ui::addImage(blocker, plain, {0, 0, 0, 0}, sortingOrder);
     blocker.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
     blocker.addComponent<engine::Button>().pressedScale = 1.0f;
@@ -88,6 +92,9 @@ using Align = engine::TextRenderer::Align;
 constexpr engine::Color kBarTint = engine::Color::rgb(255, 252, 246, 0.85f);
 constexpr engine::Color kDim = engine::Color::rgb(40, 28, 20, 0.45f);
 constexpr engine::Color kWhite{1, 1, 1, 1};
+// The side of a layer that covers the whole screen, in reference pixels: more than the visible
+// rectangle of any window shape, landscape included.
+constexpr float kCoverSize = 6000.0f;
 
 engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec2 position,
                            float size, engine::Color color, Align align = Align::Center,
@@ -199,7 +206,7 @@ void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Ar
 engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root,
                                   const art::Art& art) {
     engine::GameObject& dimmer = element(scene, "Dimmer", root.transform(), {0, 0});
-    dimmer.transform().localScale = {1200.0f, 2400.0f, 1.0f};
+    dimmer.transform().localScale = {kCoverSize, kCoverSize, 1.0f};
     addImage(dimmer, art.dimmer, kDim, 20);
     dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
     dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
@@ -256,28 +263,28 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
     popup.PopupObj = Ref<engine::CanvasGroup>(group);
     engine::Transform& face = card.transform();
 
-    layout::label(scene, face, "Title", {0, 462},
+    layout::label(scene, face, "Title", {0, 470},
                   {72, art::Palette::textStrong, Align::Center, 22, 700}, "game_over", "Game over");
-    addImage(element(scene, "Cup", face, {0, 340}), art.cupIcon, kWhite, 22);
+    addImage(element(scene, "Cup", face, {0, 365}), art.cupIcon, kWhite, 22);
     popup.score = Ref<engine::TextRenderer>(
-        text(face, "ScoreLabel", {0, 240}, 52, art::Palette::textSoft, Align::Center, 22));
+        text(face, "ScoreLabel", {0, 275}, 52, art::Palette::textSoft, Align::Center, 22));
     popup.ScoreText = Ref<engine::TextRenderer>(
-        text(face, "ScoreText", {0, 140}, 128, art::Palette::textStrong, Align::Center, 22));
+        text(face, "ScoreText", {0, 180}, 128, art::Palette::textStrong, Align::Center, 22));
     // The die stands for the merges; its face is a world sprite, scaled to the icons' 96 pixels.
     const float dieScale = 80.0f / art.diceFaces[2]->size.x;
     popup.mergedText =
-        resultRow(scene, face, "Merged", 10, art.diceFaces[2], dieScale, &popup.merged, "", "");
+        resultRow(scene, face, "Merged", 55, art.diceFaces[2], dieScale, &popup.merged, "", "");
     popup.coinsText =
-        resultRow(scene, face, "Coins", -95, art.coinIcon, 0.9f, nullptr, "coins", "Coins");
+        resultRow(scene, face, "Coins", -40, art.coinIcon, 0.9f, nullptr, "coins", "Coins");
     popup.HighScore =
-        resultRow(scene, face, "Best", -200, art.cupIcon, 0.9f, nullptr, "best", "Best");
+        resultRow(scene, face, "Best", -135, art.cupIcon, 0.9f, nullptr, "best", "Best");
 
-    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore", {-250, -330},
+    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore", {-250, -320},
                                                      art, art.storeIcon, "store", "Store"));
-    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart", {0, -330}, art,
+    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart", {0, -320}, art,
                                                        art.restartIcon, "restart", "Restart"));
     popup.moreGames = Ref<engine::Button>(labelledButton(
-        scene, face, "MoreGames", {250, -330}, art, art.moreGamesIcon, "more_games", "More games"));
+        scene, face, "MoreGames", {250, -320}, art, art.moreGamesIcon, "more_games", "More games"));
 
     root.setActive(false);
     return popup;
@@ -330,7 +337,7 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
 
     // The dimming layer of the screens that open over the board.
     engine::GameObject& mask = scene.createObject("MaskLayer", &canvasObject.transform());
-    mask.transform().localScale = {1200.0f, 2400.0f, 1.0f};
+    mask.transform().localScale = {kCoverSize, kCoverSize, 1.0f};
     auto& maskLayer = mask.addComponent<MaskLayerController>();
     maskLayer.mask = Ref<engine::UIImage>(addImage(mask, art.dimmer, kDim, 15));
     mask.setActive(false);

@@ -55,7 +55,7 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     engine::Transform& face = panel.transform();
 
     engine::TextRenderer& title =
-        layout::label(scene, face, "Title", {0, 560},
+        layout::label(scene, face, "Title", {0, 540},
                       {76, art::Palette::textStrong, Align::Center, kCardOrder + 1, 780});
 
     engine::Button& reward =

@@ -15,8 +15,8 @@ void FittedLabel::onEnable() {
     }
     if (!textTaken_ && !key.empty()) {
         label->text = LanguageHelper::GetString(key, fallback);
+        textTaken_ = true;
     }
-    textTaken_ = true;
     fit();
 }
 
