@@ -157,11 +157,14 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
 engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, const art::Art& art,
                                 const char* name, float x, const engine::SpriteRef& icon,
                                 engine::Ref<engine::TextRenderer>& price,
-                                engine::UIImage*& coinImage, engine::GameObject*& iconObject) {
+                                engine::UIImage*& coinImage,
+                                engine::GameObject** iconObject = nullptr) {
     engine::UIImage* iconImage = nullptr;
     engine::Button& button = layout::iconButton(scene, bar, name, {x, 0}, art.toolButton,
                                                 art::Palette::accent, icon, -96, 11, &iconImage);
-    iconObject = &iconImage->gameObject();
+    if (iconObject) {
+        *iconObject = &iconImage->gameObject();
+    }
     engine::Transform& pill = button.transform();
     engine::GameObject& coin = element(scene, "Coin", pill, {-6, 6});
     coin.transform().localScale = {0.6f, 0.6f, 1.0f};
@@ -188,14 +191,13 @@ void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Ar
     auto& anchor = bar.addComponent<engine::UIAnchor>();
     anchor.vertical = engine::UIAnchor::Vertical::Bottom;
     anchor.offset = {0.0f, 140.0f};
-    engine::GameObject* hammerIcon = nullptr;
     display.trashButton = Ref<engine::Button>(
         buildToolButton(scene, bar.transform(), art, "Trash", -270, art.trashIcon,
-                        display.trashPrice, hud.trashCoin, hud.trashIcon));
+                        display.trashPrice, hud.trashCoin, &hud.trashIcon));
     addEatClip(*hud.trashIcon);
-    display.hammerButton = Ref<engine::Button>(
-        buildToolButton(scene, bar.transform(), art, "Hammer", 270, art.hammerIcon,
-                        display.hammerText, hud.hammerCoin, hammerIcon));
+    display.hammerButton =
+        Ref<engine::Button>(buildToolButton(scene, bar.transform(), art, "Hammer", 270,
+                                            art.hammerIcon, display.hammerText, hud.hammerCoin));
     display.storeButton = Ref<engine::Button>(
         layout::iconButton(scene, bar.transform(), "StoreButton", {0, 0}, art.roundButton,
                            art::Palette::accent, art.storeIcon, 0, 11));
