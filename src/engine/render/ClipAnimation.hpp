@@ -1,5 +1,7 @@
-// A small stand-in for a skeletal-animation runtime: named clips that animate an object's
-// transform and its sprite's colour over a time, played once or looped on track 0.
+// A small stand-in for a skeletal-animation runtime and an interface toolkit's animation
+// component: named clips that animate an object (its transform, its sprite's colour, a group's
+// alpha) over a time, played once or looped on track 0; `defaultClip` names the clip that play()
+// without a name starts, as a panel's opening animation.
 #pragma once
 
 #include <functional>
@@ -20,7 +22,10 @@ class ClipAnimation : public ComponentOf<ClipAnimation> {
     };
 
     std::map<std::string, Clip, std::less<>> clips;
+    std::string defaultClip;
 
+    // Starts the default clip from its beginning.
+    void play() { play(defaultClip); }
     // Starts the clip on track 0 from its beginning (an unknown name does nothing).
     void play(std::string_view name, bool loop = false);
     const std::string& playing() const { return current_; }

@@ -120,6 +120,48 @@ void drawCup(Canvas& canvas) {
     canvas.line({44, 32}, {46, 60}, 7, Color{1, 1, 1, 0.55f});
 }
 
+void drawGear(Canvas& canvas) {
+    constexpr float c = kSize / 2.0f;
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const float degrees = 22.5f + 45.0f * static_cast<float>(tooth);
+        const float a = degrees * std::numbers::pi_v<float> / 180.0f;
+        canvas.box({c + 42 * std::cos(a), c - 42 * std::sin(a)}, {12, 10}, degrees, kWhite);
+    }
+    canvas.circle(c, c, 40, kWhite);
+    canvas.circle(c, c, 16, Fill::eraser());
+}
+
+void drawMail(Canvas& canvas) {
+    canvas.roundedRect(14, 30, 114, 98, 10, kWhite);
+    canvas.line({26, 44}, {64, 72}, 8, Fill::eraser());
+    canvas.line({64, 72}, {102, 44}, 8, Fill::eraser());
+}
+
+void drawStar(Canvas& canvas) {
+    constexpr float c = kSize / 2.0f;
+    std::array<glm::vec2, 10> star;
+    for (std::size_t i = 0; i < star.size(); ++i) {
+        const float a = std::numbers::pi_v<float> * (0.5f + static_cast<float>(i) / 5.0f);
+        const float r = i % 2 == 0 ? 56.0f : 24.0f;
+        star[i] = {c + r * std::cos(a), c + 6 - r * std::sin(a)};
+    }
+    canvas.polygon(star, kWhite);
+}
+
+// Four tiles, as a shelf of games.
+void drawMoreGames(Canvas& canvas) {
+    for (const float x : {18.0f, 70.0f}) {
+        for (const float y : {18.0f, 70.0f}) {
+            canvas.roundedRect(x, y, x + 40, y + 40, 10, kWhite);
+        }
+    }
+}
+
+void drawClose(Canvas& canvas) {
+    canvas.line({36, 36}, {92, 92}, 16, kWhite);
+    canvas.line({92, 36}, {36, 92}, 16, kWhite);
+}
+
 }  // namespace
 
 Canvas drawIcon(Icon icon) {
@@ -163,6 +205,21 @@ Canvas drawIcon(Icon icon) {
             break;
         case Icon::bomb:
             drawBomb(canvas, 54, 76, 40);
+            break;
+        case Icon::gear:
+            drawGear(canvas);
+            break;
+        case Icon::mail:
+            drawMail(canvas);
+            break;
+        case Icon::star:
+            drawStar(canvas);
+            break;
+        case Icon::moreGames:
+            drawMoreGames(canvas);
+            break;
+        case Icon::close:
+            drawClose(canvas);
             break;
     }
     return canvas;

@@ -20,6 +20,11 @@ enum class Icon {
     coin,
     cup,
     bomb,
+    gear,
+    mail,
+    star,
+    moreGames,
+    close,
 };
 
 Canvas drawIcon(Icon icon);

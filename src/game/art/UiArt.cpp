@@ -12,8 +12,13 @@ constexpr Color kWhite{1, 1, 1, 1};
 }  // namespace
 
 Canvas drawCard() {
+    return drawCard(860, 980);
+}
+
+Canvas drawCard(float width, float height) {
     // Half the reference size: the face is plain white, so its edge survives the scaling.
-    constexpr float w = 430, h = 490, margin = 12, radius = 30;
+    constexpr float margin = 12, radius = 30;
+    const float w = width / 2, h = height / 2;
     Canvas canvas(static_cast<int>(w), static_cast<int>(h));
     canvas.roundedRect(margin, margin + 4, w - margin, h - margin + 4, radius,
                        Palette::shadow.withAlpha(0.3f), 8);
@@ -23,10 +28,14 @@ Canvas drawCard() {
 }
 
 Canvas drawButton() {
-    constexpr float w = 420, h = 140;
+    return drawButton(420, 140);
+}
+
+Canvas drawButton(float w, float h) {
     Canvas canvas(static_cast<int>(w), static_cast<int>(h));
-    canvas.roundedRect(2, 12, w - 2, h - 2, 62, Palette::buttonLip);
-    canvas.roundedRect(2, 2, w - 2, h - 12, 62, kWhite);
+    const float radius = (h - 16) / 2;
+    canvas.roundedRect(2, 12, w - 2, h - 2, radius, Palette::buttonLip);
+    canvas.roundedRect(2, 2, w - 2, h - 12, radius, kWhite);
     return canvas;
 }
 

@@ -1,4 +1,5 @@
 #include <engine/app/Engine.hpp>
+#include <engine/core/Log.hpp>
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/physics/Physics2D.hpp>
@@ -146,6 +147,11 @@ void GameManager::showGameOver() {
     if (gameOver) {
         gameOver->show();
     }
+}
+
+bool GameManager::OnclickReward() {
+    engine::log::info("no rewarded advertisement: advertising is not available yet");
+    return false;
 }
 
 void GameManager::ClearGrid() {

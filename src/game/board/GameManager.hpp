@@ -71,6 +71,10 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // finished game and opens the game-over popup. A fresh routine each call.
     engine::Routine GameOver();
     void showGameOver();
+    // The rewarded offer: a rewarded advertisement watched to the end would add 100 coins. No
+    // advertising service exists yet, so it shows nothing, pays nothing, logs one line and
+    // answers false (the offer then says so quietly).
+    bool OnclickReward();
     // Erases every entry of the preference store; the values in memory stay until next load.
     void DeleteData();
     void TestDiffculty();

@@ -8,6 +8,7 @@
 #include <engine/input/Input.hpp>
 #include <engine/math/Motion.hpp>
 #include <engine/render/Camera.hpp>
+#include <engine/render/ClipAnimation.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
 #include <game/board/CameraManager.hpp>
@@ -346,6 +347,11 @@ void DiceCompound::RespawnDiceCompound(int type) {
                 *explodeEffect, die->transform().position(), die->transform().localEulerAngles.z);
             burst.setActive(true);
             scene.destroy(burst, 1.0);
+        }
+    }
+    if (dustbin) {
+        if (auto* animation = dustbin->getComponent<engine::ClipAnimation>()) {
+            animation->play("eat");
         }
     }
     std::vector<glm::vec3> points;

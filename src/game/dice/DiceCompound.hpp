@@ -27,6 +27,7 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     // Scene references.
     engine::Ref<engine::GameObject> test;               // anchor of the start point
     engine::Ref<engine::GameObject> explodeEffect;      // burst template for the fly-out
+    engine::Ref<engine::GameObject> dustbin;            // the trash can; plays "eat" in the fly-out
     std::vector<engine::Ref<engine::GameObject>> path;  // fly-out waypoints
     engine::Ref<engine::Button> trashButton;  // interactive again once a new compound is in place
 

@@ -14,6 +14,7 @@
 #include <game/progress/ToolDisplay.hpp>
 #include <game/screens/NumberText.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/screens/Store.hpp>
 
 namespace game {
 
@@ -31,6 +32,13 @@ void InGameGUI::awake() {
         trashButton->onClick.push_back([self] {
             if (self) {
                 self->OnTrashButtonClick();
+            }
+        });
+    }
+    if (storeButton) {
+        storeButton->onClick.push_back([self] {
+            if (self) {
+                self->OpenStore();
             }
         });
     }
@@ -98,6 +106,15 @@ void InGameGUI::OnTrashButtonClick() {
     RefreshTrashPrice();
     if (DiceCompound::instance) {
         DiceCompound::instance->RespawnDice(GameManager::SINGLE_DICE_TYPE);
+    }
+}
+
+void InGameGUI::OpenStore() {
+    if (Store::instance) {
+        Store::instance->OpenStore();
+    }
+    if (trashButton) {
+        trashButton->interactable = true;
     }
 }
 

@@ -27,6 +27,7 @@ class InGameGUI : public engine::ComponentOf<InGameGUI> {
     engine::Ref<engine::Button> hammerButton;
     engine::Ref<engine::GameObject> UIMask;  // dims the screen while hammer mode is on
     engine::Ref<engine::Button> pauseButton;
+    engine::Ref<engine::Button> storeButton;
     engine::Ref<engine::GameObject> tip;        // hint next to the trash can
     engine::Ref<engine::GameObject> shovelTip;  // hint next to the hammer
     bool useHammer = false;
@@ -47,6 +48,8 @@ class InGameGUI : public engine::ComponentOf<InGameGUI> {
     void OnCilckHammer();
     // The trash button: a new single die for the trash price.
     void OnTrashButtonClick();
+    // Opens the store, then makes the trash button interactable.
+    void OpenStore();
     void OpenUIMask();
     void CloseUIMask();
 

@@ -1,4 +1,8 @@
+#include <cmath>
+#include <numbers>
+
 #include <engine/core/Scene.hpp>
+#include <engine/render/ClipAnimation.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/Canvas.hpp>
@@ -11,29 +15,89 @@
 #include <game/art/Palette.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/scenes/GameHud.hpp>
+#include <game/scenes/SettingsScreen.hpp>
+#include <game/scenes/StoreScreen.hpp>
 #include <game/scenes/UiParts.hpp>
+#include <game/screens/FittedLabel.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
 #include <game/screens/PauseWindow.hpp>
+#include <game/screens/SettingsGUI.hpp>
 #include <game/screens/TutorialGUI.hpp>
+#include <game/screens/UIEvent.hpp>
 
 namespace game {
 
 using engine::Ref;
 
+namespace layout {
+
+namespace {
+constexpr float kBlockerSize = 6000.0f;  // covers the visible rectangle of any window shape
+}  // namespace
+
+engine::TextRenderer& label(engine::Scene&, engine::Transform& parent, const char* name,
+                            glm::vec2 position, const LabelStyle& style, std::string key,
+                            std::string fallback) {
+    engine::TextRenderer& text = engine::createText(parent, name, "", style.size, style.color);
+    text.transform().localPosition = {position.x, position.y, 0.0f};
+    text.alignment = style.align;
+    text.sortingOrder = style.sortingOrder;
+    auto& fitted = text.gameObject().addComponent<FittedLabel>();
+    fitted.key = std::move(key);
+    fitted.fallback = std::move(fallback);
+    fitted.maxWidth = style.maxWidth;
+    return text;
+}
+
+engine::Button& iconButton(engine::Scene& scene, engine::Transform& parent, const char* name,
+                           glm::vec2 position, const engine::SpriteRef& sprite, engine::Color color,
+                           const engine::SpriteRef& icon, float iconX, int sortingOrder,
+                           engine::UIImage** iconImage) {
+    engine::GameObject& object = ui::element(scene, name, parent, position);
+    ui::addImage(object, sprite, color, sortingOrder);
+    object.addComponent<engine::UIRect>().size = sprite->size;
+    auto& button = object.addComponent<engine::Button>();
+    auto& image = ui::addImage(ui::element(scene, "Icon", object.transform(), {iconX, 4}), icon,
+                               {1, 1, 1, 1}, sortingOrder + 1);
+    if (iconImage) {
+        *iconImage = &image;
+    }
+    return button;
+}
+
+engine::GameObject& pressBlocker(engine::Scene& scene, engine::Transform& parent,
+                                 const engine::SpriteRef& plain, int sortingOrder) {
+    // The picture is clear: it only gives the layer its place in the drawing order, which
+    // decides which button is topmost.
+    engine::GameObject& blocker = ui::element(scene, "Blocker", parent, {0, 0});
+    blocker.transform().localScale = {kBlockerSize, kBlockerSize, 1.0f};
+    ui::addImage(blocker, plain, {0, 0, 0, 0}, sortingOrder);
+    blocker.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
+    blocker.addComponent<engine::Button>().pressedScale = 1.0f;
+    return blocker;
+}
+
+}  // namespace layout
+
 namespace {
 
+using layout::LabelStyle;
 using ui::addImage;
 using ui::element;
+using Align = engine::TextRenderer::Align;
 
 // The display's own colours: the top bar's tint and the dimming layer.
 constexpr engine::Color kBarTint = engine::Color::rgb(255, 252, 246, 0.85f);
 constexpr engine::Color kDim = engine::Color::rgb(40, 28, 20, 0.45f);
+constexpr engine::Color kWhite{1, 1, 1, 1};
+// The side of a layer that covers the whole screen, in reference pixels: more than the visible
+// rectangle of any window shape, landscape included.
+constexpr float kCoverSize = 6000.0f;
 
 engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec2 position,
-                           float size, engine::Color color,
-                           engine::TextRenderer::Align align = engine::TextRenderer::Align::Center,
+                           float size, engine::Color color, Align align = Align::Center,
                            int sortingOrder = 11) {
     engine::TextRenderer& label = engine::createText(parent, name, "", size, color);
     label.transform().localPosition = {position.x, position.y, 0.0f};
@@ -42,8 +106,20 @@ engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec
     return label;
 }
 
-// The bar over the board: best score with a cup on the left, the score in the middle, coins with
-// a coin on the right.
+// A round accent button of the top bar with a white icon.
+engine::Button& barButton(engine::Scene& scene, engine::Transform& bar, const char* name, float x,
+                          const engine::SpriteRef& sprite, const engine::SpriteRef& icon) {
+    engine::GameObject& object = element(scene, name, bar, {x, 0});
+    object.transform().localScale = {0.8f, 0.8f, 1.0f};
+    addImage(object, sprite, art::Palette::accent, 11);
+    object.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
+    auto& button = object.addComponent<engine::Button>();
+    addImage(element(scene, "Icon", object.transform(), {0, 0}), icon, kWhite, 12);
+    return button;
+}
+
+// The bar over the board: the gear and the best score with a cup on the left, the score in the
+// middle, coins with a coin and the pause button on the right.
 InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,
                        GameHud& hud) {
     engine::GameObject& bar = scene.createObject("InGameGUI", &canvas);
@@ -54,25 +130,26 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
 
     hud.topBar =
         &addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar, kBarTint, 10);
-    hud.cup =
-        &addImage(element(scene, "Cup", bar.transform(), {-420, 0}), art.cupIcon, {1, 1, 1, 1}, 11);
-    hud.coin = &addImage(element(scene, "Coin", bar.transform(), {160, 0}), art.coinIcon,
-                         {1, 1, 1, 1}, 11);
+    hud.cup = &addImage(element(scene, "Cup", bar.transform(), {-318, 0}), art.cupIcon, kWhite, 11);
+    hud.coin =
+        &addImage(element(scene, "Coin", bar.transform(), {160, 0}), art.coinIcon, kWhite, 11);
 
-    using Align = engine::TextRenderer::Align;
     display.highScoreText = Ref<engine::TextRenderer>(
-        text(bar.transform(), "HighScore", {-360, 0}, 56, art::Palette::textSoft, Align::Left));
+        text(bar.transform(), "HighScore", {-262, 0}, 56, art::Palette::textSoft, Align::Left));
     display.scoreText = Ref<engine::TextRenderer>(
         text(bar.transform(), "Score", {0, 0}, 104, art::Palette::textStrong));
     display.coinsText = Ref<engine::TextRenderer>(
         text(bar.transform(), "Coins", {220, 0}, 56, art::Palette::textSoft, Align::Left));
 
-    engine::GameObject& pause = element(scene, "Pause", bar.transform(), {430, 0});
-    pause.transform().localScale = {0.8f, 0.8f, 1.0f};
-    addImage(pause, art.roundButton, art::Palette::accent, 11);
-    pause.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
-    display.pauseButton = Ref<engine::Button>(pause.addComponent<engine::Button>());
-    addImage(element(scene, "Icon", pause.transform(), {0, 0}), art.pauseIcon, {1, 1, 1, 1}, 12);
+    engine::Button& gear =
+        barButton(scene, bar.transform(), "SettingsButton", -430, art.roundButton, art.gearIcon);
+    gear.onClick.push_back([] {
+        if (UIEvent::instance) {
+            UIEvent::instance->OpenSetting();
+        }
+    });
+    display.pauseButton = Ref<engine::Button>(
+        barButton(scene, bar.transform(), "Pause", 430, art.roundButton, art.pauseIcon));
     return display;
 }
 
@@ -80,33 +157,50 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
 engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, const art::Art& art,
                                 const char* name, float x, const engine::SpriteRef& icon,
                                 engine::Ref<engine::TextRenderer>& price,
-                                engine::UIImage*& coinImage) {
-    engine::GameObject& pill = element(scene, name, bar, {x, 0});
-    addImage(pill, art.button, art::Palette::accent, 11);
-    pill.addComponent<engine::UIRect>().size = {420.0f, 140.0f};
-    auto& button = pill.addComponent<engine::Button>();
-    addImage(element(scene, "Icon", pill.transform(), {-120, 6}), icon, {1, 1, 1, 1}, 12);
-    engine::GameObject& coin = element(scene, "Coin", pill.transform(), {10, 6});
+                                engine::UIImage*& coinImage,
+                                engine::GameObject** iconObject = nullptr) {
+    engine::UIImage* iconImage = nullptr;
+    engine::Button& button = layout::iconButton(scene, bar, name, {x, 0}, art.toolButton,
+                                                art::Palette::accent, icon, -96, 11, &iconImage);
+    if (iconObject) {
+        *iconObject = &iconImage->gameObject();
+    }
+    engine::Transform& pill = button.transform();
+    engine::GameObject& coin = element(scene, "Coin", pill, {-6, 6});
     coin.transform().localScale = {0.6f, 0.6f, 1.0f};
-    coinImage = &addImage(coin, art.coinIcon, {1, 1, 1, 1}, 12);
-    price = Ref<engine::TextRenderer>(text(pill.transform(), "Price", {50, 6}, 60, {1, 1, 1, 1},
-                                           engine::TextRenderer::Align::Left, 12));
+    coinImage = &addImage(coin, art.coinIcon, kWhite, 12);
+    price = Ref<engine::TextRenderer>(
+        text(pill, "Price", {32, 6}, 60, kWhite, engine::TextRenderer::Align::Left, 12));
     return button;
 }
 
-// The bar under the board: the trash can on the left, the hammer on the right.
+// The trash can's "eat": the can squashes down and springs back up.
+void addEatClip(engine::GameObject& can) {
+    can.addComponent<engine::ClipAnimation>().clips["eat"] = {
+        0.45, [](engine::GameObject& object, float t) {
+            const float bounce = std::sin(std::numbers::pi_v<float> * 2.0f * t) * (1.0f - t);
+            object.transform().localScale = {1.0f + 0.25f * bounce, 1.0f - 0.25f * bounce, 1.0f};
+        }};
+}
+
+// The bar under the board: the trash can on the left, the store in the middle, the hammer on
+// the right.
 void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,
                   InGameGUI& display, GameHud& hud) {
     engine::GameObject& bar = scene.createObject("BottomBtn", &canvas);
     auto& anchor = bar.addComponent<engine::UIAnchor>();
     anchor.vertical = engine::UIAnchor::Vertical::Bottom;
     anchor.offset = {0.0f, 140.0f};
-    display.trashButton =
-        Ref<engine::Button>(buildToolButton(scene, bar.transform(), art, "Trash", -260,
-                                            art.trashIcon, display.trashPrice, hud.trashCoin));
+    display.trashButton = Ref<engine::Button>(
+        buildToolButton(scene, bar.transform(), art, "Trash", -270, art.trashIcon,
+                        display.trashPrice, hud.trashCoin, &hud.trashIcon));
+    addEatClip(*hud.trashIcon);
     display.hammerButton =
-        Ref<engine::Button>(buildToolButton(scene, bar.transform(), art, "Hammer", 260,
+        Ref<engine::Button>(buildToolButton(scene, bar.transform(), art, "Hammer", 270,
                                             art.hammerIcon, display.hammerText, hud.hammerCoin));
+    display.storeButton = Ref<engine::Button>(
+        layout::iconButton(scene, bar.transform(), "StoreButton", {0, 0}, art.roundButton,
+                           art::Palette::accent, art.storeIcon, 0, 11));
 }
 
 // What both popups stand on: a dimming layer over everything (it takes presses, so that they do
@@ -114,7 +208,7 @@ void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Ar
 engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root,
                                   const art::Art& art) {
     engine::GameObject& dimmer = element(scene, "Dimmer", root.transform(), {0, 0});
-    dimmer.transform().localScale = {1200.0f, 2400.0f, 1.0f};
+    dimmer.transform().localScale = {kCoverSize, kCoverSize, 1.0f};
     addImage(dimmer, art.dimmer, kDim, 20);
     dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
     dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
@@ -125,83 +219,100 @@ engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root
     return group;
 }
 
-// The game-over popup: a card that slides up over a dimmed board, with the result and a restart
-// button.
+// A round accent button of a popup card with its label under it.
+engine::Button& labelledButton(engine::Scene& scene, engine::Transform& card, const char* name,
+                               glm::vec2 position, const art::Art& art,
+                               const engine::SpriteRef& icon, const char* key, const char* english,
+                               engine::UIImage** iconImage = nullptr) {
+    engine::Button& button = layout::iconButton(scene, card, name, position, art.roundButton,
+                                                art::Palette::accent, icon, 0, 23, iconImage);
+    const LabelStyle style{40, art::Palette::textSoft, Align::Center, 22, 200};
+    layout::label(scene, card, (std::string(name) + "Label").c_str(),
+                  {position.x, position.y - 118}, style, key, english);
+    return button;
+}
+
+// One line of the game-over result: an icon, a label and the number on the right.
+engine::Ref<engine::TextRenderer> resultRow(engine::Scene& scene, engine::Transform& card,
+                                            const char* name, float y,
+                                            const engine::SpriteRef& icon, float iconScale,
+                                            engine::Ref<engine::TextRenderer>* labelText,
+                                            const char* key, const char* english) {
+    engine::GameObject& picture =
+        element(scene, (std::string(name) + "Icon").c_str(), card, {-300, y});
+    picture.transform().localScale = {iconScale, iconScale, 1.0f};
+    addImage(picture, icon, kWhite, 22);
+    const LabelStyle style{46, art::Palette::textSoft, Align::Left, 22, 300};
+    engine::TextRenderer& rowLabel = layout::label(
+        scene, card, (std::string(name) + "Label").c_str(), {-230, y}, style, key, english);
+    if (labelText) {
+        *labelText = Ref<engine::TextRenderer>(rowLabel);
+    }
+    return Ref<engine::TextRenderer>(text(card, (std::string(name) + "Text").c_str(), {330, y}, 56,
+                                          art::Palette::textStrong, Align::Right, 22));
+}
+
+// The game-over popup: a card that slides up over a dimmed board, with the title, the result,
+// and buttons to restart, to open the store and to see more games, each labelled.
 GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
-    // Raised a little so that the restart button stays clear of the compound's spawn spot: a
-    // press there also reaches the compound.
+    // Raised a little so that the buttons stay clear of the compound's spawn spot: a press there
+    // also reaches the compound.
     engine::GameObject& root = element(scene, "GameOver", canvas, {0, 80});
     engine::CanvasGroup& group = addPopupBase(scene, root, art);
     engine::GameObject& card = group.gameObject();
-    addImage(card, art.card, {1, 1, 1, 1}, 21);
+    addImage(card, art.tallCard, kWhite, 21);
     auto& popup = root.addComponent<GameOver>();
     popup.PopupObj = Ref<engine::CanvasGroup>(group);
+    engine::Transform& face = card.transform();
 
-    addImage(element(scene, "Cup", card.transform(), {0, 330}), art.cupIcon, {1, 1, 1, 1}, 22);
-    using Align = engine::TextRenderer::Align;
-    popup.score = Ref<engine::TextRenderer>(text(card.transform(), "ScoreLabel", {0, 190}, 52,
-                                                 art::Palette::textSoft, Align::Center, 22));
-    popup.ScoreText = Ref<engine::TextRenderer>(text(card.transform(), "ScoreText", {0, 90}, 128,
-                                                     art::Palette::textStrong, Align::Center, 22));
-    popup.merged = Ref<engine::TextRenderer>(text(card.transform(), "MergedLabel", {-300, -60}, 46,
-                                                  art::Palette::textSoft, Align::Left, 22));
+    layout::label(scene, face, "Title", {0, 470},
+                  {72, art::Palette::textStrong, Align::Center, 22, 700}, "game_over", "Game over");
+    addImage(element(scene, "Cup", face, {0, 365}), art.cupIcon, kWhite, 22);
+    popup.score = Ref<engine::TextRenderer>(
+        text(face, "ScoreLabel", {0, 275}, 52, art::Palette::textSoft, Align::Center, 22));
+    popup.ScoreText = Ref<engine::TextRenderer>(
+        text(face, "ScoreText", {0, 180}, 128, art::Palette::textStrong, Align::Center, 22));
+    // The die stands for the merges; its face is a world sprite, scaled to the icons' 96 pixels.
+    const float dieScale = 80.0f / art.diceFaces[2]->size.x;
     popup.mergedText =
-        Ref<engine::TextRenderer>(text(card.transform(), "MergedText", {300, -60}, 56,
-                                       art::Palette::textStrong, Align::Right, 22));
-    addImage(element(scene, "Coin", card.transform(), {-270, -160}), art.coinIcon, {1, 1, 1, 1},
-             22);
-    popup.coinsText = Ref<engine::TextRenderer>(text(card.transform(), "CoinsText", {300, -160}, 56,
-                                                     art::Palette::textStrong, Align::Right, 22));
-    addImage(element(scene, "Best", card.transform(), {-270, -260}), art.cupIcon, {1, 1, 1, 1}, 22);
-    popup.HighScore = Ref<engine::TextRenderer>(text(card.transform(), "HighScore", {300, -260}, 56,
-                                                     art::Palette::textStrong, Align::Right, 22));
+        resultRow(scene, face, "Merged", 55, art.diceFaces[2], dieScale, &popup.merged, "", "");
+    popup.coinsText =
+        resultRow(scene, face, "Coins", -40, art.coinIcon, 0.9f, nullptr, "coins", "Coins");
+    popup.HighScore =
+        resultRow(scene, face, "Best", -135, art.cupIcon, 0.9f, nullptr, "best", "Best");
 
-    engine::GameObject& restart = element(scene, "Restart", card.transform(), {0, -400});
-    addImage(restart, art.roundButton, art::Palette::accent, 23);
-    restart.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
-    popup.restart = Ref<engine::Button>(restart.addComponent<engine::Button>());
-    addImage(element(scene, "Icon", restart.transform(), {0, 0}), art.restartIcon, {1, 1, 1, 1},
-             24);
+    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore", {-250, -320},
+                                                     art, art.storeIcon, "store", "Store"));
+    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart", {0, -320}, art,
+                                                       art.restartIcon, "restart", "Restart"));
+    popup.moreGames = Ref<engine::Button>(labelledButton(
+        scene, face, "MoreGames", {250, -320}, art, art.moreGamesIcon, "more_games", "More games"));
 
     root.setActive(false);
     return popup;
 }
 
-// A round accent button with a white icon, on a popup card.
-engine::Button& roundButton(engine::Scene& scene, engine::Transform& card, const char* name,
-                            glm::vec2 position, const engine::SpriteRef& sprite,
-                            const engine::SpriteRef& icon, engine::UIImage** iconImage = nullptr) {
-    engine::GameObject& object = element(scene, name, card, position);
-    addImage(object, sprite, art::Palette::accent, 23);
-    object.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
-    auto& button = object.addComponent<engine::Button>();
-    auto& image =
-        addImage(element(scene, "Icon", object.transform(), {0, 0}), icon, {1, 1, 1, 1}, 24);
-    if (iconImage) {
-        *iconImage = &image;
-    }
-    return button;
-}
-
-// The pause window: a card with restart, resume and the sound effects switch.
+// The pause window: a card titled "Paused" with restart, resume and the sound effects switch,
+// each labelled.
 PauseWindow& buildPauseWindow(engine::Scene& scene, engine::Transform& canvas,
                               const art::Art& art) {
     engine::GameObject& root = scene.createObject("PauseWindow", &canvas);
     engine::CanvasGroup& group = addPopupBase(scene, root, art);
     engine::GameObject& card = group.gameObject();
-    engine::GameObject& panel = element(scene, "Panel", card.transform(), {0, 0});
-    panel.transform().localScale = {0.8f, 0.42f, 1.0f};
-    addImage(panel, art.card, {1, 1, 1, 1}, 21);
+    addImage(element(scene, "Panel", card.transform(), {0, 0}), art.wideCard, kWhite, 21);
     auto& window = root.addComponent<PauseWindow>();
     window.PopupObj = Ref<engine::CanvasGroup>(group);
+    engine::Transform& face = card.transform();
 
-    window.restartButton = Ref<engine::Button>(roundButton(
-        scene, card.transform(), "Restart", {-220, 0}, art.roundButton, art.restartIcon));
+    layout::label(scene, face, "Title", {0, 170},
+                  {68, art::Palette::textStrong, Align::Center, 22, 560}, "paused", "Paused");
+    window.restartButton = Ref<engine::Button>(labelledButton(
+        scene, face, "Restart", {-220, 0}, art, art.restartIcon, "restart", "Restart"));
     window.resumeButton = Ref<engine::Button>(
-        roundButton(scene, card.transform(), "Resume", {0, 0}, art.roundButton, art.playIcon));
+        labelledButton(scene, face, "Resume", {0, 0}, art, art.playIcon, "resume", "Resume"));
     engine::UIImage* soundIcon = nullptr;
-    window.soundButton = Ref<engine::Button>(roundButton(
-        scene, card.transform(), "Sound", {220, 0}, art.roundButton, art.soundOnIcon, &soundIcon));
+    window.soundButton = Ref<engine::Button>(labelledButton(
+        scene, face, "Sound", {220, 0}, art, art.soundOnIcon, "effects", "Effects", &soundIcon));
     window.soundImg = Ref<engine::UIImage>(soundIcon);
     window.soundOn = art.soundOnIcon;
     window.soundOff = art.soundOffIcon;
@@ -214,6 +325,7 @@ PauseWindow& buildPauseWindow(engine::Scene& scene, engine::Transform& canvas,
 GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     engine::GameObject& canvasObject = scene.createObject("Canvas");
     canvasObject.addComponent<engine::Canvas>();
+    canvasObject.addComponent<UIEvent>();
     GameHud hud;
     hud.display = &buildTopBar(scene, canvasObject.transform(), art, hud);
     buildToolBar(scene, canvasObject.transform(), art, *hud.display, hud);
@@ -227,11 +339,16 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
 
     // The dimming layer of the screens that open over the board.
     engine::GameObject& mask = scene.createObject("MaskLayer", &canvasObject.transform());
-    mask.transform().localScale = {1200.0f, 2400.0f, 1.0f};
+    mask.transform().localScale = {kCoverSize, kCoverSize, 1.0f};
     auto& maskLayer = mask.addComponent<MaskLayerController>();
     maskLayer.mask = Ref<engine::UIImage>(addImage(mask, art.dimmer, kDim, 15));
     mask.setActive(false);
     hud.maskLayer = &maskLayer;
+
+    // Above the popups: the store opens over the game-over popup.
+    hud.settings = &buildSettingsScreen(scene, canvasObject.transform(), art);
+    hud.store = &buildStoreScreen(scene, canvasObject.transform(), art);
+    hud.gameOver->gamePager = Ref<SettingsGUI>(hud.settings);
 
     engine::GameObject& tutorial = scene.createObject("TutorialGUI", &canvasObject.transform());
     hud.tutorial = &tutorial.addComponent<TutorialGUI>();
@@ -245,6 +362,7 @@ GUIManager& addScreenManager(engine::Scene& scene, const GameHud& hud) {
     screens.tutorialGUI = Ref<TutorialGUI>(hud.tutorial);
     screens.gameOver = Ref<GameOver>(hud.gameOver);
     screens.maskGUI = Ref<MaskLayerController>(hud.maskLayer);
+    screens.settingGUI = Ref<SettingsGUI>(hud.settings);
     return screens;
 }
 

@@ -1,9 +1,22 @@
 // The screen-space part of the game scene: the display over the board (best score, score,
-// coins), the popups, the dimming layer and the tutorial, and the screen manager over them.
+// coins, the gear, the pause button, the tools and the store button under the board), the
+// popups, the settings screen, the store, the dimming layer and the tutorial, and the screen
+// manager over them. The builders at the end are shared by the screens' layouts.
 #pragma once
 
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include <engine/math/Color.hpp>
+#include <engine/render/Sprite.hpp>
+#include <engine/render/TextRenderer.hpp>
+
 namespace engine {
+class Button;
+class GameObject;
 class Scene;
+class Transform;
 class UIImage;
 }  // namespace engine
 
@@ -13,14 +26,16 @@ class GameOver;
 class GUIManager;
 class InGameGUI;
 class MaskLayerController;
+class SettingsGUI;
+class Store;
 class TutorialGUI;
 
 namespace art {
 class Art;
 }
 
-// What the scene wires to other components: the display, the popup, and the pictures the bomb
-// fades while it is dragged.
+// What the scene wires to other components: the display, the popup, the screens, and the
+// pictures the bomb fades while it is dragged.
 struct GameHud {
     InGameGUI* display = nullptr;
     GameOver* gameOver = nullptr;
@@ -29,12 +44,44 @@ struct GameHud {
     engine::UIImage* coin = nullptr;
     engine::UIImage* trashCoin = nullptr;
     engine::UIImage* hammerCoin = nullptr;
+    engine::GameObject* trashIcon = nullptr;  // the trash can's picture, which plays "eat"
     MaskLayerController* maskLayer = nullptr;
     TutorialGUI* tutorial = nullptr;
+    SettingsGUI* settings = nullptr;
+    Store* store = nullptr;
 };
 
 GameHud buildGameHud(engine::Scene& scene, const art::Art& art);
 // The screen manager over the display's screens; the scene creates it last (see its start).
 GUIManager& addScreenManager(engine::Scene& scene, const GameHud& hud);
+
+namespace layout {
+
+// A line of text on a screen. With a key it shows that language table entry (else `fallback`);
+// without one, whatever its screen sets. Either way it is kept within `maxWidth` (0: any width).
+struct LabelStyle {
+    float size = 48;
+    engine::Color color{1, 1, 1, 1};
+    engine::TextRenderer::Align align = engine::TextRenderer::Align::Center;
+    int sortingOrder = 11;
+    float maxWidth = 0;
+};
+engine::TextRenderer& label(engine::Scene& scene, engine::Transform& parent, const char* name,
+                            glm::vec2 position, const LabelStyle& style, std::string key = {},
+                            std::string fallback = {});
+
+// A tinted pressable picture (a pill or a round button) of its sprite's size, with a white icon
+// on it at `iconX`; the icon's image is `*iconImage` when asked for.
+engine::Button& iconButton(engine::Scene& scene, engine::Transform& parent, const char* name,
+                           glm::vec2 position, const engine::SpriteRef& sprite, engine::Color color,
+                           const engine::SpriteRef& icon, float iconX, int sortingOrder,
+                           engine::UIImage** iconImage = nullptr);
+
+// A clear layer over the whole screen at `sortingOrder` that takes every press, so that none
+// reaches a button drawn under it; `plain` is any picture (it is drawn fully transparent).
+engine::GameObject& pressBlocker(engine::Scene& scene, engine::Transform& parent,
+                                 const engine::SpriteRef& plain, int sortingOrder);
+
+}  // namespace layout
 
 }  // namespace game

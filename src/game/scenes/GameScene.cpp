@@ -28,7 +28,11 @@
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/LoadingOverlay.hpp>
 #include <game/screens/GameOver.hpp>
+#include <game/screens/SettingsGUI.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/services/RankManager.hpp>
+#include <game/services/RateManager.hpp>
+#include <game/services/SocialNetworksManager.hpp>
 
 namespace game {
 
@@ -53,7 +57,7 @@ engine::GameObject& createAt(engine::Scene& scene, const char* name, glm::vec3 p
 
 }  // namespace
 
-void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSettings&,
+void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSettings& settings,
                     bool loadingOverlay) {
     using namespace GameLayout;
 
@@ -77,6 +81,17 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     range.debugmode = false;
     controller.addComponent<ScoreHandler>();
     auto& merger = controller.addComponent<Merger>();
+
+    // The online hooks and the addresses behind the links.
+    engine::GameObject& services = scene.createObject("Services");
+    services.addComponent<RankManager>();
+    auto& rating = services.addComponent<RateManager>();
+    rating.androidAppStoreUrl = settings.links.androidAppStoreUrl;
+    rating.iOSAppStoreUrl = settings.links.iOSAppStoreUrl;
+    auto& social = services.addComponent<SocialNetworksManager>();
+    social.TwitterUrl = settings.links.TwitterUrl;
+    social.FacebookUrl = settings.links.FacebookUrl;
+    social.contactUsURL = settings.links.contactUsURL;
 
     engine::GameObject& sound = scene.createObject("SoundManager");
     auto& sounds = sound.addComponent<SoundManager>();
@@ -171,6 +186,13 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     addSprite(badgeBack, art.badge, 5);
     hud.display->skillCount = Ref<engine::TextRenderer>(badgeText);
     compound.trashButton = hud.display->trashButton;
+    compound.dustbin = Ref<engine::GameObject>(hud.trashIcon);
+    hud.settings->gamePageUrl = settings.links.gamePageUrl;
+    // The fly-out into the trash can: from the spawn spot down to the left, where the can is.
+    for (const glm::vec3 point :
+         {spot, glm::vec3(-0.6f, -3.9f, 0.0f), glm::vec3(-1.25f, -4.5f, 0.0f)}) {
+        compound.path.emplace_back(createAt(scene, "TrashPath", point));
+    }
 
     // Hammer mode dims the world between the board (sorting order 1) and the lifted dice (3).
     engine::GameObject& hammerMask = createAt(scene, "UIMask", {0.0f, kCameraY, -1.0f});

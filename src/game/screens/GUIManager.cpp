@@ -56,4 +56,17 @@ void GUIManager::ShowExplodeSkill() {
     }
 }
 
+void GUIManager::ShowSettingGUI() {
+    if (settingGUI) {
+        settingGUI->gameObject().setActive(true);
+        settingGUI->OpenSetting();
+    }
+}
+
+void GUIManager::CloseSettingGUI() {
+    if (settingGUI) {
+        settingGUI->gameObject().setActive(false);
+    }
+}
+
 }  // namespace game

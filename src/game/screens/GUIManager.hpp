@@ -1,5 +1,6 @@
-// Opens and closes the game's screens: the in-game display over the board, the tutorial and the
-// dimming layer laid under a popup; when the scene starts, it starts the loading overlay.
+// Opens and closes the game's screens: the in-game display over the board, the tutorial, the
+// settings screen and the dimming layer laid under a popup; when the scene starts, it starts the
+// loading overlay.
 #pragma once
 
 #include <engine/core/Component.hpp>
@@ -7,6 +8,7 @@
 #include <game/progress/InGameGUI.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
+#include <game/screens/SettingsGUI.hpp>
 #include <game/screens/TutorialGUI.hpp>
 
 namespace game {
@@ -19,6 +21,7 @@ class GUIManager : public engine::ComponentOf<GUIManager> {
     engine::Ref<TutorialGUI> tutorialGUI;
     engine::Ref<GameOver> gameOver;
     engine::Ref<MaskLayerController> maskGUI;
+    engine::Ref<SettingsGUI> settingGUI;
 
     void awake() override { instance.claim(this); }
     // Starts the loading overlay, which shows the display and starts the first game when it
@@ -35,6 +38,10 @@ class GUIManager : public engine::ComponentOf<GUIManager> {
     // The bomb's first use ever: asks the tutorial for its bomb page and records the use, so
     // that later drags move the bomb.
     void ShowExplodeSkill();
+    // Shows the settings screen's object, then opens it (dimming layer, opening clip).
+    void ShowSettingGUI();
+    // Hides the settings screen's object at once (its closing clip is cut short).
+    void CloseSettingGUI();
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <game/screens/GameOver.hpp>
 #include <game/screens/LanguageHelper.hpp>
 #include <game/screens/NumberText.hpp>
+#include <game/screens/SettingsGUI.hpp>
+#include <game/screens/Store.hpp>
 
 namespace game {
 
@@ -13,6 +15,20 @@ void GameOver::awake() {
         restart->onClick.push_back([self = engine::Ref<GameOver>(this)] {
             if (self) {
                 self->hide();
+            }
+        });
+    }
+    if (store) {
+        store->onClick.push_back([] {
+            if (Store::instance) {
+                Store::instance->OpenStore();
+            }
+        });
+    }
+    if (moreGames) {
+        moreGames->onClick.push_back([self = engine::Ref<GameOver>(this)] {
+            if (self && self->gamePager) {
+                self->gamePager->OpenGamePager();
             }
         });
     }

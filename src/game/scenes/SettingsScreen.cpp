@@ -1,0 +1,114 @@
+#include <engine/core/Scene.hpp>
+#include <engine/math/Ease.hpp>
+#include <engine/render/ClipAnimation.hpp>
+#include <engine/ui/Button.hpp>
+#include <engine/ui/CanvasGroup.hpp>
+#include <engine/ui/UIImage.hpp>
+#include <game/art/Art.hpp>
+#include <game/art/Palette.hpp>
+#include <game/scenes/GameHud.hpp>
+#include <game/scenes/SettingsScreen.hpp>
+#include <game/scenes/UiParts.hpp>
+#include <game/screens/SettingsGUI.hpp>
+#include <game/screens/UIEvent.hpp>
+
+namespace game {
+
+using engine::Ref;
+
+namespace {
+
+using Align = engine::TextRenderer::Align;
+
+// Drawing orders: above the popups (20 to 24), as the store.
+constexpr int kBlockerOrder = 30;
+constexpr int kCardOrder = 31;
+
+// The card pops up from a little smaller and fades in; "S2" is the reverse, shorter.
+void addClips(engine::GameObject& card) {
+    auto& animation = card.addComponent<engine::ClipAnimation>();
+    const auto pose = [](engine::GameObject& object, float shown) {
+        const float scale = 0.85f + 0.15f * shown;
+        object.transform().localScale = {scale, scale, 1.0f};
+        if (auto* group = object.getComponent<engine::CanvasGroup>()) {
+            group->alpha = shown;
+        }
+    };
+    animation.clips["open"] = {0.25, [pose](engine::GameObject& object, float t) {
+                                   pose(object, engine::applyEase(engine::Ease::OutBack, t));
+                               }};
+    animation.clips["S2"] = {0.2, [pose](engine::GameObject& object, float t) {
+                                 pose(object, 1.0f - engine::applyEase(engine::Ease::InQuad, t));
+                             }};
+    animation.defaultClip = "open";
+}
+
+// One row of the screen: a long pill with an icon and its label.
+engine::Button& row(engine::Scene& scene, engine::Transform& card, const char* name, float y,
+                    const art::Art& art, const engine::SpriteRef& icon, const char* key,
+                    const char* english, engine::UIImage** iconImage = nullptr,
+                    engine::TextRenderer** labelText = nullptr) {
+    engine::Button& button =
+        layout::iconButton(scene, card, name, {0, y}, art.listButton, art::Palette::accent, icon,
+                           -250, kCardOrder + 1, iconImage);
+    const layout::LabelStyle style{52, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 430};
+    engine::TextRenderer& text =
+        layout::label(scene, button.transform(), "Label", {-170, 4}, style, key, english);
+    if (labelText) {
+        *labelText = &text;
+    }
+    return button;
+}
+
+}  // namespace
+
+SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas,
+                                 const art::Art& art) {
+    engine::GameObject& root = scene.createObject("SettingsGUI", &canvas);
+    layout::pressBlocker(scene, root.transform(), art.dimmer, kBlockerOrder);
+    engine::GameObject& card = ui::element(scene, "Card", root.transform(), {0, 0});
+    card.addComponent<engine::CanvasGroup>();
+    ui::addImage(card, art.tallCard, {1, 1, 1, 1}, kCardOrder);
+    addClips(card);
+    engine::Transform& face = card.transform();
+
+    engine::UIImage* soundIcon = nullptr;
+    engine::TextRenderer* contact = nullptr;
+    engine::Button& sound =
+        row(scene, face, "MasterSound", 260, art, art.soundOnIcon, "sound", "Sound", &soundIcon);
+    engine::Button& contactButton =
+        row(scene, face, "Contact", 100, art, art.mailIcon, "", "", nullptr, &contact);
+    engine::Button& rate = row(scene, face, "Rate", -60, art, art.starIcon, "rate", "Rate us");
+    engine::Button& gamePage =
+        row(scene, face, "GamePage", -220, art, art.moreGamesIcon, "game_page", "Game page");
+
+    engine::Button& close =
+        layout::iconButton(scene, face, "SettingsClose", {0, -410}, art.button,
+                           art::Palette::textSoft, art.closeIcon, -120, kCardOrder + 1);
+    layout::label(scene, close.transform(), "Label", {30, 4},
+                  {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");
+    close.onClick.push_back([] {
+        if (UIEvent::instance) {
+            UIEvent::instance->CloseSetting();
+        }
+    });
+
+    // Created after its buttons, so that it binds them as it wakes.
+    auto& screen = root.addComponent<SettingsGUI>();
+    screen.animation = Ref<engine::ClipAnimation>(card.getComponent<engine::ClipAnimation>());
+    screen.audioButtonImage = Ref<engine::UIImage>(soundIcon);
+    screen.audioButtonImageEnabled = art.soundOnIcon;
+    screen.audioButtonImageDisabled = art.soundOffIcon;
+    screen.contactText = Ref<engine::TextRenderer>(contact);
+    screen.soundButton = Ref<engine::Button>(sound);
+    screen.contactButton = Ref<engine::Button>(contactButton);
+    screen.rateButton = Ref<engine::Button>(rate);
+    screen.gamePageButton = Ref<engine::Button>(gamePage);
+    screen.settingText = Ref<engine::TextRenderer>(
+        layout::label(scene, face, "Title", {0, 450},
+                      {72, art::Palette::textStrong, Align::Center, kCardOrder + 1, 700}));
+    root.setActive(false);
+    return screen;
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include <engine/core/Scene.hpp>
+#include <engine/math/Ease.hpp>
+#include <engine/render/ClipAnimation.hpp>
+#include <engine/ui/Button.hpp>
+#include <engine/ui/UIImage.hpp>
+#include <game/art/Art.hpp>
+#include <game/art/Palette.hpp>
+#include <game/scenes/GameHud.hpp>
+#include <game/scenes/StorePages.hpp>
+#include <game/scenes/StoreScreen.hpp>
+#include <game/scenes/UiParts.hpp>
+#include <game/screens/Store.hpp>
+
+namespace game {
+
+using engine::Ref;
+
+namespace {
+
+using Align = engine::TextRenderer::Align;
+
+// Drawing orders: above the popups (20 to 24), so that it covers the game-over popup.
+constexpr int kBlockerOrder = 30;
+constexpr int kCardOrder = 31;
+// Where the panel waits: far enough below that no part of it shows on a screen of any shape.
+constexpr float kAwayY = -3000.0f;
+// The paged view's size and place on the card.
+constexpr glm::vec2 kPagesSize{760.0f, 420.0f};
+constexpr float kPagesY = -20.0f;
+
+void addClips(engine::GameObject& panel) {
+    auto& animation = panel.addComponent<engine::ClipAnimation>();
+    const auto place = [](engine::GameObject& object, float y) {
+        object.transform().localPosition.y = y;
+    };
+    animation.clips["open"] = {
+        0.35, [place](engine::GameObject& object, float t) {
+            place(object, kAwayY * (1.0f - engine::applyEase(engine::Ease::OutQuad, t)));
+        }};
+    animation.clips["O2"] = {0.3, [place](engine::GameObject& object, float t) {
+                                 place(object, kAwayY * engine::applyEase(engine::Ease::InQuad, t));
+                             }};
+    animation.defaultClip = "open";
+}
+
+}  // namespace
+
+Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
+    engine::GameObject& root = scene.createObject("Store", &canvas);
+    engine::GameObject& blocker =
+        layout::pressBlocker(scene, root.transform(), art.dimmer, kBlockerOrder);
+    engine::GameObject& panel = ui::element(scene, "StorePanel", root.transform(), {0, kAwayY});
+    ui::addImage(panel, art.storeCard, {1, 1, 1, 1}, kCardOrder);
+    addClips(panel);
+    engine::Transform& face = panel.transform();
+
+    engine::TextRenderer& title =
+        layout::label(scene, face, "Title", {0, 540},
+                      {76, art::Palette::textStrong, Align::Center, kCardOrder + 1, 780});
+
+    engine::Button& reward =
+        layout::iconButton(scene, face, "RewardOffer", {0, 390}, art.listButton,
+                           art::Palette::accent, art.playIcon, -250, kCardOrder + 1);
+    layout::label(scene, reward.transform(), "Label", {-170, 4},
+                  {46, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 460}, "reward_offer",
+                  "Watch an ad for 100 coins");
+    engine::TextRenderer& note =
+        layout::label(scene, face, "RewardNote", {0, 280},
+                      {40, art::Palette::textSoft, Align::Center, kCardOrder + 1, 780},
+                      "reward_unavailable", "Ads are not available yet");
+
+    engine::GameObject& pages = ui::element(scene, "Pages", face, {0, kPagesY});
+    buildStorePages(scene, pages.transform(), art, kPagesSize);
+
+    engine::Button& close =
+        layout::iconButton(scene, face, "StoreClose", {0, -500}, art.button, art::Palette::textSoft,
+                           art.closeIcon, -120, kCardOrder + 1);
+    layout::label(scene, close.transform(), "Label", {30, 4},
+                  {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");
+
+    auto& store = root.addComponent<Store>();
+    store.storeText = Ref<engine::TextRenderer>(title);
+    store.animation = Ref<engine::ClipAnimation>(panel.getComponent<engine::ClipAnimation>());
+    store.closeButton = Ref<engine::Button>(close);
+    store.rewardButton = Ref<engine::Button>(reward);
+    store.blocker = Ref<engine::GameObject>(blocker);
+    store.rewardNote = Ref<engine::GameObject>(note.gameObject());
+    note.gameObject().setActive(false);
+    blocker.setActive(false);
+    return store;
+}
+
+}  // namespace game

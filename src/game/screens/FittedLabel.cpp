@@ -1,0 +1,36 @@
+#include <engine/core/GameObject.hpp>
+#include <engine/render/TextRenderer.hpp>
+#include <game/screens/FittedLabel.hpp>
+#include <game/screens/LanguageHelper.hpp>
+
+namespace game {
+
+void FittedLabel::onEnable() {
+    engine::TextRenderer* label = gameObject().getComponent<engine::TextRenderer>();
+    if (!label) {
+        return;
+    }
+    if (baseSize <= 0) {
+        baseSize = label->size;
+    }
+    if (!textTaken_ && !key.empty()) {
+        label->text = LanguageHelper::GetString(key, fallback);
+        textTaken_ = true;
+    }
+    fit();
+}
+
+void FittedLabel::fit() {
+    engine::TextRenderer* label = gameObject().getComponent<engine::TextRenderer>();
+    if (!label || fitted_ == label->text.revision()) {
+        return;
+    }
+    fitted_ = label->text.revision();
+    label->size = baseSize;
+    const float width = label->width();
+    if (maxWidth > 0 && width > maxWidth) {
+        label->size = baseSize * maxWidth / width;
+    }
+}
+
+}  // namespace game

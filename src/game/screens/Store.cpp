@@ -1,0 +1,76 @@
+#include <game/board/GameManager.hpp>
+#include <game/screens/GUIManager.hpp>
+#include <game/screens/LanguageHelper.hpp>
+#include <game/screens/SoundManager.hpp>
+#include <game/screens/Store.hpp>
+
+namespace game {
+
+void Store::awake() {
+    instance.claim(this);
+    const engine::Ref<Store> self(this);
+    if (closeButton) {
+        closeButton->onClick.push_back([self] {
+            if (self) {
+                self->CloseStore();
+            }
+        });
+    }
+    if (rewardButton) {
+        rewardButton->onClick.push_back([self] {
+            if (self) {
+                self->OnClickReward();
+            }
+        });
+    }
+}
+
+void Store::start() {
+    if (storeText) {
+        storeText->text = LanguageHelper::GetString("store", "");
+    }
+}
+
+void Store::OpenStore() {
+    playSoundEffect(0);
+    if (GameManager::instance) {
+        GameManager::instance->gamePaused = true;
+    }
+    if (animation) {
+        animation->play();
+    }
+    if (GUIManager::instance) {
+        GUIManager::instance->OpenMask();
+    }
+    if (blocker) {
+        blocker->setActive(true);
+    }
+}
+
+void Store::CloseStore() {
+    if (GameManager::instance) {
+        GameManager::instance->gamePaused = false;
+    }
+    playSoundEffect(0);
+    if (GUIManager::instance) {
+        GUIManager::instance->CloseMask();
+    }
+    if (animation) {
+        animation->play("O2");
+    }
+    if (blocker) {
+        blocker->setActive(false);
+    }
+    if (rewardNote) {
+        rewardNote->setActive(false);
+    }
+}
+
+void Store::OnClickReward() {
+    const bool offered = GameManager::instance && GameManager::instance->OnclickReward();
+    if (!offered && rewardNote) {
+        rewardNote->setActive(true);
+    }
+}
+
+}  // namespace game
