@@ -34,8 +34,8 @@ class MovieDecoder {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // The length of the video track in seconds; 0 when the file does not say (the movie then
-    // lasts until its pictures end).
+    // The movie's length in seconds: its video track's, else the container's; 0 when the file
+    // says neither (the movie then lasts until its pictures end).
     double duration() const { return duration_; }
     double frameRate() const { return frameRate_; }
 

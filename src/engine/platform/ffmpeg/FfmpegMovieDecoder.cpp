@@ -78,6 +78,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     long long decoded_ = 0;
     bool flushed_ = false;    // the demuxer is out of packets; the decoder was told so
     bool exhausted_ = false;  // no picture follows the current one
+    // The duration is the video track's own, not the container's (which a longer sound track
+    // may set), so pictures that stop early mean missing data.
+    bool videoDuration_ = false;
     std::string error_;
 };
 
@@ -119,6 +122,7 @@ std::string FfmpegMovieDecoder::open() {
     frameRate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : kFallbackFrameRate;
     if (stream_->duration > 0) {
         duration_ = static_cast<double>(stream_->duration) * av_q2d(stream_->time_base);
+        videoDuration_ = true;
     } else if (format->duration > 0) {
         duration_ = static_cast<double>(format->duration) / AV_TIME_BASE;
     }
@@ -194,7 +198,7 @@ bool FfmpegMovieDecoder::convertCurrent() {
 
 std::string FfmpegMovieDecoder::checkEnd() const {
     const double shownUntil = pictureTime_ + 1.0 / frameRate_;
-    if (duration_ > 0 && shownUntil < duration_ - kCutPictures / frameRate_) {
+    if (videoDuration_ && shownUntil < duration_ - kCutPictures / frameRate_) {
         return named(file_, "is cut short: its pictures stop at " + seconds(shownUntil) + " of " +
                                 seconds(duration_));
     }
