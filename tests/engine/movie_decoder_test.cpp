@@ -2,6 +2,7 @@
 // order as time goes forward, colours converted right, and its sound track.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 

@@ -2,6 +2,7 @@
 // one texture, the sound track, and movies that cannot play or break off, each ending the
 // playback once with one log line.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // The desktop's movie decoder: FFmpeg's demuxers and decoders over the file's bytes in memory,
 // with libswscale converting the shown picture to RGBA.
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <utility>

@@ -2,6 +2,8 @@
 // I/O context instead of opening the file itself.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
