@@ -1,0 +1,112 @@
+// The movie decoder on the committed logo movie: its size, length and rate, pictures that come in
+// order as time goes forward, colours converted right, and its sound track.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <engine/platform/MovieDecoder.hpp>
+
+namespace {
+
+const std::filesystem::path kLogo = std::filesystem::path(QUONTERRA_ASSETS_DIR) / "media/Logo.mp4";
+constexpr double kFrame = 1.0 / 60.0;
+
+std::unique_ptr<engine::MovieDecoder> openLogo() {
+    engine::MovieOpenResult opened = engine::openMovie(kLogo);
+    EXPECT_TRUE(opened.ok()) << opened.error;
+    return std::move(opened.decoder);
+}
+
+// The RGBA of the picture's pixel (x, y), y from the top.
+std::array<int, 4> pixel(const engine::MovieDecoder& movie, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * movie.width() + x) * 4;
+    const auto& rgba = movie.picture();
+    return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+}
+
+bool near(const std::array<int, 4>& got, const std::array<int, 4>& want, int tolerance) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (std::abs(got[i] - want[i]) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(MovieDecoder, reports_the_logo_movies_size_length_and_rate) {
+    const auto movie = openLogo();
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->width(), 540);
+    EXPECT_EQ(movie->height(), 960);
+    EXPECT_NEAR(movie->duration(), 2.0, 1.0 / 30.0);
+    EXPECT_DOUBLE_EQ(movie->frameRate(), 30.0);
+    EXPECT_TRUE(movie->picture().empty());
+    EXPECT_EQ(movie->pictureIndex(), -1);
+}
+
+TEST(MovieDecoder, steps_of_a_sixtieth_of_a_second_reach_every_picture_once_and_in_order) {
+    const auto movie = openLogo();
+    ASSERT_TRUE(movie);
+    long long shown = -1;
+    int newPictures = 0;
+    int step = 0;
+    for (; step <= 130; ++step) {
+        const double time = step * kFrame;
+        const engine::MovieStep result = movie->advanceTo(time);
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        const long long index = movie->pictureIndex();
+        ASSERT_TRUE(index == shown || index == shown + 1) << "at " << time << " s";
+        EXPECT_EQ(result.newPicture, index != shown);
+        EXPECT_LE(movie->pictureTime(), time + 1e-6);
+        newPictures += result.newPicture ? 1 : 0;
+        shown = index;
+        if (result.ended) {
+            break;
+        }
+    }
+    EXPECT_EQ(newPictures, 60);
+    EXPECT_EQ(shown, 59);
+    EXPECT_EQ(step, 120) << "the last picture is shown until 2.0 s";
+    EXPECT_EQ(movie->picture().size(), 540u * 960u * 4u);
+}
+
+TEST(MovieDecoder, a_late_time_skips_to_its_picture_and_an_earlier_one_keeps_it) {
+    const auto movie = openLogo();
+    ASSERT_TRUE(movie);
+    EXPECT_TRUE(movie->advanceTo(1.0).newPicture);
+    EXPECT_EQ(movie->pictureIndex(), 30);
+    EXPECT_FALSE(movie->advanceTo(0.5).newPicture);
+    EXPECT_EQ(movie->pictureIndex(), 30);
+}
+
+TEST(MovieDecoder, converts_pictures_to_rgba_with_the_colours_of_the_logo) {
+    const auto movie = openLogo();
+    ASSERT_TRUE(movie);
+    movie->advanceTo(0.0);
+    // The warm light background, opaque, before any die has come in.
+    EXPECT_TRUE(near(pixel(*movie, 270, 40), {252, 240, 226, 255}, 12));
+    movie->advanceTo(1.5);
+    // The green die in the middle, beside its centre pip, and that white pip.
+    EXPECT_TRUE(near(pixel(*movie, 250, 390), {80, 190, 110, 255}, 30));
+    EXPECT_TRUE(near(pixel(*movie, 270, 390), {255, 255, 255, 255}, 25));
+}
+
+TEST(MovieDecoder, finds_a_sound_track_of_the_movies_length) {
+    const auto movie = openLogo();
+    ASSERT_TRUE(movie);
+    const engine::AudioClipRef sound = movie->decodeAudio();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->name, "Logo.mp4");
+    EXPECT_EQ(sound->sampleRate, 44100);
+    EXPECT_NEAR(sound->length(), 2.0, 0.1);
+    const auto loudest =
+        std::max_element(sound->samples.begin(), sound->samples.end(),
+                         [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
+    EXPECT_GT(std::abs(*loudest), 1000) << "the chime is heard";
+}
