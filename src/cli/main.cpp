@@ -76,7 +76,7 @@ int openWindow(engine::EngineConfig config, const std::string& capture,
         if (notice) {
             setup->bootNotice();
         } else {
-            setup->boot();
+            setup->boot(game::GameSetup::StartAt::Splash);
         }
     });
 }

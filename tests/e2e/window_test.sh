@@ -16,14 +16,30 @@ require_single_first_die() {
   fi
 }
 
+# Seconds from the start of `play` until the board of the first game shows: the splash (2 s),
+# the logo movie (2 s), the loading screen (at least 0.5 s) and the loading overlay (5 s), with
+# some slack.
+intro_seconds=12
+
 # play_in_window STEPS ARGUMENTS...: runs `play ARGUMENTS...` with a data folder in WORK on a new
 # X display (no window manager: the window sits at 0,0). When STEPS is not empty, these shell
 # commands run once the window is open and the first game has started, with the window's id in
-# $window; the game is then left to reach its --quit-after.
+# $window; the game is then left to reach its --quit-after. Times count from the first game's
+# board: the start-up screens' time is added to --quit-after and to the wait before STEPS.
 play_in_window() {
   local steps=$1
   shift
-  STEPS=$steps xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
+  local arguments=() after_intro=
+  for argument in "$@"; do
+    if [ "$after_intro" = next ]; then
+      argument=$(awk -v s="$argument" -v i="$intro_seconds" 'BEGIN { print s + i }')
+      after_intro=done
+    elif [ "$argument" = --quit-after ]; then
+      after_intro=next
+    fi
+    arguments+=("$argument")
+  done
+  STEPS=$steps INTRO=$intro_seconds xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
     set -euo pipefail
     "$PROGRAM" play --data-dir "$WORK/data" "$@" &
     game=$!
@@ -31,9 +47,9 @@ play_in_window() {
       window=$(xdotool search --sync --name "^Quonterra$" | head -n 1)
       # The window opens before the game has drawn its art and started (slower in sanitizer
       # builds).
-      sleep 3
+      sleep $((3 + INTRO))
       eval "$STEPS"
     fi
     wait "$game"
-  ' play_in_window "$@"
+  ' play_in_window "${arguments[@]}"
 }
