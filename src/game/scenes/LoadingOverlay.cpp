@@ -30,7 +30,7 @@ void buildLoadingOverlay(engine::Scene& scene, const art::Art& art) {
     group.alpha = 0.0f;
     engine::UIImage& background =
         StartupLook::addScreenCover(scene, overlay.transform(), art, "Background", kOverlayOrder);
-    background.gameObject().addComponent<engine::UIRect>().size = art.dimmer->size;
+    background.gameObject().addComponent<engine::UIRect>().size = art.background->size;
     background.gameObject().addComponent<engine::Button>().pressedScale = 1.0f;
     StartupLook::addLogo(scene, overlay.transform(), art, kOverlayOrder + 1);
     engine::UIImage& bar =

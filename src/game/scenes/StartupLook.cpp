@@ -42,8 +42,11 @@ constexpr float kBarInset = 10.0f;
 constexpr float kLineY = -360.0f;
 constexpr float kLineSize = 52.0f;
 
-// Wide and tall enough to cover the visible part of the canvas on any window shape.
-constexpr float kCoverSize = 8000.0f;
+// The background of the start-up scenes in reference pixels: their camera shows 10 world units
+// of the 20 x 40 background across the canvas's 1920 reference pixels of height. A cover this
+// size looks the same and covers the visible part of the canvas on any window shape.
+constexpr float kBackdropWidth = 40.0f * 192.0f;
+constexpr float kBackdropHeight = 20.0f * 192.0f;
 
 // Three parts of the pill sprite's texture: its round ends and a slice of its straight middle.
 engine::SpriteRef pillPart(const engine::Sprite& pill, float u0, float u1, float width) {
@@ -141,9 +144,9 @@ engine::TextRenderer& addLoadingLine(engine::Transform& parent, int sortingOrder
 engine::UIImage& addScreenCover(engine::Scene& scene, engine::Transform& parent,
                                 const art::Art& art, const char* name, int sortingOrder) {
     engine::GameObject& cover = element(scene, name, parent, {0, 0});
-    cover.transform().localScale = {kCoverSize / art.dimmer->size.x,
-                                    kCoverSize / art.dimmer->size.y, 1.0f};
-    return addImage(cover, art.dimmer, art::Palette::background, sortingOrder);
+    cover.transform().localScale = {kBackdropWidth / art.background->size.x,
+                                    kBackdropHeight / art.background->size.y, 1.0f};
+    return addImage(cover, art.background, kWhite, sortingOrder);
 }
 
 }  // namespace game::StartupLook

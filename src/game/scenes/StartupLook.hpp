@@ -32,7 +32,7 @@ engine::UIImage& addProgressBar(engine::Scene& scene, engine::Transform& parent,
                                 const art::Art& art, int sortingOrder);
 // The translated "loading" line under the bar.
 engine::TextRenderer& addLoadingLine(engine::Transform& parent, int sortingOrder);
-// A plain full-screen image in the background colour, on screens of any shape.
+// A full-screen image of the start-up scenes' background, on screens of any shape.
 engine::UIImage& addScreenCover(engine::Scene& scene, engine::Transform& parent,
                                 const art::Art& art, const char* name, int sortingOrder);
 
