@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <engine/core/GameObject.hpp>
 #include <engine/core/World.hpp>
 #include <engine/tween/Tween.hpp>
@@ -9,6 +11,7 @@ namespace game {
 
 namespace {
 
+// An image's fill amount from where it is when the tween starts to `amount`.
 engine::Tween fillTo(engine::UIImage& image, float amount, double seconds) {
     engine::Ref<engine::UIImage> ref(image);
     auto from = std::make_shared<float>();

@@ -16,9 +16,7 @@ engine::UIImage* LoadingSceneManager::bar() const {
 }
 
 void LoadingSceneManager::start() {
-    if (!_sceneToLoad.empty()) {
-        startRoutine(LoadScene());
-    }
+    startRoutine(LoadScene());
 }
 
 void LoadingSceneManager::update() {
