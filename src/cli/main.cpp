@@ -104,17 +104,16 @@ int openWindow(engine::EngineConfig config, const PlayOptions& options,
     }
     window.quitAfterSeconds = options.quitAfter;
     std::unique_ptr<game::GameSetup> setup;
-    return engine::runWindow(window, std::move(config),
-                             [&setup, &options, &settings, notice](engine::Engine& engine) {
-                                 setup = std::make_unique<game::GameSetup>(engine, settings);
-                                 if (notice) {
-                                     setup->bootNotice();
-                                 } else if (options.skipIntro) {
-                                     setup->boot(game::GameSetup::StartAt::Game);
-                                 } else {
-                                     setup->boot();
-                                 }
-                             });
+    return engine::runWindow(
+        window, std::move(config), [&setup, &options, &settings, notice](engine::Engine& engine) {
+            setup = std::make_unique<game::GameSetup>(engine, settings);
+            if (notice) {
+                setup->bootNotice();
+            } else {
+                setup->boot(options.skipIntro ? game::GameSetup::StartAt::Game
+                                              : game::GameSetup::StartAt::Splash);
+            }
+        });
 }
 
 int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,

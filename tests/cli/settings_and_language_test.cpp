@@ -130,13 +130,14 @@ TEST(IntroFlag, a_chain_that_never_reaches_the_first_game_is_a_clear_error_of_it
     cli::GameDriver driver(options);
     driver.start();
     // A scene with nothing in it never moves on.
-    driver.engine().world().scenes.loadScene("Loading");
+    driver.engine().world().scenes.registerScene("Stuck", [](engine::Scene&) {});
+    driver.engine().world().scenes.loadScene("Stuck");
     try {
         run(driver, "wait 1\ndrop 2 2\n");
         FAIL() << "the drop ran";
     } catch (const cli::ScenarioError& error) {
         EXPECT_STREQ(error.what(),
                      "scenario:2: the first game did not start within 60 simulated seconds "
-                     "(scene Loading)");
+                     "(scene Stuck)");
     }
 }

@@ -16,7 +16,8 @@ require_single_first_die() {
   fi
 }
 
-# play_in_window STEPS ARGUMENTS...: runs `play ARGUMENTS...` with a data folder in WORK on a new
+# play_in_window STEPS ARGUMENTS...: runs `play --skip-intro ARGUMENTS...` (straight into the
+# game scene, without the start-up screens) with a data folder in WORK on a new
 # X display (no window manager: the window sits at 0,0). When STEPS is not empty, these shell
 # commands run once the window is open and the first game has started, with the window's id in
 # $window; the game is then left to reach its --quit-after.
@@ -25,7 +26,7 @@ play_in_window() {
   shift
   STEPS=$steps xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
     set -euo pipefail
-    "$PROGRAM" play --data-dir "$WORK/data" "$@" &
+    "$PROGRAM" play --skip-intro --data-dir "$WORK/data" "$@" &
     game=$!
     if [ -n "$STEPS" ]; then
       window=$(xdotool search --sync --name "^Quonterra$" | head -n 1)

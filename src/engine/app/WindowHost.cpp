@@ -1,8 +1,11 @@
 #define GLFW_INCLUDE_NONE
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <GLFW/glfw3.h>
 
@@ -114,6 +117,17 @@ bool capture(Engine& engine, const std::filesystem::path& file) {
     return true;
 }
 
+// With QUONTERRA_REPORT_FIRST_FRAME set, the wall-clock time at which the first frame was shown
+// goes to stderr, for scripts/startup-time, which measures the cost of starting up.
+void reportFirstFrame() {
+    if (std::getenv("QUONTERRA_REPORT_FIRST_FRAME")) {
+        const auto since = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(stderr, "first frame shown at %lld ns\n",
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+    }
+}
+
 }  // namespace
 
 int runWindow(const WindowOptions& options, EngineConfig config,
@@ -157,6 +171,7 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     boot(engine);
 
     Clock::time_point last = Clock::now();
+    bool shown = false;
     while (!glfwWindowShouldClose(window.get())) {
         glfwPollEvents();
         glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
@@ -184,6 +199,9 @@ int runWindow(const WindowOptions& options, EngineConfig config,
             return 0;
         }
         glfwSwapBuffers(window.get());
+        if (!std::exchange(shown, true)) {
+            reportFirstFrame();
+        }
 
         // Without vsync (or with a display faster than the game wants) sleep the rest of the
         // frame; with vsync at the target rate the swap has already used it up.

@@ -243,6 +243,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
 
     if (loadingOverlay) {
         buildLoadingOverlay(scene, art);
+        hud.display->gameObject().setActive(false);  // shown when the overlay starts the game
     }
     // Created last, so that its start (which starts the loading overlay, or the first game at
     // once) runs after every other component's start: the board built, the camera fitted, the

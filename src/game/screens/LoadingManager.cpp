@@ -1,13 +1,91 @@
+#include <memory>
+
+#include <engine/core/GameObject.hpp>
+#include <engine/core/World.hpp>
+#include <engine/tween/Tween.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/LoadingManager.hpp>
 
 namespace game {
 
+namespace {
+
+// An image's fill amount from where it is when the tween starts to `amount`.
+engine::Tween fillTo(engine::UIImage& image, float amount, double seconds) {
+    engine::Ref<engine::UIImage> ref(image);
+    auto from = std::make_shared<float>();
+    return engine::TweenManager::current().custom(
+        image, seconds,
+        [ref, from, amount](float t) { ref->fillAmount = *from + (amount - *from) * t; },
+        [ref, from](engine::detail::TweenState&) { *from = ref->fillAmount; });
+}
+
+void setBoardPaused(bool paused) {
+    if (GameManager::instance) {
+        GameManager::instance->gamePaused = paused;
+    }
+}
+
+}  // namespace
+
+void LoadingManager::awake() {
+    Instance.claim(this);
+    engine::World::current().scenes.dontDestroyOnLoad(gameObject());
+}
+
 void LoadingManager::show() {
+    if (Obj) {
+        Obj->gameObject().setActive(true);
+        Obj->alpha = 1.0f;
+    }
+    setBoardPaused(true);
+    if (Fade) {
+        engine::Tweens::fadeTo(*Fade, 0.0f, kFadeSeconds);
+    }
+    if (Fill) {
+        const engine::Ref<LoadingManager> self(this);
+        fillTo(*Fill, 1.0f, kFillSeconds).onComplete([self] {
+            if (self) {
+                self->onFilled();
+            }
+        });
+    } else {
+        onFilled();
+    }
+}
+
+void LoadingManager::onFilled() {
+    startRoutine(StartGameRoutine());
+    if (!Fade) {
+        hideOverlay();
+        return;
+    }
+    const engine::Ref<LoadingManager> self(this);
+    engine::Tweens::fadeTo(*Fade, 1.0f, kFadeSeconds).onComplete([self] {
+        if (!self) {
+            return;
+        }
+        self->hideOverlay();
+        if (self->Fade) {
+            engine::Tweens::fadeTo(*self->Fade, 0.0f, kFadeSeconds).delay(kRevealDelaySeconds);
+        }
+    });
+}
+
+void LoadingManager::hideOverlay() {
+    if (Obj) {
+        Obj->gameObject().setActive(false);
+        Obj->alpha = 0.0f;
+    }
+}
+
+engine::Routine LoadingManager::StartGameRoutine() {
+    co_await engine::seconds(kStartDelaySeconds);
     if (GUIManager::instance) {
         GUIManager::instance->ShowInGameGUI();
     }
+    setBoardPaused(false);
     if (GameManager::instance) {
         GameManager::instance->StartGame();
     }

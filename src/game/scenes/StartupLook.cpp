@@ -1,0 +1,152 @@
+#include <cstddef>
+#include <string>
+
+#include <engine/core/Scene.hpp>
+#include <engine/render/Camera.hpp>
+#include <engine/render/SpriteRenderer.hpp>
+#include <engine/render/TextRenderer.hpp>
+#include <engine/ui/Canvas.hpp>
+#include <engine/ui/Text.hpp>
+#include <engine/ui/UIImage.hpp>
+#include <game/art/Art.hpp>
+#include <game/art/Palette.hpp>
+#include <game/scenes/StartupLook.hpp>
+#include <game/scenes/UiParts.hpp>
+#include <game/screens/LanguageHelper.hpp>
+
+namespace game::StartupLook {
+
+namespace {
+
+using ui::addImage;
+using ui::element;
+
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+// The logo: five dice, 1 to 5, in a gentle wave over the name.
+constexpr int kLogoDice = 5;
+constexpr float kLogoY = 170.0f;
+// The die sprite, 0.8 world units across, scaled to 144 reference pixels.
+constexpr float kDieScale = 180.0f;
+constexpr float kDiceSpacing = 156.0f;
+constexpr float kDiceY = 110.0f;
+constexpr float kDiceWave = 16.0f;
+constexpr float kNameY = -80.0f;
+constexpr float kNameSize = 168.0f;
+
+// The bar: a rounded track with the filling bar inset in it.
+constexpr float kBarY = -260.0f;
+constexpr float kTrackWidth = 720.0f;
+constexpr float kTrackHeight = 64.0f;
+constexpr float kBarInset = 10.0f;
+constexpr float kLineY = -360.0f;
+constexpr float kLineSize = 52.0f;
+
+// The background of the start-up scenes in reference pixels: their camera shows 10 world units
+// of the 20 x 40 background across the canvas's 1920 reference pixels of height. A cover this
+// size looks the same and covers the visible part of the canvas on any window shape.
+constexpr float kBackdropWidth = 40.0f * 192.0f;
+constexpr float kBackdropHeight = 20.0f * 192.0f;
+
+// Three parts of the pill sprite's texture: its round ends and a slice of its straight middle.
+engine::SpriteRef pillPart(const engine::Sprite& pill, float u0, float u1, float width) {
+    auto part = std::make_shared<engine::Sprite>(pill);
+    part->name = pill.name + "-part";
+    part->uv = {pill.uv.x + (pill.uv.z - pill.uv.x) * u0, pill.uv.y,
+                pill.uv.x + (pill.uv.z - pill.uv.x) * u1, pill.uv.w};
+    part->size = {width, pill.size.y};
+    return part;
+}
+
+}  // namespace
+
+void addCameraAndBackground(engine::Scene& scene, const art::Art& art) {
+    engine::GameObject& cameraObject = scene.createObject("Main Camera");
+    cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
+    cameraObject.tag = "MainCamera";
+    cameraObject.addComponent<engine::Camera>().backgroundColor = art::Palette::background;
+    engine::GameObject& background = scene.createObject("Background");
+    background.transform().localPosition = {0.0f, 0.0f, 5.0f};
+    background.transform().localScale = {40.0f, 20.0f, 1.0f};
+    auto& sprite = background.addComponent<engine::SpriteRenderer>();
+    sprite.sprite = art.background;
+    sprite.sortingOrder = -10;
+}
+
+engine::GameObject& addCanvas(engine::Scene& scene, const char* name) {
+    engine::GameObject& canvas = scene.createObject(name);
+    canvas.addComponent<engine::Canvas>();
+    return canvas;
+}
+
+engine::GameObject& addLogo(engine::Scene& scene, engine::Transform& parent, const art::Art& art,
+                            int sortingOrder) {
+    engine::GameObject& logo = element(scene, "Logo", parent, {0, kLogoY});
+    for (int i = 0; i < kLogoDice; ++i) {
+        const std::string name = "Die" + std::to_string(i + 1);
+        const float x = (static_cast<float>(i) - (kLogoDice - 1) / 2.0f) * kDiceSpacing;
+        const float y = kDiceY + (i % 2 == 0 ? -kDiceWave : kDiceWave);
+        engine::GameObject& die = element(scene, name.c_str(), logo.transform(), {x, y});
+        die.transform().localScale = {kDieScale, kDieScale, 1.0f};
+        addImage(die, art.diceFaces[static_cast<std::size_t>(i)], kWhite, sortingOrder);
+    }
+    engine::TextRenderer& title = engine::createText(logo.transform(), "Name", "Quonterra",
+                                                     kNameSize, art::Palette::textStrong);
+    title.transform().localPosition = {0.0f, kNameY, 0.0f};
+    title.sortingOrder = sortingOrder;
+    return logo;
+}
+
+engine::UIImage& addProgressBar(engine::Scene& scene, engine::Transform& parent,
+                                const art::Art& art, int sortingOrder) {
+    engine::GameObject& track = element(scene, "Track", parent, {0, kBarY});
+    // The pill is 420 x 140 with ends of its full height: scaled to the track's height, its ends
+    // stay round while the middle slice is stretched to the track's length.
+    const engine::Sprite& pill = *art.button;
+    const float scale = kTrackHeight / pill.size.y;
+    const float endWidth = pill.size.y / 2.0f;
+    const float endU = endWidth / pill.size.x;
+    const float middleWidth = kTrackWidth / scale - 2.0f * endWidth;
+    const struct {
+        const char* name;
+        float u0, u1, width, x;
+    } parts[] = {
+        {"Left", 0.0f, endU, endWidth, -(middleWidth + endWidth) / 2.0f},
+        {"Middle", endU, 1.0f - endU, middleWidth, 0.0f},
+        {"Right", 1.0f - endU, 1.0f, endWidth, (middleWidth + endWidth) / 2.0f},
+    };
+    engine::GameObject& pieces = element(scene, "Pieces", track.transform(), {0, 0});
+    pieces.transform().localScale = {scale, scale, 1.0f};
+    for (const auto& part : parts) {
+        engine::GameObject& piece = element(scene, part.name, pieces.transform(), {part.x, 0});
+        addImage(piece, pillPart(pill, part.u0, part.u1, part.width), art::Palette::boardPanel,
+                 sortingOrder);
+    }
+
+    engine::GameObject& bar = element(scene, "Bar", track.transform(), {0, 0});
+    bar.transform().localScale = {(kTrackWidth - 2 * kBarInset) / art.topBar->size.x,
+                                  (kTrackHeight - 2 * kBarInset) / art.topBar->size.y, 1.0f};
+    engine::UIImage& image = addImage(bar, art.topBar, art::Palette::accent, sortingOrder + 1);
+    image.fillMethod = engine::UIImage::FillMethod::Horizontal;
+    image.fillAmount = 0.0f;
+    return image;
+}
+
+engine::TextRenderer& addLoadingLine(engine::Transform& parent, int sortingOrder) {
+    engine::TextRenderer& line =
+        engine::createText(parent, "LoadingText", LanguageHelper::GetString("loading", "Loading…"),
+                           kLineSize, art::Palette::textSoft);
+    line.transform().localPosition = {0.0f, kLineY, 0.0f};
+    line.sortingOrder = sortingOrder;
+    return line;
+}
+
+engine::UIImage& addScreenCover(engine::Scene& scene, engine::Transform& parent,
+                                const art::Art& art, const char* name, int sortingOrder) {
+    engine::GameObject& cover = element(scene, name, parent, {0, 0});
+    cover.transform().localScale = {kBackdropWidth / art.background->size.x,
+                                    kBackdropHeight / art.background->size.y, 1.0f};
+    return addImage(cover, art.background, kWhite, sortingOrder);
+}
+
+}  // namespace game::StartupLook
