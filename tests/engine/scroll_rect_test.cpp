@@ -229,12 +229,18 @@ TEST_F(AScrollView, CarriesOnWithoutAJumpWhenPressedWhileSpringingBack) {
     EXPECT_NEAR(contentLeft(), before, 1.0f);
 }
 
-TEST_F(AScrollView, EndsADragWhenItIsDisabled) {
+TEST_F(AScrollView, DropsADragWhenItIsDisabledAndStartsAfreshWhenEnabledAgain) {
     press(kCentre);
     moveTo({500, 960});
     viewObject.setActive(false);
-    EXPECT_EQ(events, (std::vector<Event>{{"begin", kCentre}, {"end", {500, 960}}}));
     EXPECT_FALSE(view.dragging());
+    release({500, 960});
+    viewObject.setActive(true);
+    runFrames(1);
+    EXPECT_EQ(events, (std::vector<Event>{{"begin", kCentre}}));
+    EXPECT_FLOAT_EQ(contentLeft(), -240);
+    drag(kCentre, {600, 960});
+    EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(AScrollView, LeavesItsListenersOutOfAClone) {

@@ -266,6 +266,22 @@ TEST_F(APagedView, holds_still_while_dragged_and_glides_to_the_page_after) {
     EXPECT_NEAR(view->horizontalNormalizedPosition(), 0.5f, 1e-4f);
 }
 
+TEST_F(APagedView, glides_again_after_its_view_was_disabled_during_a_drag) {
+    build();
+    engine.input().pushPointerButton(true, kCentre);
+    runFrames(1);
+    engine.input().pushPointerMove({440, 960});
+    runFrames(1);
+    ASSERT_TRUE(slider->isDrag);
+    slider->gameObject().setActive(false);
+    engine.input().pushPointerButton(false, {440, 960});
+    runFrames(1);
+    slider->gameObject().setActive(true);
+    runFrames(240);
+    EXPECT_FALSE(slider->isDrag);
+    EXPECT_NEAR(view->horizontalNormalizedPosition(), 0.0f, 1e-4f);
+}
+
 TEST_F(APagedView, steps_through_the_pages_with_real_drags) {
     build();
     std::vector<std::string> seen;

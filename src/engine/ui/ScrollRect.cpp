@@ -154,7 +154,6 @@ void ScrollRect::update() {
             }
         }
     }
-    lastPixel_ = pixel;
     if (tracking_) {
         if (!dragging_ && pixel != pressPixel_) {
             dragging_ = true;
@@ -213,7 +212,7 @@ void ScrollRect::endDrag(glm::vec2 pixel) {
 
 void ScrollRect::onDisable() {
     tracking_ = false;
-    endDrag(lastPixel_);
+    dragging_ = false;
 }
 
 void ScrollRect::notify(const std::vector<DragListener>& listeners, glm::vec2 pixel) {

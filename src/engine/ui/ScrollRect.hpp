@@ -53,8 +53,8 @@ class ScrollRect : public ComponentOf<ScrollRect, ClipArea> {
 
     void start() override;
     void update() override;
-    // A drag under way ends, and its end listeners hear so, so that none waits for a release
-    // that this view will not see.
+    // A drag under way is dropped without an end event, as toolkits send no pointer events to
+    // disabled objects (and the listeners may be going too, when the scene is torn down).
     void onDisable() override;
 
   private:
@@ -79,7 +79,6 @@ class ScrollRect : public ComponentOf<ScrollRect, ClipArea> {
     bool tracking_ = false;  // the pointer was pressed on the viewport and is held
     bool dragging_ = false;  // ... and has moved since
     glm::vec2 pressPixel_{0.0f};
-    glm::vec2 lastPixel_{0.0f};
     float pressLeft_ = 0.0f;  // the content's left edge at the press, without the edge's give
 };
 

@@ -40,6 +40,9 @@ class SliderController : public engine::ComponentOf<SliderController> {
     // first dot and listens to the view's drags.
     void start() override;
     void update() override;
+    // The view drops a drag when it is disabled (no end event comes): so does the controller,
+    // so that it glides again once enabled.
+    void onDisable() override { isDrag = false; }
 
     void OnBeginDrag(glm::vec2 pointer);
     void OnEndDrag(glm::vec2 pointer);

@@ -242,8 +242,8 @@ void GlesRenderBackend::render(const DrawList& list) {
                 if (!scissor) {
                     glEnable(GL_SCISSOR_TEST);
                 }
-                glScissor(command.clip->x, command.clip->y, command.clip->width,
-                          command.clip->height);
+                glScissor(command.clip->x, command.clip->y, std::max(command.clip->width, 0),
+                          std::max(command.clip->height, 0));
             }
             scissor = command.clip;
         }
