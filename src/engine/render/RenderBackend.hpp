@@ -2,11 +2,14 @@
 //
 // Each frame the engine hands over one DrawList: triangles already transformed to normalized
 // device coordinates (x, y in -1..1, y up), sorted in drawing order, and split into commands that
-// each use one texture. A backend only uploads textures, draws the list in order with alpha
-// blending and can read back what it drew.
+// each use one texture and at most one clip rectangle. A backend only uploads textures, draws the
+// list in order with alpha blending, cuts each clipped command to its rectangle, and can read back
+// what it drew.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <engine/math/Color.hpp>
@@ -22,10 +25,31 @@ struct Vertex {
     std::uint32_t rgba = 0xffffffff;  // Color::packed()
 };
 
+// A rectangle of the drawing surface in whole pixels, origin bottom-left (as glScissor takes it).
+struct ClipRect {
+    int x = 0, y = 0;
+    int width = 0, height = 0;  // 0 when nothing shows through
+
+    bool contains(float px, float py) const {
+        return px >= static_cast<float>(x) && px < static_cast<float>(x + width) &&
+               py >= static_cast<float>(y) && py < static_cast<float>(y + height);
+    }
+    // The part both rectangles share (0 x 0 when they do not meet).
+    ClipRect intersect(const ClipRect& other) const {
+        const int left = std::max(x, other.x), bottom = std::max(y, other.y);
+        const int right = std::min(x + width, other.x + other.width);
+        const int top = std::min(y + height, other.y + other.height);
+        return right > left && top > bottom ? ClipRect{left, bottom, right - left, top - bottom}
+                                            : ClipRect{left, bottom, 0, 0};
+    }
+    bool operator==(const ClipRect&) const = default;
+};
+
 struct DrawCommand {
     TextureId texture = 0;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;  // a multiple of 3: a triangle list
+    std::optional<ClipRect> clip;   // only the pixels inside are drawn; none: the whole surface
 };
 
 struct DrawList {

@@ -7,6 +7,7 @@
 #include <engine/core/Log.hpp>
 #include <engine/core/Registry.hpp>
 #include <engine/render/Camera.hpp>
+#include <engine/render/ClipArea.hpp>
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/Renderer.hpp>
 
@@ -44,8 +45,15 @@ void RenderSystem::draw() {
     for (Renderer* renderer : Registry<Renderer>::in(&context())) {
         if (renderer->shown && renderer->drawsAnything() && renderer->isActiveAndEnabled() &&
             (camera || renderer->space == RenderSpace::Screen)) {
+            std::optional<ClipRect> clip;
+            if (renderer->space == RenderSpace::Screen) {
+                clip = ClipArea::clipAt(renderer->transform());
+                if (clip && (clip->width == 0 || clip->height == 0)) {
+                    continue;  // clipped away whole
+                }
+            }
             const glm::mat4 model = renderer->transform().localToWorld();
-            visible_.push_back({renderer, model[3].z, model});
+            visible_.push_back({renderer, model[3].z, model, clip});
         }
     }
     std::sort(visible_.begin(), visible_.end(), [](const Item& a, const Item& b) {
@@ -70,6 +78,7 @@ void RenderSystem::draw() {
         DrawEmitter& emitter =
             item.renderer->space == RenderSpace::World ? worldEmitter : screenEmitter;
         emitter.setModel(item.model);
+        emitter.setClip(item.clip);
         item.renderer->emit(emitter);
     }
     backend_->render(list_);

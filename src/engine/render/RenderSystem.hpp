@@ -1,10 +1,12 @@
 // Builds each frame's draw list from its engine's renderers that are shown, enabled and active,
 // sorted by space (world, then screen), sorting order, depth (farther first) and creation order,
-// and hands it to the backend. It keeps the size of its engine's drawing surface.
+// and hands it to the backend. Screen renderers under a ClipArea carry its rectangle into their
+// commands. It keeps the size of its engine's drawing surface.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -42,6 +44,7 @@ class RenderSystem : public Current<RenderSystem> {
         Renderer* renderer;
         float depth;
         glm::mat4 model;
+        std::optional<ClipRect> clip;
     };
     RenderBackend* backend_;
     std::filesystem::path assetsFolder_;

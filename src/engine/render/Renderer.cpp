@@ -48,8 +48,9 @@ Vertex DrawEmitter::vertex(const glm::vec2& p, float u, float v, std::uint32_t r
 
 void DrawEmitter::beginCommand(TextureId texture) {
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());
-    if (list_.commands.empty() || list_.commands.back().texture != texture) {
-        list_.commands.push_back({texture, first, 0});
+    if (list_.commands.empty() || list_.commands.back().texture != texture ||
+        list_.commands.back().clip != clip_) {
+        list_.commands.push_back({texture, first, 0, clip_});
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -18,7 +19,8 @@ namespace engine {
 enum class RenderSpace { World, Screen };
 
 // Collects one renderer's triangles; positions are in the renderer's space and transformed to
-// device coordinates by the frame's projection.
+// device coordinates by the frame's projection. Neighbouring triangles with the same texture and
+// clip share one command.
 class DrawEmitter {
   public:
     DrawEmitter(DrawList& list, const glm::mat4& projection)
@@ -35,6 +37,8 @@ class DrawEmitter {
     // The renderer's local-to-space matrix for this frame, computed once by the frame's draw.
     const glm::mat4& model() const { return *model_; }
     void setModel(const glm::mat4& model) { model_ = &model; }
+    // The clip rectangle of the renderer's commands this frame (none: unclipped).
+    void setClip(const std::optional<ClipRect>& clip) { clip_ = clip; }
 
   private:
     void beginCommand(TextureId texture);
@@ -43,6 +47,7 @@ class DrawEmitter {
     DrawList& list_;
     const glm::mat4& projection_;
     const glm::mat4* model_ = nullptr;
+    std::optional<ClipRect> clip_;
 };
 
 class Renderer : public Component {

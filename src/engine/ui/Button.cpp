@@ -3,6 +3,7 @@
 #include <engine/core/Log.hpp>
 #include <engine/core/Registry.hpp>
 #include <engine/input/Input.hpp>
+#include <engine/render/ClipArea.hpp>
 #include <engine/render/Renderer.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/CanvasGroup.hpp>
@@ -45,7 +46,7 @@ bool Button::hitBy(glm::vec2 pixel) const {
         return false;
     }
     const UIRect* rect = gameObject().getComponent<UIRect>();
-    return rect && rect->containsScreenPoint(pixel);
+    return rect && rect->containsScreenPoint(pixel) && ClipArea::shows(gameObject(), pixel);
 }
 
 bool Button::coveredBy(const Button& other) const {
@@ -106,7 +107,8 @@ void Button::release(glm::vec2 pixel) {
     pressed_ = false;
     transform().localScale = scaleBeforePress_;
     const UIRect* rect = gameObject().getComponent<UIRect>();
-    if (!clickable() || !rect || !rect->containsScreenPoint(pixel)) {
+    if (!clickable() || !rect || !rect->containsScreenPoint(pixel) ||
+        !ClipArea::shows(gameObject(), pixel)) {
         return;
     }
     const std::vector<std::function<void()>> listeners = onClick;

@@ -44,7 +44,8 @@ class Button : public ComponentOf<Button> {
     // CanvasGroup above.
     bool clickable() const;
     // Whether the button competes for a press at a screen pixel: active, enabled, not under a
-    // group that lets the pointer through, and its UIRect contains the pixel.
+    // group that lets the pointer through, its UIRect contains the pixel and the pixel shows
+    // through every ClipArea above (a button scrolled out of its view is not hit).
     bool hitBy(glm::vec2 pixel) const;
     // The topmost button of the active engine hit at a screen pixel (see the rule above), or
     // null.

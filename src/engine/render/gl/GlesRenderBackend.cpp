@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include <GLES2/gl2.h>
@@ -215,14 +216,18 @@ void GlesRenderBackend::render(const DrawList& list) {
 
     const std::size_t vertexCount = list.vertices.size();
     const std::size_t commandCount = list.commands.size();
+    // The scissor test is switched only where the clip changes: unclipped lists never touch it.
+    std::optional<ClipRect> scissor;
     for (std::size_t i = 0; i < commandCount;) {
         const DrawCommand& command = list.commands[i];
         std::size_t first = command.firstVertex;
         std::size_t count = command.vertexCount;
-        // Neighbouring commands with the same texture and adjoining vertices draw as one.
+        // Neighbouring commands with the same texture, the same clip and adjoining vertices draw
+        // as one.
         for (++i; i < commandCount; ++i) {
             const DrawCommand& next = list.commands[i];
-            if (next.texture != command.texture || next.firstVertex != first + count) {
+            if (next.texture != command.texture || next.clip != command.clip ||
+                next.firstVertex != first + count) {
                 break;
             }
             count += next.vertexCount;
@@ -230,10 +235,25 @@ void GlesRenderBackend::render(const DrawList& list) {
         if (count == 0 || first > vertexCount || count > vertexCount - first) {
             continue;
         }
+        if (command.clip != scissor) {
+            if (!command.clip) {
+                glDisable(GL_SCISSOR_TEST);
+            } else {
+                if (!scissor) {
+                    glEnable(GL_SCISSOR_TEST);
+                }
+                glScissor(command.clip->x, command.clip->y, std::max(command.clip->width, 0),
+                          std::max(command.clip->height, 0));
+            }
+            scissor = command.clip;
+        }
         glBindTexture(GL_TEXTURE_2D, glName(command.texture));
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     }
 
+    if (scissor) {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDisableVertexAttribArray(positionAttribute);
     glDisableVertexAttribArray(uvAttribute);
     glDisableVertexAttribArray(colourAttribute);

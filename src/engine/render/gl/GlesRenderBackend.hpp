@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Draws a DrawList with one shader program, one vertex buffer and straight alpha blending.
+// Draws a DrawList with one shader program, one vertex buffer and straight alpha blending; a
+// clipped command draws through the scissor test.
 // Create and destroy it with its GL context current: it owns GL objects of that context.
 class GlesRenderBackend final : public RenderBackend {
   public:
