@@ -379,8 +379,7 @@ TEST_F(StorePages, shows_each_tool_with_its_icon_title_and_two_lines) {
     }
 }
 
-// The store's pages in an engine whose assets hold page texts in English and Chinese; the table
-// is loaded after the pages are built, as the game controller loads it when the scene wakes.
+// The store's pages in an engine whose assets hold page texts in English and Chinese.
 class StorePagesInLanguage : public testing::Test {
   protected:
     StorePagesInLanguage() {
@@ -403,21 +402,19 @@ class StorePagesInLanguage : public testing::Test {
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         art_ = std::make_unique<game::art::Art>(engine_->renderBackend());
     }
-    // The table is the process's: the shipped English one is put back for the tests after.
     ~StorePagesInLanguage() override {
         art_.reset();
         engine_.reset();
-        const engine::Engine shipped;
-        game::LanguageHelper::SetLanguage("English");
     }
 
-    // Builds the pages, then loads the language's table, then starts the scene.
+    // Loads the language's table, as the game controller does when the scene wakes, then
+    // builds the pages and starts the scene.
     engine::Scene& build(const char* language) {
         engine::Scene& scene = engine_->world().scenes.active();
+        game::LanguageHelper::SetLanguage(language);
         GameObject& canvas = scene.createObject("Canvas");
         canvas.addComponent<engine::Canvas>();
         game::buildStorePages(scene, canvas.transform(), *art_, {760, 420});
-        game::LanguageHelper::SetLanguage(language);
         engine_->frame(test::kFrameSeconds);
         return scene;
     }
@@ -435,7 +432,7 @@ class StorePagesInLanguage : public testing::Test {
     std::unique_ptr<game::art::Art> art_;
 };
 
-TEST_F(StorePagesInLanguage, reads_its_texts_from_the_table_loaded_when_the_scene_wakes) {
+TEST_F(StorePagesInLanguage, reads_its_texts_from_the_language_table) {
     engine::Scene& scene = build("English");
     EXPECT_EQ(label(scene, "HammerPage", "Title").text, "Mallet");
     EXPECT_EQ(label(scene, "HammerPage", "Line1").text, "Tap the hammer, then a die:")

@@ -13,8 +13,8 @@
 #include <game/art/Palette.hpp>
 #include <game/scenes/StorePages.hpp>
 #include <game/scenes/UiParts.hpp>
+#include <game/screens/FittedLabel.hpp>
 #include <game/screens/SliderController.hpp>
-#include <game/screens/TranslatedLine.hpp>
 
 namespace game {
 
@@ -23,10 +23,10 @@ namespace {
 using ui::addImage;
 using ui::element;
 
-// Drawn over the store's card (21).
-constexpr int kWindowOrder = 22;
-constexpr int kPageOrder = 23;
-constexpr int kIconOrder = 24;
+// Drawn over the store's card (31).
+constexpr int kWindowOrder = 32;
+constexpr int kPageOrder = 33;
+constexpr int kIconOrder = 34;
 
 // The page layout is designed on a 760 x 420 window and scaled with the size given.
 constexpr glm::vec2 kDesignSize{760.0f, 420.0f};
@@ -75,15 +75,15 @@ constexpr std::array<Page, 3> kPages = {{
 }};
 
 // A centred line of the language table's text, made smaller when it would be wider than
-// `maxWidth`; the text is read when the scene starts, once the table is loaded.
+// `maxWidth`.
 void line(engine::Transform& page, const char* name, float y, const char* key, const char* english,
           float size, engine::Color color, float maxWidth) {
     engine::TextRenderer& label = engine::createText(page, name, "", size, color);
     label.transform().localPosition = {0.0f, y, 0.0f};
     label.sortingOrder = kPageOrder;
-    auto& text = label.gameObject().addComponent<TranslatedLine>();
+    auto& text = label.gameObject().addComponent<FittedLabel>();
     text.key = key;
-    text.english = english;
+    text.fallback = english;
     text.maxWidth = maxWidth;
 }
 

@@ -13,16 +13,19 @@ void FittedLabel::onEnable() {
     if (baseSize <= 0) {
         baseSize = label->size;
     }
-    if (!textTaken_ && !key.empty()) {
-        label->text = LanguageHelper::GetString(key, fallback);
-        textTaken_ = true;
-    }
     fit();
 }
 
 void FittedLabel::fit() {
     engine::TextRenderer* label = gameObject().getComponent<engine::TextRenderer>();
-    if (!label || fitted_ == label->text.revision()) {
+    if (!label) {
+        return;
+    }
+    if (!textTaken_ && !key.empty()) {
+        label->text = LanguageHelper::GetString(key, fallback);
+        textTaken_ = true;
+    }
+    if (fitted_ == label->text.revision()) {
         return;
     }
     fitted_ = label->text.revision();

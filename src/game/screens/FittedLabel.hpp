@@ -1,5 +1,6 @@
 // A label of a screen's layout: takes its text from the language table the first time it is
-// enabled (when it has a key), and keeps whatever text it shows within `maxWidth` by shrinking
+// enabled or fitted with a key (a key set after the label was enabled is read before the next
+// drawing), and keeps whatever text it shows within `maxWidth` by shrinking
 // its size below `baseSize` when the line would be wider, so that a long translation never runs
 // over the edge of its card or button.
 #pragma once
@@ -27,7 +28,8 @@ class FittedLabel : public engine::ComponentOf<FittedLabel> {
     // After the frame's updates, so a text set in this frame is fitted before it is drawn.
     void lateUpdate() override { fit(); }
 
-    // Fits the text now, when it has changed since it was last fitted.
+    // Takes the text if it has not yet, and fits it now when it has changed since it was last
+    // fitted.
     void fit();
 
   private:
