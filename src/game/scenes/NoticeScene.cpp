@@ -3,8 +3,6 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
-#include <engine/render/Camera.hpp>
-#include <engine/render/SpriteRenderer.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/Canvas.hpp>
@@ -14,6 +12,7 @@
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/NoticeScene.hpp>
+#include <game/scenes/StartupLook.hpp>
 #include <game/scenes/UiParts.hpp>
 #include <game/screens/LanguageHelper.hpp>
 
@@ -72,17 +71,7 @@ void buildNoticeScene(engine::Scene& scene, const art::Art& art) {
     // Without the game controller, which otherwise loads it, the scene loads the language table.
     LanguageHelper::SetLanguage(engine::Engine::current().deviceLanguage());
 
-    // [SECTION] camera and background, as in the game
-    engine::GameObject& cameraObject = scene.createObject("Main Camera");
-    cameraObject.transform().localPosition = {0.0f, 0.0f, -10.0f};
-    cameraObject.tag = "MainCamera";
-    cameraObject.addComponent<engine::Camera>().backgroundColor = art::Palette::background;
-    engine::GameObject& background = scene.createObject("Background");
-    background.transform().localPosition = {0.0f, 0.0f, 5.0f};
-    background.transform().localScale = {40.0f, 20.0f, 1.0f};
-    auto& backgroundSprite = background.addComponent<engine::SpriteRenderer>();
-    backgroundSprite.sprite = art.background;
-    backgroundSprite.sortingOrder = -10;
+    StartupLook::addCameraAndBackground(scene, art);
 
     // [SECTION] the card
     engine::GameObject& canvas = scene.createObject("Canvas");

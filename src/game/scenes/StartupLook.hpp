@@ -1,6 +1,7 @@
-// What the start-up screens (the splash, the loading screen and the loading overlay) share: the
-// warm background, the logo (a row of dice over the game's name), the progress bar on its track
-// and the "loading" line, laid out in reference pixels of the 1080 x 1920 canvas.
+// What the start-up screens (the splash, the loading screen and the loading overlay, and the
+// notice shown in place of the game) share: the warm background, the logo (a row of dice over
+// the game's name), the progress bar on its track and the "loading" line, laid out in reference
+// pixels of the 1080 x 1920 canvas.
 #pragma once
 
 namespace engine {
