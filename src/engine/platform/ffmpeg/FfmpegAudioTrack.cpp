@@ -27,15 +27,15 @@ class TrackReader {
         if (!packet_ || !frame_) {
             return;
         }
-        while (!full() && av_read_frame(format_, packet_.get()) >= 0) {
+        while (!full() && library().av_read_frame(format_, packet_.get()) >= 0) {
             const bool ours = packet_->stream_index == stream_;
-            const int sent = ours ? avcodec_send_packet(codec_, packet_.get()) : 0;
-            av_packet_unref(packet_.get());
+            const int sent = ours ? library().avcodec_send_packet(codec_, packet_.get()) : 0;
+            library().av_packet_unref(packet_.get());
             if (sent < 0 || !receiveAll()) {
                 break;
             }
         }
-        if (avcodec_send_packet(codec_, nullptr) >= 0) {
+        if (library().avcodec_send_packet(codec_, nullptr) >= 0) {
             receiveAll();
         }
         convert(nullptr, 0);
@@ -50,7 +50,7 @@ class TrackReader {
     // False when the decoder reports damaged data.
     bool receiveAll() {
         while (!full()) {
-            const int received = avcodec_receive_frame(codec_, frame_.get());
+            const int received = library().avcodec_receive_frame(codec_, frame_.get());
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
                 return true;
             }
@@ -58,21 +58,21 @@ class TrackReader {
                 return false;
             }
             convert(const_cast<const std::uint8_t**>(frame_->extended_data), frame_->nb_samples);
-            av_frame_unref(frame_.get());
+            library().av_frame_unref(frame_.get());
         }
         return true;
     }
 
     // Appends converted samples; null input drains what the resampler holds.
     void convert(const std::uint8_t** input, int count) {
-        const int room = swr_get_out_samples(resample_, count);
+        const int room = library().swr_get_out_samples(resample_, count);
         if (room <= 0) {
             return;
         }
         const std::size_t before = clip_.samples.size();
         clip_.samples.resize(before + static_cast<std::size_t>(room));
         auto* output = reinterpret_cast<std::uint8_t*>(clip_.samples.data() + before);
-        const int made = swr_convert(resample_, &output, room, input, count);
+        const int made = library().swr_convert(resample_, &output, room, input, count);
         clip_.samples.resize(before + static_cast<std::size_t>(std::max(made, 0)));
     }
 
@@ -82,8 +82,8 @@ class TrackReader {
     SwrContext* resample_;
     AudioClip& clip_;
     std::size_t maxSamples_;
-    Packet packet_{av_packet_alloc()};
-    Frame frame_{av_frame_alloc()};
+    Packet packet_{library().av_packet_alloc()};
+    Frame frame_{library().av_frame_alloc()};
 };
 
 }  // namespace
@@ -95,32 +95,34 @@ AudioClipRef decodeAudioTrack(std::string_view bytes, std::string name, double m
     }
     AVFormatContext* format = input.format();
     const AVCodec* decoder = nullptr;
-    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    const int stream =
+        library().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (stream < 0 || decoder == nullptr) {
         return nullptr;
     }
-    CodecContext codec(avcodec_alloc_context3(decoder));
+    CodecContext codec(library().avcodec_alloc_context3(decoder));
     if (!codec ||
-        avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar) < 0 ||
-        avcodec_open2(codec.get(), decoder, nullptr) < 0 || codec->sample_rate <= 0 ||
+        library().avcodec_parameters_to_context(codec.get(), format->streams[stream]->codecpar) <
+            0 ||
+        library().avcodec_open2(codec.get(), decoder, nullptr) < 0 || codec->sample_rate <= 0 ||
         codec->sample_rate > kMaxSampleRate) {
         return nullptr;
     }
     AVChannelLayout in{};
-    if (av_channel_layout_check(&codec->ch_layout) &&
+    if (library().av_channel_layout_check(&codec->ch_layout) &&
         codec->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC) {
-        av_channel_layout_copy(&in, &codec->ch_layout);
+        library().av_channel_layout_copy(&in, &codec->ch_layout);
     } else {
-        av_channel_layout_default(&in, std::max(codec->ch_layout.nb_channels, 1));
+        library().av_channel_layout_default(&in, std::max(codec->ch_layout.nb_channels, 1));
     }
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
     SwrContext* made = nullptr;
     const int configured =
-        swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, codec->sample_rate, &in,
-                            codec->sample_fmt, codec->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&in);
+        library().swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, codec->sample_rate, &in,
+                                      codec->sample_fmt, codec->sample_rate, 0, nullptr);
+    library().av_channel_layout_uninit(&in);
     ResampleContext resample(made);
-    if (configured < 0 || swr_init(resample.get()) < 0) {
+    if (configured < 0 || library().swr_init(resample.get()) < 0) {
         return nullptr;
     }
 

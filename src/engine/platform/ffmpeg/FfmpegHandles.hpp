@@ -4,30 +4,24 @@
 #include <memory>
 #include <string>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include <engine/platform/ffmpeg/FfmpegLibrary.hpp>
 
 namespace engine::ffmpeg {
 
 struct CodecContextFree {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext* context) const { library().avcodec_free_context(&context); }
 };
 struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const { library().av_frame_free(&frame); }
 };
 struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const { library().av_packet_free(&packet); }
 };
 struct ScaleFree {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
+    void operator()(SwsContext* context) const { library().sws_freeContext(context); }
 };
 struct ResampleFree {
-    void operator()(SwrContext* context) const { swr_free(&context); }
+    void operator()(SwrContext* context) const { library().swr_free(&context); }
 };
 
 using CodecContext = std::unique_ptr<AVCodecContext, CodecContextFree>;
@@ -39,7 +33,7 @@ using ResampleContext = std::unique_ptr<SwrContext, ResampleFree>;
 // FFmpeg's text for an error code.
 inline std::string errorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    library().av_strerror(code, text, sizeof text);
     return text;
 }
 

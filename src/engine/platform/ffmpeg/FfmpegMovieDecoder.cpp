@@ -40,7 +40,7 @@ std::string seconds(double value) {
 // FFmpeg's own log lines would add to the one line a failed movie gets; the decoder says why.
 void quietLibraryLog() {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+    std::call_once(once, [] { library().av_log_set_level(AV_LOG_QUIET); });
 }
 
 class FfmpegMovieDecoder final : public MovieDecoder {
@@ -70,9 +70,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     AVStream* stream_ = nullptr;
     CodecContext codec_;
     ScaleContext scale_;
-    Packet packet_{av_packet_alloc()};
-    Frame current_{av_frame_alloc()};
-    Frame next_{av_frame_alloc()};
+    Packet packet_{library().av_packet_alloc()};
+    Frame current_{library().av_frame_alloc()};
+    Frame next_{library().av_frame_alloc()};
     bool hasNext_ = false;
     double nextTime_ = 0;
     long long decoded_ = 0;
@@ -93,7 +93,8 @@ std::string FfmpegMovieDecoder::open() {
     }
     AVFormatContext* format = input_.format();
     const AVCodec* decoder = nullptr;
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    const int index =
+        library().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (index == AVERROR_STREAM_NOT_FOUND) {
         return named(file_, "has no video stream");
     }
@@ -108,17 +109,17 @@ std::string FfmpegMovieDecoder::open() {
                                 std::to_string(parameters.width) + " x " +
                                 std::to_string(parameters.height) + ")");
     }
-    codec_.reset(avcodec_alloc_context3(decoder));
-    if (!codec_ || avcodec_parameters_to_context(codec_.get(), &parameters) < 0) {
+    codec_.reset(library().avcodec_alloc_context3(decoder));
+    if (!codec_ || library().avcodec_parameters_to_context(codec_.get(), &parameters) < 0) {
         return named(file_, "cannot be played: out of memory");
     }
-    if (const int opened = avcodec_open2(codec_.get(), decoder, nullptr); opened < 0) {
+    if (const int opened = library().avcodec_open2(codec_.get(), decoder, nullptr); opened < 0) {
         return named(file_, "cannot be decoded (" + std::string(decoder->name) + ": " +
                                 errorText(opened) + ")");
     }
     width_ = parameters.width;
     height_ = parameters.height;
-    const AVRational rate = av_guess_frame_rate(format, stream_, nullptr);
+    const AVRational rate = library().av_guess_frame_rate(format, stream_, nullptr);
     frameRate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : kFallbackFrameRate;
     if (stream_->duration > 0) {
         duration_ = static_cast<double>(stream_->duration) * av_q2d(stream_->time_base);
@@ -143,7 +144,7 @@ double FfmpegMovieDecoder::timeOf(const AVFrame& frame) const {
 
 bool FfmpegMovieDecoder::decodeNext() {
     while (true) {
-        const int received = avcodec_receive_frame(codec_.get(), next_.get());
+        const int received = library().avcodec_receive_frame(codec_.get(), next_.get());
         if (received == 0) {
             nextTime_ = timeOf(*next_);
             ++decoded_;
@@ -163,14 +164,14 @@ bool FfmpegMovieDecoder::decodeNext() {
             return false;
         }
         // A read error is the end of the data too: a cut file shows what came before the cut.
-        if (av_read_frame(input_.format(), packet_.get()) < 0) {
+        if (library().av_read_frame(input_.format(), packet_.get()) < 0) {
             flushed_ = true;
-            avcodec_send_packet(codec_.get(), nullptr);
+            library().avcodec_send_packet(codec_.get(), nullptr);
             continue;
         }
         const bool ours = packet_->stream_index == stream_->index;
-        const int sent = ours ? avcodec_send_packet(codec_.get(), packet_.get()) : 0;
-        av_packet_unref(packet_.get());
+        const int sent = ours ? library().avcodec_send_packet(codec_.get(), packet_.get()) : 0;
+        library().av_packet_unref(packet_.get());
         if (sent < 0 && sent != AVERROR(EAGAIN)) {
             error_ =
                 named(file_, "cannot be decoded after " + seconds(std::max(pictureTime_, 0.0)) +
@@ -182,9 +183,9 @@ bool FfmpegMovieDecoder::decodeNext() {
 
 bool FfmpegMovieDecoder::convertCurrent() {
     const AVFrame& frame = *current_;
-    scale_.reset(sws_getCachedContext(scale_.release(), frame.width, frame.height,
-                                      static_cast<AVPixelFormat>(frame.format), width_, height_,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    scale_.reset(library().sws_getCachedContext(
+        scale_.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+        width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!scale_) {
         error_ = named(file_, "has pictures that cannot be converted");
         return false;
@@ -192,7 +193,7 @@ bool FfmpegMovieDecoder::convertCurrent() {
     pixels_.resize(pictureBytes() + static_cast<std::size_t>(width_) * 4 + kConvertSlack);
     std::uint8_t* planes[1] = {pixels_.data()};
     const int strides[1] = {width_ * 4};
-    sws_scale(scale_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+    library().sws_scale(scale_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
     return true;
 }
 
@@ -224,7 +225,7 @@ MovieStep FfmpegMovieDecoder::advanceTo(double seconds) {
             break;
         }
         std::swap(current_, next_);
-        av_frame_unref(next_.get());
+        library().av_frame_unref(next_.get());
         pictureTime_ = std::max(nextTime_, 0.0);
         ++pictureIndex_;
         hasNext_ = false;
@@ -244,6 +245,9 @@ MovieStep FfmpegMovieDecoder::advanceTo(double seconds) {
 }  // namespace
 
 MovieOpenResult openMovie(const std::filesystem::path& file) {
+    if (std::string missing = loadLibrary(); !missing.empty()) {
+        return {nullptr, std::move(missing)};
+    }
     quietLibraryLog();
     ReadFileResult read = readRegularFile(file, kMaxMovieBytes);
     if (!read.ok()) {

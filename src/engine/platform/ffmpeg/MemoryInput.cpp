@@ -12,34 +12,35 @@ constexpr int kBufferBytes = 32 * 1024;
 }  // namespace
 
 MemoryInput::~MemoryInput() {
-    avformat_close_input(&format_);
+    library().avformat_close_input(&format_);
     if (io_ != nullptr) {
-        av_freep(&io_->buffer);
-        avio_context_free(&io_);
+        library().av_freep(&io_->buffer);
+        library().avio_context_free(&io_);
     }
 }
 
 int MemoryInput::open() {
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferBytes));
+    auto* buffer = static_cast<std::uint8_t*>(library().av_malloc(kBufferBytes));
     if (buffer == nullptr) {
         return AVERROR(ENOMEM);
     }
-    io_ = avio_alloc_context(buffer, kBufferBytes, 0, this, &MemoryInput::read, nullptr,
-                             &MemoryInput::seek);
+    io_ = library().avio_alloc_context(buffer, kBufferBytes, 0, this, &MemoryInput::read, nullptr,
+                                       &MemoryInput::seek);
     if (io_ == nullptr) {
-        av_free(buffer);
+        library().av_free(buffer);
         return AVERROR(ENOMEM);
     }
-    format_ = avformat_alloc_context();
+    format_ = library().avformat_alloc_context();
     if (format_ == nullptr) {
         return AVERROR(ENOMEM);
     }
     format_->pb = io_;
     // On failure the format context is freed and set to null; the I/O context stays ours.
-    if (const int opened = avformat_open_input(&format_, nullptr, nullptr, nullptr); opened < 0) {
+    if (const int opened = library().avformat_open_input(&format_, nullptr, nullptr, nullptr);
+        opened < 0) {
         return opened;
     }
-    return std::min(avformat_find_stream_info(format_, nullptr), 0);
+    return std::min(library().avformat_find_stream_info(format_, nullptr), 0);
 }
 
 int MemoryInput::read(void* opaque, std::uint8_t* buffer, int size) {
