@@ -61,13 +61,13 @@ void PlayerActions::tapTile(int column, int row) {
 
 void PlayerActions::hammer(int column, int row) {
     boardTile(column, row);  // a bad tile fails before the button is pressed
-    pointer_->click(requiredButton(inGameDisplay().hammerButton, "hammer button"));
+    pointer_->clickReachable(requiredButton(inGameDisplay().hammerButton, "hammer button"));
     frames_->runUntilIdle();
     tapTile(column, row);
 }
 
 void PlayerActions::trash() {
-    pointer_->click(requiredButton(inGameDisplay().trashButton, "trash button"));
+    pointer_->clickReachable(requiredButton(inGameDisplay().trashButton, "trash button"));
     frames_->runUntilIdle();
 }
 
@@ -83,7 +83,7 @@ void PlayerActions::bomb(int row) {
 }
 
 void PlayerActions::pause() {
-    pointer_->click(requiredButton(inGameDisplay().pauseButton, "pause button"));
+    pointer_->clickReachable(requiredButton(inGameDisplay().pauseButton, "pause button"));
     frames_->runUntilIdle();
 }
 
@@ -91,13 +91,15 @@ void PlayerActions::resume() {
     if (!pauseWindowShown()) {
         throw DriverError("the pause window is not open");
     }
-    pointer_->click(requiredButton(game::PauseWindow::instance->resumeButton, "resume button"));
+    pointer_->clickReachable(
+        requiredButton(game::PauseWindow::instance->resumeButton, "resume button"));
     frames_->runUntilIdle();
 }
 
 void PlayerActions::restart() {
     if (gameOverShown()) {
-        pointer_->click(requiredButton(game::GameOver::Instance->restart, "restart button"));
+        pointer_->clickReachable(
+            requiredButton(game::GameOver::Instance->restart, "restart button"));
         frames_->runUntilIdle();
         return;
     }
@@ -108,7 +110,8 @@ void PlayerActions::restart() {
     if (!pauseWindowShown()) {
         throw DriverError("the pause window did not open");
     }
-    pointer_->click(requiredButton(game::PauseWindow::instance->restartButton, "restart button"));
+    pointer_->clickReachable(
+        requiredButton(game::PauseWindow::instance->restartButton, "restart button"));
     frames_->runUntilIdle();
 }
 

@@ -41,12 +41,19 @@ void PointerInput::click(const engine::Button& button) {
         throw DriverError("the button '" + button.gameObject().name + "' is not shown");
     }
     const glm::vec3 at = button.transform().position();
-    const engine::Button* topmost = engine::Button::topmostAt({at.x, at.y});
-    if (topmost && topmost != &button) {
-        throw DriverError("the button '" + button.gameObject().name + "' is covered by '" +
-                          screenOf(*topmost).name + "'");
-    }
     tapAt({at.x, at.y});
+}
+
+void PointerInput::clickReachable(const engine::Button& button) {
+    if (button.gameObject().activeInHierarchy()) {
+        const glm::vec3 at = button.transform().position();
+        const engine::Button* topmost = engine::Button::topmostAt({at.x, at.y});
+        if (topmost && topmost != &button) {
+            throw DriverError("the button '" + button.gameObject().name + "' is covered by '" +
+                              screenOf(*topmost).name + "'");
+        }
+    }
+    click(button);
 }
 
 void PointerInput::swipe(glm::vec2 from, glm::vec2 to) {

@@ -65,7 +65,7 @@ void ScreenActions::openSettings() {
     if (!gear) {
         throw DriverError("the game has no settings button");
     }
-    pointer_->click(*gear);
+    pointer_->clickReachable(*gear);
     frames_->runUntilIdle();
 }
 
@@ -75,12 +75,13 @@ void ScreenActions::closeSettings() {
     if (!close) {
         throw DriverError("the settings screen has no close button");
     }
-    pointer_->click(*close);
+    pointer_->clickReachable(*close);
     frames_->runUntilIdle();
 }
 
 void ScreenActions::master() {
-    pointer_->click(requiredButton(openSettingsScreen().soundButton, "master sound switch"));
+    pointer_->clickReachable(
+        requiredButton(openSettingsScreen().soundButton, "master sound switch"));
     frames_->runUntilIdle();
 }
 
@@ -88,25 +89,25 @@ void ScreenActions::link(Link which) {
     const game::SettingsGUI& screen = openSettingsScreen();
     switch (which) {
         case Link::Contact:
-            pointer_->click(requiredButton(screen.contactButton, "contact button"));
+            pointer_->clickReachable(requiredButton(screen.contactButton, "contact button"));
             break;
         case Link::Rate:
-            pointer_->click(requiredButton(screen.rateButton, "rating button"));
+            pointer_->clickReachable(requiredButton(screen.rateButton, "rating button"));
             break;
         case Link::GamePage:
-            pointer_->click(requiredButton(screen.gamePageButton, "game page button"));
+            pointer_->clickReachable(requiredButton(screen.gamePageButton, "game page button"));
             break;
     }
     frames_->runUntilIdle();
 }
 
 void ScreenActions::openStore() {
-    pointer_->click(requiredButton(inGameDisplay().storeButton, "store button"));
+    pointer_->clickReachable(requiredButton(inGameDisplay().storeButton, "store button"));
     frames_->runUntilIdle();
 }
 
 void ScreenActions::closeStore() {
-    pointer_->click(requiredButton(openStoreScreen().closeButton, "store close button"));
+    pointer_->clickReachable(requiredButton(openStoreScreen().closeButton, "store close button"));
     frames_->runUntilIdle();
 }
 
@@ -131,7 +132,8 @@ void ScreenActions::effects() {
     if (!pauseWindowShown()) {
         throw DriverError("the pause window is not open");
     }
-    pointer_->click(requiredButton(game::PauseWindow::instance->soundButton, "effects switch"));
+    pointer_->clickReachable(
+        requiredButton(game::PauseWindow::instance->soundButton, "effects switch"));
     frames_->runUntilIdle();
 }
 
