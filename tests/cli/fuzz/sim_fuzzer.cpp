@@ -101,9 +101,14 @@ class ScriptMaker {
             case 16:
                 return "seed " + std::to_string(number(0, 99));
             case 17:
-            case 18:
                 return pick({"settings", "settings close", "master", "contact", "rate", "storepage",
                              "store", "store close", "slide left", "slide right", "effects"});
+            case 18:
+                // A whole visit to a screen, so that scripts also play on after one.
+                return pick({"settings\nmaster\nsettings close",
+                             "settings\ncontact\nrate\nstorepage\nsettings close",
+                             "store\nslide left\nslide right\nstore close",
+                             "pause\neffects\nresume"});
             default:
                 return boardRows(5);
         }
