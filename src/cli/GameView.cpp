@@ -23,6 +23,10 @@ namespace {
 // pixel on the store's three pages).
 constexpr float kPageRest = 1e-3f;
 
+game::SliderController* findStorePages(const game::Store& store) {
+    return store.gameObject().getComponentInChildren<game::SliderController>(true);
+}
+
 bool clipPlaying(const engine::Ref<engine::ClipAnimation>& animation) {
     return animation && animation->isPlaying();
 }
@@ -44,8 +48,7 @@ bool screensAtRest() {
     if (!storeOpen()) {
         return true;
     }
-    const game::SliderController* pages =
-        store->gameObject().getComponentInChildren<game::SliderController>(true);
+    const game::SliderController* pages = findStorePages(*store);
     if (!pages || !pages->rect) {
         return true;
     }
@@ -129,7 +132,7 @@ bool storeOpen() {
 
 game::SliderController& storePages() {
     const game::Store& store = required(game::Store::instance, "the game has no store");
-    auto* pages = store.gameObject().getComponentInChildren<game::SliderController>(true);
+    game::SliderController* pages = findStorePages(store);
     if (!pages) {
         throw DriverError("the store has no paged view");
     }
