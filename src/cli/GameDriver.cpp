@@ -41,7 +41,9 @@ GameDriver::GameDriver(Options options)
       runner_(*engine_, kCheckInvariants ? &checker_ : nullptr),
       pointer_(engine_->input(), runner_),
       actions_(runner_, pointer_),
+      screens_(runner_, pointer_),
       setup_(runner_),
+      screensPrinter_(*engine_),
       settings_(std::move(options.settings)),
       intro_(options.intro) {
     // Sounds are recorded from the first frame the game scene is up, however it was reached.
@@ -99,9 +101,10 @@ void GameDriver::awaitFirstGame() {
 std::string GameDriver::print() {
     const engine::Scene& scene = engine_->world().scenes.active();
     if (scene.name() != kGameScene || runner_.framesInScene() == 0) {
-        return "scene " + scene.name() + "\n";
+        return screensPrinter_.print();
     }
-    return printer_.print();
+    std::string lines = printer_.print();
+    return lines + screensPrinter_.print();
 }
 
 bool GameDriver::idle() const {

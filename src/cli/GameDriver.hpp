@@ -1,6 +1,7 @@
 // A headless game and a player at it: the engine with the game booted into its game scene, and
 // the harness's parts wired to it, each doing one job: the frame runner, the pointer input, the
-// player's actions, the scenario set-up, the state printer and the invariant checker. Scenario
+// player's actions on the board and on the screens, the scenario set-up, the state and screens
+// printers and the invariant checker. Scenario
 // runs, the bot and the game's tests drive the game through it.
 #pragma once
 
@@ -20,6 +21,8 @@
 #include "PlayerActions.hpp"
 #include "PointerInput.hpp"
 #include "ScenarioSetup.hpp"
+#include "ScreenActions.hpp"
+#include "ScreensPrinter.hpp"
 #include "StatePrinter.hpp"
 
 namespace engine {
@@ -86,6 +89,16 @@ class GameDriver {
     void resume() { actions_.resume(); }
     void restart() { actions_.restart(); }
 
+    // --- a player's presses on the screens (ScreenActions) ---
+    void openSettings() { screens_.openSettings(); }
+    void closeSettings() { screens_.closeSettings(); }
+    void master() { screens_.master(); }
+    void link(ScreenActions::Link which) { screens_.link(which); }
+    void openStore() { screens_.openStore(); }
+    void closeStore() { screens_.closeStore(); }
+    void slide(ScreenActions::Swipe way) { screens_.slide(way); }
+    void effects() { screens_.effects(); }
+
     // --- set-up for scenarios (ScenarioSetup) ---
     void setBoard(const BoardValues& values) { setup_.setBoard(values); }
     void setNext(const std::vector<int>& values) { setup_.setNext(values); }
@@ -95,8 +108,9 @@ class GameDriver {
     game::GridTile& tile(int column, int row) const;
     std::vector<int> waitingDice() const;
     bool gameOverShown() const;
-    // The board and state lines, and the sound effects played since the previous call; while
-    // the game scene does not run yet (a start-up screen is up), the line "scene NAME".
+    // The board and state lines, the sound effects played since the previous call, the screens
+    // line and the links handed to the host since the previous call; while the game scene does
+    // not run yet (a start-up screen is up), only the screens line (see ScreensPrinter).
     std::string print();
 
     engine::Engine& engine() { return *engine_; }
@@ -107,8 +121,10 @@ class GameDriver {
     FrameRunner runner_;
     PointerInput pointer_;
     PlayerActions actions_;
+    ScreenActions screens_;
     ScenarioSetup setup_;
     StatePrinter printer_;
+    ScreensPrinter screensPrinter_;
     game::GameSettings settings_;
     std::unique_ptr<game::GameSetup> game_;
     bool intro_;

@@ -1,19 +1,77 @@
 #include "GameView.hpp"
 
+#include <cmath>
 #include <string>
 
 #include <engine/render/Camera.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/InGameGUI.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/PauseWindow.hpp>
+#include <game/screens/SettingsGUI.hpp>
+#include <game/screens/SliderController.hpp>
+#include <game/screens/Store.hpp>
 
 namespace cli {
 
+namespace {
+
+// How near its page the paged view must stand to be at rest, in its normalized position (about a
+// pixel on the store's three pages).
+constexpr float kPageRest = 1e-3f;
+
+game::SliderController* findStorePages(const game::Store& store) {
+    return store.gameObject().getComponentInChildren<game::SliderController>(true);
+}
+
+bool clipPlaying(const engine::Ref<engine::ClipAnimation>& animation) {
+    return animation && animation->isPlaying();
+}
+
+// The settings screen's clip counts only while the screen shows: closing hides it mid-clip.
+bool screensAtRest() {
+    const game::GUIManager* screens = game::GUIManager::instance.get();
+    if (settingsShown() && clipPlaying(screens->settingGUI->animation)) {
+        return false;
+    }
+    const game::Store* store = game::Store::instance.get();
+    if (!store) {
+        return true;
+    }
+    if (clipPlaying(store->animation)) {
+        return false;
+    }
+    // Pages move only under a finger or in the glide after it, and only while the store is open.
+    if (!storeOpen()) {
+        return true;
+    }
+    const game::SliderController* pages = findStorePages(*store);
+    if (!pages || !pages->rect) {
+        return true;
+    }
+    const engine::ScrollRect& view = *pages->rect;
+    return !pages->isDrag && !view.dragging() &&
+           std::abs(view.horizontalNormalizedPosition() - pages->targethorizontal) < kPageRest;
+}
+
+}  // namespace
+
+const engine::Button& requiredButton(const engine::Ref<engine::Button>& ref, const char* what) {
+    if (!ref) {
+        throw DriverError(std::string("the game has no ") + what);
+    }
+    return *ref;
+}
+
 game::DiceCompound& compound() {
     return required(game::DiceCompound::instance, "the game has no compound");
+}
+
+game::InGameGUI& inGameDisplay() {
+    return required(game::InGameGUI::instance, "the in-game display is not there");
 }
 
 engine::Camera& camera() {
@@ -62,6 +120,25 @@ bool pauseWindowShown() {
     return game::PauseWindow::instance && game::PauseWindow::instance->shown();
 }
 
+bool settingsShown() {
+    const game::GUIManager* screens = game::GUIManager::instance.get();
+    return screens && screens->settingGUI && screens->settingGUI->gameObject().activeInHierarchy();
+}
+
+bool storeOpen() {
+    const game::Store* store = game::Store::instance.get();
+    return store && store->blocker && store->blocker->activeSelf();
+}
+
+game::SliderController& storePages() {
+    const game::Store& store = required(game::Store::instance, "the game has no store");
+    game::SliderController* pages = findStorePages(store);
+    if (!pages) {
+        throw DriverError("the store has no paged view");
+    }
+    return *pages;
+}
+
 bool inGameDisplayShown() {
     const game::GUIManager* screens = game::GUIManager::instance.get();
     return screens && screens->inGameGUI && screens->inGameGUI->gameObject().activeInHierarchy();
@@ -80,7 +157,7 @@ bool gameAtRest() {
     if (game::PauseWindow::instance && game::PauseWindow::instance->animating()) {
         return false;
     }
-    return true;
+    return screensAtRest();
 }
 
 }  // namespace cli

@@ -5,15 +5,21 @@
 
 #include <vector>
 
+#include <engine/core/Object.hpp>
+
 #include "DriverError.hpp"
 
 namespace engine {
+class Button;
 class Camera;
-}
+}  // namespace engine
 
 namespace game {
 class DiceCompound;
 class GridTile;
+class InGameGUI;
+class SliderController;
+class Store;
 }  // namespace game
 
 namespace cli {
@@ -28,7 +34,11 @@ auto& required(const Instance& instance, const char* missing) {
     return *instance;
 }
 
+// The button a component refers to; `what` names it in the DriverError when there is none.
+const engine::Button& requiredButton(const engine::Ref<engine::Button>& ref, const char* what);
+
 game::DiceCompound& compound();
+game::InGameGUI& inGameDisplay();
 engine::Camera& camera();
 // The tile at (column, row), both 0 to 4.
 game::GridTile& boardTile(int column, int row);
@@ -36,9 +46,15 @@ game::GridTile& boardTile(int column, int row);
 std::vector<int> waitingDice();
 bool gameOverShown();
 bool pauseWindowShown();
+// The settings screen is on screen (it is hidden at once when closed).
+bool settingsShown();
+// The store has been opened and not closed since (its panel may still be gliding in).
+bool storeOpen();
+// The store's paged view; a DriverError when the game has none.
+game::SliderController& storePages();
 // The in-game display is on screen: a game is under way, not only the loading overlay.
 bool inGameDisplayShown();
-// No drop, merge, turn, flight or popup slide under way.
+// No drop, merge, turn, flight, popup slide, screen clip or page glide under way.
 bool gameAtRest();
 
 }  // namespace cli

@@ -18,17 +18,6 @@ namespace cli {
 
 namespace {
 
-game::InGameGUI& display() {
-    return required(game::InGameGUI::instance, "the in-game display is not there");
-}
-
-const engine::Button& button(const engine::Ref<engine::Button>& ref, const char* what) {
-    if (!ref) {
-        throw DriverError(std::string("the game has no ") + what);
-    }
-    return *ref;
-}
-
 glm::vec2 compoundStartPixel() {
     const glm::vec3 start = compound().compoundStartPosition;
     return {start.x, start.y};
@@ -72,13 +61,13 @@ void PlayerActions::tapTile(int column, int row) {
 
 void PlayerActions::hammer(int column, int row) {
     boardTile(column, row);  // a bad tile fails before the button is pressed
-    pointer_->click(button(display().hammerButton, "hammer button"));
+    pointer_->clickReachable(requiredButton(inGameDisplay().hammerButton, "hammer button"));
     frames_->runUntilIdle();
     tapTile(column, row);
 }
 
 void PlayerActions::trash() {
-    pointer_->click(button(display().trashButton, "trash button"));
+    pointer_->clickReachable(requiredButton(inGameDisplay().trashButton, "trash button"));
     frames_->runUntilIdle();
 }
 
@@ -94,7 +83,7 @@ void PlayerActions::bomb(int row) {
 }
 
 void PlayerActions::pause() {
-    pointer_->click(button(display().pauseButton, "pause button"));
+    pointer_->clickReachable(requiredButton(inGameDisplay().pauseButton, "pause button"));
     frames_->runUntilIdle();
 }
 
@@ -102,13 +91,15 @@ void PlayerActions::resume() {
     if (!pauseWindowShown()) {
         throw DriverError("the pause window is not open");
     }
-    pointer_->click(button(game::PauseWindow::instance->resumeButton, "resume button"));
+    pointer_->clickReachable(
+        requiredButton(game::PauseWindow::instance->resumeButton, "resume button"));
     frames_->runUntilIdle();
 }
 
 void PlayerActions::restart() {
     if (gameOverShown()) {
-        pointer_->click(button(game::GameOver::Instance->restart, "restart button"));
+        pointer_->clickReachable(
+            requiredButton(game::GameOver::Instance->restart, "restart button"));
         frames_->runUntilIdle();
         return;
     }
@@ -119,7 +110,8 @@ void PlayerActions::restart() {
     if (!pauseWindowShown()) {
         throw DriverError("the pause window did not open");
     }
-    pointer_->click(button(game::PauseWindow::instance->restartButton, "restart button"));
+    pointer_->clickReachable(
+        requiredButton(game::PauseWindow::instance->restartButton, "restart button"));
     frames_->runUntilIdle();
 }
 

@@ -15,6 +15,17 @@ namespace {
 
 constexpr int kDragFrames = 15;
 constexpr int kSettleFrames = 8;
+constexpr int kSwipeFrames = 12;
+
+// The object a covering button belongs to, named as the player sees it: its topmost parent
+// below the canvas (the screen it is part of).
+const engine::GameObject& screenOf(const engine::Button& button) {
+    const engine::Transform* at = &button.transform();
+    while (at->parent() && at->parent()->parent()) {
+        at = at->parent();
+    }
+    return at->gameObject();
+}
 
 }  // namespace
 
@@ -31,6 +42,29 @@ void PointerInput::click(const engine::Button& button) {
     }
     const glm::vec3 at = button.transform().position();
     tapAt({at.x, at.y});
+}
+
+void PointerInput::clickReachable(const engine::Button& button) {
+    if (button.gameObject().activeInHierarchy()) {
+        const glm::vec3 at = button.transform().position();
+        const engine::Button* topmost = engine::Button::topmostAt({at.x, at.y});
+        if (topmost && topmost != &button) {
+            throw DriverError("the button '" + button.gameObject().name + "' is covered by '" +
+                              screenOf(*topmost).name + "'");
+        }
+    }
+    click(button);
+}
+
+void PointerInput::swipe(glm::vec2 from, glm::vec2 to) {
+    input_->pushPointerButton(true, from);
+    frames_->frame();
+    for (int i = 1; i <= kSwipeFrames; ++i) {
+        input_->pushPointerMove(from + (to - from) * (static_cast<float>(i) / kSwipeFrames));
+        frames_->frame();
+    }
+    input_->pushPointerButton(false, to);
+    frames_->frame();
 }
 
 void PointerInput::dragAndRelease(glm::vec2 grab, glm::vec2 target, float lift,

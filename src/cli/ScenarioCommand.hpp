@@ -26,7 +26,18 @@ struct ScenarioCommand {
         Bomb,
         Pause,
         Resume,
-        Restart
+        Restart,
+        Settings,
+        SettingsClose,
+        Master,
+        Contact,
+        Rate,
+        StorePage,
+        Store,
+        StoreClose,
+        SlideLeft,
+        SlideRight,
+        Effects
     };
     Kind kind = Kind::Print;
     int line = 0;

@@ -1,6 +1,7 @@
 #include "ScenarioParser.hpp"
 
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -92,6 +93,27 @@ void expectCount(const std::vector<std::string>& w, std::size_t low, std::size_t
     }
 }
 
+// The commands that press one button of a screen and take no argument.
+std::optional<ScenarioCommand::Kind> screenButton(const std::string& name) {
+    using Kind = ScenarioCommand::Kind;
+    if (name == "master") {
+        return Kind::Master;
+    }
+    if (name == "contact") {
+        return Kind::Contact;
+    }
+    if (name == "rate") {
+        return Kind::Rate;
+    }
+    if (name == "storepage") {
+        return Kind::StorePage;
+    }
+    if (name == "effects") {
+        return Kind::Effects;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<ScenarioCommand> parseScenario(std::string_view text) {
@@ -181,6 +203,28 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
         } else if (name == "trash") {
             expectCount(w, 1, 1, line, "trash");
             command.kind = ScenarioCommand::Kind::Trash;
+        } else if (name == "settings" || name == "store") {
+            const bool settings = name == "settings";
+            const char* usage = settings ? "settings or settings close" : "store or store close";
+            expectCount(w, 1, 2, line, usage);
+            if (w.size() == 2 && w[1] != "close") {
+                throw ScenarioError(line, std::string("usage: ") + usage);
+            }
+            const bool close = w.size() == 2;
+            command.kind = settings ? (close ? ScenarioCommand::Kind::SettingsClose
+                                             : ScenarioCommand::Kind::Settings)
+                                    : (close ? ScenarioCommand::Kind::StoreClose
+                                             : ScenarioCommand::Kind::Store);
+        } else if (name == "slide") {
+            expectCount(w, 2, 2, line, "slide left or slide right");
+            if (w[1] != "left" && w[1] != "right") {
+                throw ScenarioError(line, "usage: slide left or slide right");
+            }
+            command.kind = w[1] == "left" ? ScenarioCommand::Kind::SlideLeft
+                                          : ScenarioCommand::Kind::SlideRight;
+        } else if (const std::optional<ScenarioCommand::Kind> press = screenButton(name)) {
+            expectCount(w, 1, 1, line, name.c_str());
+            command.kind = *press;
         } else if (name == "print") {
             expectCount(w, 1, 1, line, "print");
             command.kind = ScenarioCommand::Kind::Print;

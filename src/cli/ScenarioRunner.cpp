@@ -49,6 +49,39 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Restart:
             driver.restart();
             break;
+        case Kind::Settings:
+            driver.openSettings();
+            break;
+        case Kind::SettingsClose:
+            driver.closeSettings();
+            break;
+        case Kind::Master:
+            driver.master();
+            break;
+        case Kind::Contact:
+            driver.link(ScreenActions::Link::Contact);
+            break;
+        case Kind::Rate:
+            driver.link(ScreenActions::Link::Rate);
+            break;
+        case Kind::StorePage:
+            driver.link(ScreenActions::Link::GamePage);
+            break;
+        case Kind::Store:
+            driver.openStore();
+            break;
+        case Kind::StoreClose:
+            driver.closeStore();
+            break;
+        case Kind::SlideLeft:
+            driver.slide(ScreenActions::Swipe::Left);
+            break;
+        case Kind::SlideRight:
+            driver.slide(ScreenActions::Swipe::Right);
+            break;
+        case Kind::Effects:
+            driver.effects();
+            break;
     }
 }
 

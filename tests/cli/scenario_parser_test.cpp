@@ -1,4 +1,5 @@
 // The scenario parser: what it reads from good lines, and every message for a bad one.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,21 @@ TEST(ScenarioParser, reads_each_command_with_its_line_and_arguments) {
     EXPECT_EQ(commands[6].column, 4);
     EXPECT_EQ(commands[6].row, 0);
     EXPECT_EQ(commands[7].row, 2);
+}
+
+TEST(ScenarioParser, reads_each_screen_command_as_its_own_kind) {
+    using Kind = cli::ScenarioCommand::Kind;
+    const std::vector<cli::ScenarioCommand> commands = cli::parseScenario(
+        "settings\nsettings close\nmaster\ncontact\nrate\nstorepage\nstore\n"
+        "store   close # with a comment\nslide left\nslide right\neffects\n");
+    const Kind kinds[] = {Kind::Settings,  Kind::SettingsClose, Kind::Master, Kind::Contact,
+                          Kind::Rate,      Kind::StorePage,     Kind::Store,  Kind::StoreClose,
+                          Kind::SlideLeft, Kind::SlideRight,    Kind::Effects};
+    ASSERT_EQ(commands.size(), std::size(kinds));
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(commands[i].kind, kinds[i]) << "line " << i + 1;
+        EXPECT_EQ(commands[i].line, static_cast<int>(i) + 1);
+    }
 }
 
 TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
@@ -130,6 +146,18 @@ TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
         {"pause 1", "scenario:1: usage: pause"},
         {"resume 1", "scenario:1: usage: resume"},
         {"restart 1", "scenario:1: usage: restart"},
+        {"settings open", "scenario:1: usage: settings or settings close"},
+        {"settings close now", "scenario:1: usage: settings or settings close"},
+        {"store open", "scenario:1: usage: store or store close"},
+        {"slide", "scenario:1: usage: slide left or slide right"},
+        {"slide up", "scenario:1: usage: slide left or slide right"},
+        {"slide left 2", "scenario:1: usage: slide left or slide right"},
+        {"slide Left", "scenario:1: usage: slide left or slide right"},
+        {"master on", "scenario:1: usage: master"},
+        {"contact me", "scenario:1: usage: contact"},
+        {"rate 5", "scenario:1: usage: rate"},
+        {"storepage 1", "scenario:1: usage: storepage"},
+        {"effects off", "scenario:1: usage: effects"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(refusal(c.script), c.message) << c.script;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cli/GameDriver.hpp>
+#include <cli/GameView.hpp>
 #include <cli/ScenarioParser.hpp>
 #include <cli/ScenarioRunner.hpp>
 #include <game/board/GameManager.hpp>
@@ -105,6 +106,30 @@ const State kStates[] = {
      },
      [](cli::GameDriver&) { return manager().skillCount == 1; }},
     {"restarted_from_the_pause_window", [](cli::GameDriver& driver) { driver.restart(); }, atRest},
+    {"settings_open", [](cli::GameDriver& driver) { driver.openSettings(); },
+     [](cli::GameDriver&) { return cli::settingsShown() && manager().gamePaused; }},
+    {"settings_closed_with_the_master_off",
+     [](cli::GameDriver& driver) {
+         driver.openSettings();
+         driver.master();
+         driver.closeSettings();
+     },
+     atRest},
+    {"store_open", [](cli::GameDriver& driver) { driver.openStore(); },
+     [](cli::GameDriver&) { return cli::storeOpen() && manager().gamePaused; }},
+    {"store_on_its_last_page",
+     [](cli::GameDriver& driver) {
+         driver.openStore();
+         driver.slide(cli::ScreenActions::Swipe::Left);
+         driver.slide(cli::ScreenActions::Swipe::Left);
+     },
+     [](cli::GameDriver&) { return cli::storeOpen(); }},
+    {"store_closed",
+     [](cli::GameDriver& driver) {
+         driver.openStore();
+         driver.closeStore();
+     },
+     atRest},
 };
 
 const char* const kCommands[] = {
@@ -125,6 +150,17 @@ const char* const kCommands[] = {
     "pause",
     "resume",
     "restart",
+    "settings",
+    "settings close",
+    "master",
+    "contact",
+    "rate",
+    "storepage",
+    "store",
+    "store close",
+    "slide left",
+    "slide right",
+    "effects",
 };
 
 class ScenarioStates : public testing::TestWithParam<State> {};
@@ -177,13 +213,36 @@ TEST(ScenarioCommandsOutOfPlace, fail_with_what_is_missing) {
         {"game_over", "drop 2 2", "scenario:1: no compound is waiting"},
         {"game_over", "tap", "scenario:1: no compound is waiting"},
         {"game_over", "resume", "scenario:1: the pause window is not open"},
+        {"fresh", "settings close", "scenario:1: the settings screen is not open"},
+        {"fresh", "master", "scenario:1: the settings screen is not open"},
+        {"fresh", "contact", "scenario:1: the settings screen is not open"},
+        {"fresh", "rate", "scenario:1: the settings screen is not open"},
+        {"fresh", "storepage", "scenario:1: the settings screen is not open"},
+        {"fresh", "store close", "scenario:1: the store is not open"},
+        {"fresh", "slide left", "scenario:1: the store is not open"},
+        {"store_closed", "slide right", "scenario:1: the store is not open"},
+        {"fresh", "effects", "scenario:1: the pause window is not open"},
+        {"store_open", "effects", "scenario:1: the pause window is not open"},
+        {"store_open", "master", "scenario:1: the settings screen is not open"},
+        {"paused", "store close", "scenario:1: the store is not open"},
+        {"settings_open", "settings",
+         "scenario:1: the button 'SettingsButton' is covered by 'SettingsGUI'"},
+        {"settings_open", "store",
+         "scenario:1: the button 'StoreButton' is covered by 'SettingsGUI'"},
+        {"store_open", "store", "scenario:1: the button 'StoreButton' is covered by 'Store'"},
+        {"store_open", "pause", "scenario:1: the button 'Pause' is covered by 'Store'"},
+        {"paused", "settings",
+         "scenario:1: the button 'SettingsButton' is covered by 'PauseWindow'"},
     };
     for (const Case& c : cases) {
+        bool found = false;
         for (const State& state : kStates) {
             if (std::string(state.name) == c.state) {
+                found = true;
                 EXPECT_EQ(runIn(state, c.command), c.message) << c.state << ": " << c.command;
             }
         }
+        EXPECT_TRUE(found) << "no state named " << c.state;
     }
 }
 

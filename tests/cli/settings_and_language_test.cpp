@@ -105,17 +105,22 @@ TEST(LanguageFlag, the_game_reads_the_table_of_the_language_given_in_place_of_th
     EXPECT_EQ(game::LanguageHelper::GetString("settings", ""), "Settings");
 }
 
+// What print writes on the splash: only the screens line, the game scene's fields not there yet.
+constexpr const char* kOnTheSplash =
+    "screens scene=Splash paused=- mask=- pause=- gameover=- settings=- store=- ad=none volume=1 "
+    "effects=- voice=- page=0\n";
+
 TEST(IntroFlag, wait_and_print_follow_the_start_up_screens_from_the_splash) {
     const testsupport::ProgramRun ran = quonterra({"sim", "--intro", "-"}, "wait 1\nprint\n");
     EXPECT_TRUE(ran.exited(0)) << ran.ending() << "\n" << ran.err;
-    EXPECT_EQ(ran.out, "scene Splash\n");
+    EXPECT_EQ(ran.out, kOnTheSplash);
 }
 
 TEST(IntroFlag, a_command_other_than_wait_and_print_first_waits_for_the_first_game) {
     cli::GameDriver::Options options;
     options.intro = true;
     cli::GameDriver driver(options);
-    EXPECT_EQ(run(driver, "wait 0.5\nprint\n"), "scene Splash\n");
+    EXPECT_EQ(run(driver, "wait 0.5\nprint\n"), kOnTheSplash);
     // Wherever the start-up screens are, the game scene comes next, with its loading overlay.
     driver.engine().world().scenes.loadScene("Game");
     const std::string out = run(driver, "next 3\ndrop 2 2\nprint\n");

@@ -67,7 +67,7 @@ class ScriptMaker {
     std::string validLine() {
         const std::string c = std::to_string(number(0, 4));
         const std::string r = std::to_string(number(0, 4));
-        switch (number(0, 17)) {
+        switch (number(0, 19)) {
             case 0:
             case 1:
             case 2:
@@ -100,6 +100,15 @@ class ScriptMaker {
                 return "restart";
             case 16:
                 return "seed " + std::to_string(number(0, 99));
+            case 17:
+                return pick({"settings", "settings close", "master", "contact", "rate", "storepage",
+                             "store", "store close", "slide left", "slide right", "effects"});
+            case 18:
+                // A whole visit to a screen, so that scripts also play on after one.
+                return pick({"settings\nmaster\nsettings close",
+                             "settings\ncontact\nrate\nstorepage\nsettings close",
+                             "store\nslide left\nslide right\nstore close",
+                             "pause\neffects\nresume"});
             default:
                 return boardRows(5);
         }
@@ -107,8 +116,10 @@ class ScriptMaker {
 
     std::string hostileLine() {
         static const char* const kWords[] = {
-            "seed",  "board", "next",  "drop",   "tap",     "wait",     "print", "coins", "hammer",
-            "trash", "bomb",  "pause", "resume", "restart", "settings", "dorp",  "#",     ""};
+            "seed",     "board",   "next",  "drop",     "tap",   "wait",   "print",
+            "coins",    "hammer",  "trash", "bomb",     "pause", "resume", "restart",
+            "settings", "dorp",    "#",     "",         "store", "slide",  "master",
+            "effects",  "contact", "rate",  "storepage"};
         static const std::string kArguments[] = {"0",        "1",
                                                  "4",        "5",
                                                  "7",        "8",
