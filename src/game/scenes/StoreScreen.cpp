@@ -65,12 +65,18 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
                   {46, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 460}, "reward_offer",
                   "Watch an ad for 100 coins");
     engine::TextRenderer& note =
-        layout::label(scene, face, "RewardNote", {0, 280},
+        layout::label(scene, face, "RewardNote", {0, 296},
                       {40, art::Palette::textSoft, Align::Center, kCardOrder + 1, 780},
                       "reward_unavailable", "Ads are not available yet");
 
+    layout::label(scene, face, "ToolsTitle", {0, 230},
+                  {50, art::Palette::textStrong, Align::Center, kCardOrder + 1, 780}, "tools",
+                  "How the tools work");
     engine::GameObject& pages = ui::element(scene, "Pages", face, {0, kPagesY});
     buildStorePages(scene, pages.transform(), art, kPagesSize);
+    layout::label(scene, face, "SwipeHint", {0, -335},
+                  {38, art::Palette::textSoft, Align::Center, kCardOrder + 1, 780}, "swipe",
+                  "Swipe for more");
 
     engine::Button& close =
         layout::iconButton(scene, face, "StoreClose", {0, -500}, art.button, art::Palette::textSoft,
