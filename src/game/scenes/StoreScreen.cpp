@@ -28,17 +28,26 @@ constexpr float kAwayY = -3000.0f;
 constexpr glm::vec2 kPagesSize{760.0f, 420.0f};
 constexpr float kPagesY = -20.0f;
 
-void addClips(engine::GameObject& panel) {
+// The panel slides in from below and back out; while it is out of view its face (the card and
+// everything on it) is switched off, so that a closed store costs nothing to draw or update.
+void addClips(engine::GameObject& panel, engine::GameObject& face) {
     auto& animation = panel.addComponent<engine::ClipAnimation>();
     const auto place = [](engine::GameObject& object, float y) {
         object.transform().localPosition.y = y;
     };
+    const engine::Ref<engine::GameObject> shown(face);
     animation.clips["open"] = {
-        0.35, [place](engine::GameObject& object, float t) {
+        0.35, [place, shown](engine::GameObject& object, float t) {
+            if (shown) {
+                shown->setActive(true);
+            }
             place(object, kAwayY * (1.0f - engine::applyEase(engine::Ease::OutQuad, t)));
         }};
-    animation.clips["O2"] = {0.3, [place](engine::GameObject& object, float t) {
+    animation.clips["O2"] = {0.3, [place, shown](engine::GameObject& object, float t) {
                                  place(object, kAwayY * engine::applyEase(engine::Ease::InQuad, t));
+                                 if (shown && t >= 1.0f) {
+                                     shown->setActive(false);
+                                 }
                              }};
     animation.defaultClip = "open";
 }
@@ -50,9 +59,10 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     engine::GameObject& blocker =
         layout::pressBlocker(scene, root.transform(), art.dimmer, kBlockerOrder);
     engine::GameObject& panel = ui::element(scene, "StorePanel", root.transform(), {0, kAwayY});
-    ui::addImage(panel, art.storeCard, {1, 1, 1, 1}, kCardOrder);
-    addClips(panel);
-    engine::Transform& face = panel.transform();
+    engine::GameObject& card = ui::element(scene, "Face", panel.transform(), {0, 0});
+    ui::addImage(card, art.storeCard, {1, 1, 1, 1}, kCardOrder);
+    addClips(panel, card);
+    engine::Transform& face = card.transform();
 
     engine::TextRenderer& title =
         layout::label(scene, face, "Title", {0, 540},
@@ -93,6 +103,7 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     store.rewardNote = Ref<engine::GameObject>(note.gameObject());
     note.gameObject().setActive(false);
     blocker.setActive(false);
+    card.setActive(false);
     return store;
 }
 
