@@ -1,5 +1,8 @@
 // The order of one frame's steps and when components first take part in the frame.
 
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -160,5 +163,60 @@ TEST_F(FrameOrder, ASceneWakesOnlyOnceItsBuilderHasPlacedEveryObjectAndSetEveryF
     ASSERT_TRUE(built);
     EXPECT_EQ(built->valueSeenInAwake, 42);
 }
+
+// A component that cannot start yet (its object or a parent inactive, or itself disabled) starts
+// in the first frame after it is made active and enabled, just before its first update, once.
+struct LateStartCase {
+    const char* name;
+    void (*hold)(GameObject& object, LifecycleProbe& probe);
+    void (*release)(GameObject& object, LifecycleProbe& probe);
+};
+
+class LateStart : public test::EngineFixture, public testing::WithParamInterface<LateStartCase> {};
+
+TEST_P(LateStart, StartsInTheFrameAfterItCanRunAndOnlyOnce) {
+    GameObject& parent = scene().createObject("parent");
+    GameObject& object = scene().createObject("probe", &parent.transform());
+    LifecycleProbe& probe = object.addComponent<LifecycleProbe>(&trace, "probe");
+    GetParam().hold(object, probe);
+    runFrames(3);
+    trace.clear();
+
+    GetParam().release(object, probe);
+    runFrames(2, &trace);
+
+    // Frames 1 to 3 ran before the release: frame 4 is the first it can take part in.
+    const auto start = std::find(trace.begin(), trace.end(), "probe start");
+    ASSERT_NE(start, trace.end()) << testing::PrintToString(trace);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "probe start"), 1);
+    EXPECT_EQ(*std::prev(start), "frame 4");
+    EXPECT_EQ(*std::next(start), "probe update");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateStart,
+    testing::Values(LateStartCase{"ObjectInactive",
+                                  [](GameObject& o, LifecycleProbe&) { o.setActive(false); },
+                                  [](GameObject& o, LifecycleProbe&) { o.setActive(true); }},
+                    LateStartCase{"ParentInactive",
+                                  [](GameObject& o, LifecycleProbe&) {
+                                      o.transform().parent()->gameObject().setActive(false);
+                                  },
+                                  [](GameObject& o, LifecycleProbe&) {
+                                      o.transform().parent()->gameObject().setActive(true);
+                                  }},
+                    LateStartCase{"ComponentDisabled",
+                                  [](GameObject&, LifecycleProbe& p) { p.setEnabled(false); },
+                                  [](GameObject&, LifecycleProbe& p) { p.setEnabled(true); }},
+                    LateStartCase{"DisabledAndInactive",
+                                  [](GameObject& o, LifecycleProbe& p) {
+                                      p.setEnabled(false);
+                                      o.setActive(false);
+                                  },
+                                  [](GameObject& o, LifecycleProbe& p) {
+                                      o.setActive(true);
+                                      p.setEnabled(true);
+                                  }}),
+    [](const testing::TestParamInfo<LateStartCase>& info) { return info.param.name; });
 
 }  // namespace

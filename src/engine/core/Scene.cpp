@@ -125,6 +125,9 @@ void Scene::wake(Component& component) {
 
 void Scene::enable(Component& component) {
     component.enableCalled_ = true;
+    if (!component.started_) {
+        pendingStart_.emplace_back(&component);
+    }
     component.onEnable();
 }
 
@@ -158,11 +161,14 @@ void Scene::runStarts() {
         if (&component->gameObject().scene() != this) {
             continue;  // moved to another scene, which starts it
         }
-        if (component->isActiveAndEnabled() && component->awoken_) {
+        if (!component->isActiveAndEnabled()) {
+            continue;  // enable() queues it again once it is active and enabled
+        }
+        if (component->awoken_) {
             component->started_ = true;
             component->start();
         } else {
-            pendingStart_.push_back(ref);  // starts once it is first active
+            pendingStart_.push_back(ref);
         }
     }
     startPass_.clear();
