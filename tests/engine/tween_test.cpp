@@ -6,6 +6,7 @@
 
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
+#include <engine/ui/UIImage.hpp>
 
 #include "support/EngineFixture.hpp"
 
@@ -77,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                 return Tweens::fadeTo(*o.getComponent<engine::SpriteRenderer>(), 0.35f, 0.5);
             },
             [](GameObject& o) { return o.getComponent<engine::SpriteRenderer>()->color.a; }, 0.35f},
+        ArrivalCase{"FillTo",
+                    [](GameObject& o) {
+                        return Tweens::fillTo(o.addComponent<engine::UIImage>(), 0.2f, 0.5);
+                    },
+                    [](GameObject& o) { return o.getComponent<engine::UIImage>()->fillAmount; },
+                    0.2f},
         ArrivalCase{"MovePath",
                     [](GameObject& o) {
                         return Tweens::movePath(o, {{1, 1, 0}, {0.2f, 0, 0}}, 0.5);

@@ -7,6 +7,7 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
+#include <engine/ui/UIImage.hpp>
 
 namespace engine {
 
@@ -228,6 +229,15 @@ Tween fadeTo(SpriteRenderer& sprite, float alpha, double seconds) {
     return managerOf(sprite).custom(
         sprite, seconds, [ref, from, alpha](float t) { ref->color.a = std::lerp(*from, alpha, t); },
         [ref, from](detail::TweenState&) { *from = ref->color.a; });
+}
+
+Tween fillTo(UIImage& image, float amount, double seconds) {
+    Ref<UIImage> ref(image);
+    auto from = std::make_shared<float>();
+    return managerOf(image).custom(
+        image, seconds,
+        [ref, from, amount](float t) { ref->fillAmount = std::lerp(*from, amount, t); },
+        [ref, from](detail::TweenState&) { *from = ref->fillAmount; });
 }
 
 }  // namespace Tweens

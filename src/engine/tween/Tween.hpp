@@ -20,6 +20,7 @@ namespace engine {
 
 class GameObject;
 class SpriteRenderer;
+class UIImage;
 class TweenManager;
 
 namespace detail {
@@ -94,6 +95,8 @@ Tween rotateTo(GameObject& object, float angleZ, double seconds);
 Tween scaleTo(GameObject& object, const glm::vec3& scale, double seconds);
 // A sprite's alpha to a value.
 Tween fadeTo(SpriteRenderer& sprite, float alpha, double seconds);
+// An image's fill amount to a value.
+Tween fillTo(UIImage& image, float amount, double seconds);
 
 }  // namespace Tweens
 

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include <engine/core/GameObject.hpp>
 #include <engine/core/World.hpp>
 #include <engine/tween/Tween.hpp>
@@ -10,16 +8,6 @@
 namespace game {
 
 namespace {
-
-// An image's fill amount from where it is when the tween starts to `amount`.
-engine::Tween fillTo(engine::UIImage& image, float amount, double seconds) {
-    engine::Ref<engine::UIImage> ref(image);
-    auto from = std::make_shared<float>();
-    return engine::TweenManager::current().custom(
-        image, seconds,
-        [ref, from, amount](float t) { ref->fillAmount = *from + (amount - *from) * t; },
-        [ref, from](engine::detail::TweenState&) { *from = ref->fillAmount; });
-}
 
 void setBoardPaused(bool paused) {
     if (GameManager::instance) {
@@ -45,7 +33,7 @@ void LoadingManager::show() {
     }
     if (Fill) {
         const engine::Ref<LoadingManager> self(this);
-        fillTo(*Fill, 1.0f, kFillSeconds).onComplete([self] {
+        engine::Tweens::fillTo(*Fill, 1.0f, kFillSeconds).onComplete([self] {
             if (self) {
                 self->onFilled();
             }
