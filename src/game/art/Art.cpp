@@ -35,6 +35,7 @@ Art::Art(engine::RenderBackend& backend)
       rotateIndicator(upload(backend, drawRotateIndicator(), "rotateIndicator", {2.2f, 2.2f})),
       bombToken(upload(backend, drawBombToken(), "bombToken", {0.8f, 0.8f})),
       particle(upload(backend, drawParticle(), "particle", {0.6f, 0.6f})),
+      ring(upload(backend, drawRing(), "ring", {0.9f, 0.9f})),
       rowHighlight(upload(backend, drawRowHighlight(), "rowHighlight", {4.5f, 0.9f})),
       spawnSpot(upload(backend, drawSpawnSpot(), "spawnSpot", {2.2f, 1.2f})),
       card(upload(backend, drawCard(), "card", {860, 980})),

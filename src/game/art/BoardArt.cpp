@@ -93,6 +93,15 @@ Canvas drawParticle() {
     return canvas;
 }
 
+Canvas drawRing() {
+    constexpr int kSize = 192;
+    constexpr float c = kSize / 2.0f;
+    Canvas canvas(kSize, kSize);
+    canvas.ring(c, c, 80, 14, Color{1, 1, 1, 0.35f}, 8);
+    canvas.ring(c, c, 80, 7, Color{1, 1, 1, 1}, 2);
+    return canvas;
+}
+
 Canvas drawRowHighlight() {
     constexpr float w = 480, h = 96;
     Canvas canvas(static_cast<int>(w), static_cast<int>(h));

@@ -1,5 +1,6 @@
 // The world pictures around the dice: the background, the board panel and its shadow, the
-// compound's spawn pad and rotate ring, the bomb token, the sparkle and the bomb's row highlight.
+// compound's spawn pad and rotate ring, the bomb token, the sparkle, the ring of a burst's wave
+// and the bomb's row highlight.
 #pragma once
 
 #include <game/art/Canvas.hpp>
@@ -15,6 +16,8 @@ Canvas drawTile();
 Canvas drawRotateIndicator();
 Canvas drawBombToken();
 Canvas drawParticle();
+// A thin white ring with a soft halo, to tint: the wave of a burst.
+Canvas drawRing();
 // A glowing frame one tile tall and five wide (a 5 : 1 picture).
 Canvas drawRowHighlight();
 // The pad under the waiting compound (an 11 : 6 picture).

@@ -11,6 +11,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/TileFinder.hpp>
 #include <game/dice/DicePointHandler.hpp>
+#include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/merge/TileChecker.hpp>
 #include <game/progress/InGameGUI.hpp>
@@ -218,6 +219,7 @@ void Merger::launchBombToken() {
         InGameGUI::instance->RefreshSkillCount();
     }
     GridTile& kept = *tileToCheckList.front();
+    spawnExplosion(scene, "TokenWave", kept.transform().position());
     if (const engine::GameObject* tokenTemplate = engine::Resources::current().load("f8")) {
         engine::GameObject& token = scene.instantiate(*tokenTemplate, kept.transform().position());
         f8Perfabs = engine::Ref<engine::GameObject>(token);

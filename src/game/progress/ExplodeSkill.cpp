@@ -14,6 +14,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
 #include <game/dice/DragStep.hpp>
+#include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
@@ -230,6 +231,9 @@ void ExplodeSkill::ReleaseSkill() {
                 animation->play("explode");
             }
             scene.destroy(blast, 2.0);
+        }
+        if (tile->placedDice) {
+            spawnExplosion(scene, "BombWave", tile->transform().position());
         }
         ScoreHandler::instance->increaseScore(tile->tileValue);
         tile->Reset();

@@ -1,15 +1,53 @@
 #include <cmath>
+#include <vector>
 
 #include <engine/core/Resources.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <game/art/Art.hpp>
+#include <game/art/Palette.hpp>
 #include <game/dice/Dice.hpp>
 #include <game/merge/BurstEffect.hpp>
+#include <game/merge/ExplosionEffect.hpp>
 #include <game/scenes/GameTemplates.hpp>
 
 namespace game {
+
+namespace {
+
+namespace Palette = art::Palette;
+
+// A burst's look: the wave's colours in turn, the colour the rings fade toward (at half alpha),
+// and the full sizes of a ring and of the pop.
+struct WaveLook {
+    std::vector<engine::Color> colours;
+    engine::Color fadeTo;
+    float ringScale;
+    float popScale;
+};
+
+// The burst: the effect on the root, the ring it copies and the sparkle it pops on children.
+void buildWave(engine::GameObject& root, const art::Art& art, const WaveLook& look) {
+    engine::Scene& scene = root.scene();
+    engine::GameObject& ring = scene.createObject("Ring", &root.transform());
+    ring.transform().localScale = {look.ringScale, look.ringScale, 1.0f};
+    auto& ringSprite = ring.addComponent<engine::SpriteRenderer>();
+    ringSprite.sprite = art.ring;
+    ringSprite.color = look.fadeTo;
+    ringSprite.sortingOrder = 4;
+    engine::GameObject& pop = scene.createObject("Pop", &root.transform());
+    pop.transform().localScale = {look.popScale, look.popScale, 1.0f};
+    auto& popSprite = pop.addComponent<engine::SpriteRenderer>();
+    popSprite.sprite = art.particle;
+    popSprite.sortingOrder = 5;
+    auto& effect = root.addComponent<ExplosionEffect>();
+    effect.spriteToDuplicate = engine::Ref<engine::SpriteRenderer>(ringSprite);
+    effect.tileToEnlarge = engine::Ref<engine::GameObject>(pop);
+    effect.WaveColorList = look.colours;
+}
+
+}  // namespace
 
 void registerGameTemplates(engine::Resources& resources, const art::Art& art) {
     // A die: the face (with its own soft shadow) on a child, so that the die's own object
@@ -28,6 +66,23 @@ void registerGameTemplates(engine::Resources& resources, const art::Art& art) {
         burst.sprite = art.particle;
         burst.sortingOrder = 4;
         root.addComponent<BurstEffect>();
+    });
+    // The bomb's burst on every die of the cleared row: warm golds and oranges.
+    resources.registerTemplate("BombWave", [&art](engine::GameObject& root) {
+        buildWave(root, art,
+                  {{Palette::goldLight, Palette::gold, Palette::warmGlow, Palette::accent,
+                    Palette::goldDark},
+                   Palette::spark,
+                   1.7f,
+                   1.6f});
+    });
+    // The burst where top-value dice merge into a bomb token: the dice's value colours.
+    resources.registerTemplate("TokenWave", [&art](engine::GameObject& root) {
+        buildWave(root, art,
+                  {{Palette::diceBody.begin(), Palette::diceBody.begin() + 7},
+                   Palette::diceBody[7],
+                   2.2f,
+                   2.0f});
     });
     resources.registerTemplate("f8", [&art](engine::GameObject& root) {
         auto& token = root.addComponent<engine::SpriteRenderer>();

@@ -1,4 +1,5 @@
-// The object templates the game loads by name: the die ("Dice") and the bomb token ("f8").
+// The object templates the game loads by name: the die ("Dice"), the bomb token ("f8") and the
+// bursts of the bomb's row clear ("BombWave") and of a merge into a bomb token ("TokenWave").
 #pragma once
 
 namespace engine {
