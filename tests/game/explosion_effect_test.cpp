@@ -71,6 +71,7 @@ class AnExplosion : public test::EngineFixture {
         root->setActive(true);
         rootRef = Ref<GameObject>(*root);
         startedAt = world().time.time;
+        madeCopies = effect->spritesGenerated;
     }
     double elapsed() { return world().time.time - startedAt; }
     void runFor(double seconds) {
@@ -78,13 +79,15 @@ class AnExplosion : public test::EngineFixture {
             runFrames(1);
         }
     }
-    const std::vector<Ref<SpriteRenderer>>& copies() const { return effect->spritesGenerated; }
+    // The copies as the effect made them, kept here since the effect goes with its object.
+    const std::vector<Ref<SpriteRenderer>>& copies() const { return madeCopies; }
 
     GameObject* root = nullptr;
     ExplosionEffect* effect = nullptr;
     Ref<SpriteRenderer> source;
     Ref<GameObject> pop;
     Ref<GameObject> rootRef;
+    std::vector<Ref<SpriteRenderer>> madeCopies;
     double startedAt = 0;
 };
 
