@@ -9,8 +9,10 @@ namespace engine {
 
 namespace {
 
-// Seconds waits allow for the rounding of summed frame times (30 frames of 1/60 s make 0.5 s).
-constexpr double kTimeEpsilon = 1e-9;
+// Seconds waits allow for the rounding of summed frame times (30 frames of 1/60 s make 0.5 s)
+// and for waits given in single precision (0.2f is 0.2000000030 s): a microsecond, far below a
+// frame.
+constexpr double kTimeEpsilon = 1e-6;
 
 bool bound(const Ref<const Component>& object) {
     return object.id() != ObjectId{};

@@ -90,14 +90,9 @@ engine::Color ExplosionEffect::CycleThroughColorList() {
 engine::Routine ExplosionEffect::startEffect(
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites) {
     startRoutine(enlarge());
-    // Each start is due a whole number of intervals after the first, so that a wait that ends
-    // on the frame after its due time does not push the later starts back.
-    const engine::Time& time = engine::World::current().time;
-    double due = time.time;
     for (const engine::Ref<engine::SpriteRenderer>& sprite : sprites) {
         startRoutine(duplicate(sprite));
-        due += duplicateEachXSeconds;
-        co_await engine::seconds(due - time.time);
+        co_await engine::seconds(duplicateEachXSeconds);
     }
     co_await engine::nextFrame();
 }
