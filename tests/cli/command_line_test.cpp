@@ -5,21 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/support/RunProgram.hpp"
+#include "cli/support/Quonterra.hpp"
 
-namespace {
-
-testsupport::ProgramRun quonterra(std::vector<std::string> arguments,
-                                  const std::string& input = "") {
-    arguments.insert(arguments.begin(), QUONTERRA_PROGRAM);
-    return testsupport::runProgram(arguments, input);
-}
-
-std::string firstLine(const std::string& text) {
-    return text.substr(0, text.find('\n'));
-}
-
-}  // namespace
+using testsupport::firstLine;
+using testsupport::quonterra;
 
 TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
     const std::string longNumber = "1" + std::string(300, '0');

@@ -14,22 +14,15 @@
 #include <engine/core/World.hpp>
 #include <game/screens/LanguageHelper.hpp>
 
-#include "cli/support/RunProgram.hpp"
+#include "cli/support/Quonterra.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-testsupport::ProgramRun quonterra(std::vector<std::string> arguments,
-                                  const std::string& input = "") {
-    arguments.insert(arguments.begin(), QUONTERRA_PROGRAM);
-    return testsupport::runProgram(arguments, input);
-}
-
-std::string firstLine(const std::string& text) {
-    return text.substr(0, text.find('\n'));
-}
+using testsupport::firstLine;
+using testsupport::quonterra;
 
 fs::path write(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
