@@ -6,6 +6,7 @@
 #include <game/screens/NumberText.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/Store.hpp>
+#include <game/services/AdmobManager.hpp>
 
 namespace game {
 
@@ -49,6 +50,9 @@ void GameOver::onEnable() {
 
 void GameOver::show() {
     gameObject().setActive(true);
+    if (AdmobManager::instance) {
+        AdmobManager::instance->showInt();
+    }
     slideIn();
     if (const ScoreHandler* handler = ScoreHandler::instance.get()) {
         setNumber(ScoreText, handler->score);

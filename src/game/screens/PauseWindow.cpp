@@ -6,6 +6,7 @@
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/services/AdmobManager.hpp>
 
 namespace game {
 
@@ -49,8 +50,13 @@ void PauseWindow::hide(bool restart) {
         if (!self) {
             return;
         }
-        if (restart && GameManager::instance) {
-            GameManager::instance->RestartGame(1);
+        if (restart) {
+            if (AdmobManager::instance) {
+                AdmobManager::instance->showInt();
+            }
+            if (GameManager::instance) {
+                GameManager::instance->RestartGame(1);
+            }
         }
         // The window is gone, and the game unpaused, once its last slide-out has ended.
         if (--self->slidesOut_ > 0) {
