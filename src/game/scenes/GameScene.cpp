@@ -30,6 +30,7 @@
 #include <game/screens/GameOver.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/services/InitScript.hpp>
 #include <game/services/RankManager.hpp>
 #include <game/services/RateManager.hpp>
 #include <game/services/SocialNetworksManager.hpp>
@@ -85,6 +86,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // The online hooks and the addresses behind the links.
     engine::GameObject& services = scene.createObject("Services");
     services.addComponent<RankManager>();
+    services.addComponent<InitScript>();
     auto& rating = services.addComponent<RateManager>();
     rating.androidAppStoreUrl = settings.links.androidAppStoreUrl;
     rating.iOSAppStoreUrl = settings.links.iOSAppStoreUrl;
