@@ -202,6 +202,17 @@ TEST_F(LoadImgFromURLTest, destroying_the_object_mid_download_cancels_it_and_cal
     EXPECT_THAT(log.texts(Level::Error), IsEmpty());
 }
 
+TEST(LoadImgFromURL, an_engine_that_shuts_down_mid_download_joins_its_worker_and_calls_nothing) {
+    LocalHttpServer server{{{"/hang", {200, "", "", {}, true, true}}}};
+    int calls = 0;
+    {
+        engine::Engine engine;
+        game::GraphUtil::LoadImgFromURL(server.url("/hang"), [&](engine::SpriteRef) { ++calls; });
+        engine.frame(test::kFrameSeconds);
+    }
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(LoadImgFromURLTest, the_download_survives_a_scene_change) {
     world().scenes.registerScene("Other", [](engine::Scene&) {});
     const auto object = game::GraphUtil::LoadImgFromURL(server.url("/face.png"), record());

@@ -102,8 +102,7 @@ class CurlDownload final : public Download {
     // The worker: drives the transfer until it ends or is cancelled.
     void run() {
         CURLcode code = CURLE_OK;
-        bool ended = false;
-        while (!ended && !cancelled_.load()) {
+        while (!cancelled_.load()) {
             int running = 0;
             if (curl_multi_perform(multi_, &running) != CURLM_OK) {
                 code = CURLE_FAILED_INIT;
@@ -116,7 +115,6 @@ class CurlDownload final : public Download {
                         code = message->data.result;
                     }
                 }
-                ended = true;
                 break;
             }
             curl_multi_poll(multi_, nullptr, 0, kPollSliceMs, nullptr);
