@@ -3,14 +3,19 @@
 // https are spoken (also where a redirect points), and dropping a download that hangs cancels it.
 // Also the decoding of downloaded pictures.
 
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+
 #include <chrono>
 #include <memory>
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <engine/platform/Download.hpp>
 #include <engine/platform/DownloadedPicture.hpp>
@@ -118,16 +123,31 @@ TEST_F(DownloadTest, dropping_a_download_that_waits_for_an_answer_cancels_it) {
     download.reset();  // returns once the worker has stopped: a hang here fails by timeout
 }
 
-TEST(DownloadedPicture, a_png_decodes_and_anything_else_is_refused_with_a_reason) {
+// The bytes of a JPEG file of width x height grey pixels.
+std::string jpegBytes(int width, int height) {
+    const std::vector<std::uint8_t> grey(static_cast<std::size_t>(width * height * 3), 128);
+    std::string out;
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                       static_cast<std::size_t>(size));
+        },
+        &out, width, height, 3, grey.data(), 90);
+    return out;
+}
+
+TEST(DownloadedPicture, a_png_or_jpeg_decodes_and_anything_else_is_refused_with_a_reason) {
     const std::string png = testsupport::pngBytes(3, 2);
     const auto bytes = [](const std::string& text) {
         return std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     };
-    const engine::DecodedPicture picture = engine::decodePicture(bytes(png));
-    ASSERT_TRUE(picture.image) << picture.error;
-    EXPECT_EQ(picture.image->width, 3);
-    EXPECT_EQ(picture.image->height, 2);
-    EXPECT_EQ(picture.image->rgba.size(), 3u * 2u * 4u);
+    for (const std::string& file : {png, jpegBytes(3, 2)}) {
+        const engine::DecodedPicture picture = engine::decodePicture(bytes(file));
+        ASSERT_TRUE(picture.image) << picture.error;
+        EXPECT_EQ(picture.image->width, 3);
+        EXPECT_EQ(picture.image->height, 2);
+        EXPECT_EQ(picture.image->rgba.size(), 3u * 2u * 4u);
+    }
 
     // A PNG header that claims 100000 x 1 pixels.
     std::string huge = png;

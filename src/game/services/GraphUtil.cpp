@@ -17,9 +17,23 @@ namespace game::GraphUtil {
 
 namespace {
 
-// The URL as a log line may show it: the query and fragment may carry an access token.
-std::string withoutQuery(std::string_view url) {
-    return std::string(url.substr(0, url.find_first_of("?#")));
+// The URL as a log line may show it: without the query and fragment, which may carry an access
+// token, without a user and password before the host, and with control characters as '?'.
+std::string loggable(std::string_view url) {
+    std::string text(url.substr(0, url.find_first_of("?#")));
+    if (const std::size_t scheme = text.find("://"); scheme != std::string::npos) {
+        const std::size_t host = scheme + 3;
+        const std::size_t at = text.substr(0, text.find('/', host)).rfind('@');
+        if (at != std::string::npos && at >= host) {
+            text.erase(host, at + 1 - host);
+        }
+    }
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return text;
 }
 
 // A sprite of the picture at its pixel size, owning the texture made for it: the texture goes
@@ -49,12 +63,12 @@ engine::Routine loadPicture(std::string url, PictureCallback callback) {
     co_await engine::until(finished);
     const engine::DownloadResult& result = download->result();
     if (!result.ok()) {
-        engine::log::error("GraphUtil.LoadImgFromURL " + withoutQuery(url) + ": " + result.error);
+        engine::log::error("GraphUtil.LoadImgFromURL " + loggable(url) + ": " + result.error);
         co_return;
     }
     const engine::DecodedPicture decoded = engine::decodePicture(result.body);
     if (!decoded.image) {
-        engine::log::error("GraphUtil.LoadImgFromURL " + withoutQuery(url) + ": " + decoded.error);
+        engine::log::error("GraphUtil.LoadImgFromURL " + loggable(url) + ": " + decoded.error);
         co_return;
     }
     if (callback) {
