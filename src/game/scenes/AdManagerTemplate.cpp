@@ -32,6 +32,8 @@ constexpr engine::Color kDim = engine::Color::rgb(30, 20, 14, 0.62f);
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr float kCoverSize = 6000.0f;
 constexpr float kTextWidth = 740.0f;
+// Narrower: the title stays clear of the close button in the corner.
+constexpr float kTitleWidth = 640.0f;
 
 engine::ads::AdPosition bannerPosition(std::string_view name) {
     using engine::ads::AdPosition;
@@ -73,8 +75,8 @@ CardParts buildCard(engine::Scene& scene, engine::Transform& canvas, const art::
 
     layout::label(scene, face, "AdMark", {-360, 420},
                   {38, Palette::textSoft, Align::Left, kCardOrder + 1, 200}, "ad_mark", "Ad");
-    layout::label(scene, face, "Title", {0, 330},
-                  {64, Palette::textStrong, Align::Center, kCardOrder + 1, kTextWidth}, titleKey,
+    layout::label(scene, face, "Title", {0, 300},
+                  {64, Palette::textStrong, Align::Center, kCardOrder + 1, kTitleWidth}, titleKey,
                   title);
 
     engine::UIImage* icon = nullptr;
@@ -83,7 +85,7 @@ CardParts buildCard(engine::Scene& scene, engine::Transform& canvas, const art::
     parts.close->transform().localScale = {0.7f, 0.7f, 1.0f};
     parts.closeIcon = &icon->gameObject();
 
-    parts.action = &layout::iconButton(scene, face, "AdAction", {0, -330}, art.listButton,
+    parts.action = &layout::iconButton(scene, face, "AdAction", {0, -310}, art.listButton,
                                        Palette::accent, art.moreGamesIcon, -250, kCardOrder + 1);
     layout::label(scene, parts.action->transform(), "Label", {30, 4},
                   {52, kWhite, Align::Center, kCardOrder + 2, 440}, "ad_action",
@@ -99,15 +101,15 @@ void buildInterstitial(engine::Scene& scene, engine::Transform& canvas, const ar
         buildCard(scene, canvas, art, "InterstitialAd", "ad_tip_title", "Did you know?");
     engine::Transform& face = parts.face->transform();
     const engine::SpriteRef& seven = art.diceFaces[6];
-    picture(scene, face, "Seven1", {-300, 150}, seven, 130);
-    picture(scene, face, "Seven2", {-165, 150}, seven, 130);
-    picture(scene, face, "Seven3", {-30, 150}, seven, 130);
-    picture(scene, face, "Arrow", {110, 150}, art.tipArrow, 90, Palette::accent);
-    picture(scene, face, "Bomb", {260, 150}, art.bombToken, 160);
-    layout::label(scene, face, "Line1", {0, -10},
+    picture(scene, face, "Seven1", {-300, 130}, seven, 130);
+    picture(scene, face, "Seven2", {-165, 130}, seven, 130);
+    picture(scene, face, "Seven3", {-30, 130}, seven, 130);
+    picture(scene, face, "Arrow", {110, 130}, art.tipArrow, 90, Palette::accent);
+    picture(scene, face, "Bomb", {260, 130}, art.bombToken, 160);
+    layout::label(scene, face, "Line1", {0, -40},
                   {50, Palette::textStrong, Align::Center, kCardOrder + 1, kTextWidth},
                   "ad_tip_line1", "Three 7s merge into a bomb.");
-    layout::label(scene, face, "Line2", {0, -90},
+    layout::label(scene, face, "Line2", {0, -120},
                   {44, Palette::textSoft, Align::Center, kCardOrder + 1, kTextWidth},
                   "ad_tip_line2", "Drag it onto the board to clear a row.");
 
@@ -128,16 +130,15 @@ void buildRewarded(engine::Scene& scene, engine::Transform& canvas, const art::A
     const CardParts parts = buildCard(scene, canvas, art, "RewardedAd", "ad_reward_title",
                                       "Watch to the end for 100 coins");
     engine::Transform& face = parts.face->transform();
-    picture(scene, face, "RingBack", {0, 110}, art.countdownRing, 300, Palette::boardCellShade);
-    engine::GameObject& ring = ui::element(scene, "Ring", face, {0, 110});
+    picture(scene, face, "RingBack", {0, 70}, art.countdownRing, 300, Palette::boardCellShade);
+    engine::GameObject& ring = ui::element(scene, "Ring", face, {0, 70});
     auto& ringImage = ui::addImage(ring, art.countdownRing, Palette::accent, kCardOrder + 2);
     ringImage.fillMethod = engine::UIImage::FillMethod::Radial;
-    engine::TextRenderer& seconds =
-        layout::label(scene, face, "Seconds", {0, 110},
-                      {130, Palette::textStrong, Align::Center, kCardOrder + 3});
-    picture(scene, face, "Coin", {-190, -110}, art.coinIcon, 80);
+    engine::TextRenderer& seconds = layout::label(
+        scene, face, "Seconds", {0, 70}, {130, Palette::textStrong, Align::Center, kCardOrder + 3});
+    picture(scene, face, "Coin", {-190, -150}, art.coinIcon, 80);
     engine::TextRenderer& caption =
-        layout::label(scene, face, "Caption", {20, -110},
+        layout::label(scene, face, "Caption", {20, -150},
                       {46, Palette::textSoft, Align::Center, kCardOrder + 1, 560});
     cards.rewardedFace = Ref<engine::GameObject>(parts.face);
     cards.rewardedClose = Ref<engine::Button>(parts.close);

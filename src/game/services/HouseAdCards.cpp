@@ -63,6 +63,7 @@ bool HouseAdCards::open(Card card, Hooks hooks) {
     hooks_ = std::move(hooks);
     shownFor_ = 0;
     earned_ = false;
+    secondsShown_ = kNothingShown;
     if (GameManager::instance) {
         pausedUnderneath_ = GameManager::instance->gamePaused;
         GameManager::instance->gamePaused = true;
@@ -143,16 +144,23 @@ void HouseAdCards::refresh() {
         showObject(interstitialCloseIcon, works);
         if (interstitialCountdown) {
             interstitialCountdown->gameObject().setActive(!works);
-            interstitialCountdown->text = std::to_string(secondsLeft(kInterstitialLock, shownFor_));
         }
+    } else if (card_ == Card::Rewarded && rewardedRing) {
+        rewardedRing->fillAmount =
+            static_cast<float>(std::max(0.0, 1.0 - shownFor_ / kRewardedLength));
+    }
+    // The texts change once a second, so they are set only then.
+    const double length = card_ == Card::Rewarded ? kRewardedLength : kInterstitialLock;
+    const int left = secondsLeft(length, shownFor_) + (earned_ ? -1 : 0);
+    if (left == secondsShown_) {
+        return;
+    }
+    secondsShown_ = left;
+    if (card_ == Card::Interstitial && interstitialCountdown) {
+        interstitialCountdown->text = std::to_string(std::max(0, left));
     } else if (card_ == Card::Rewarded) {
-        const int left = secondsLeft(kRewardedLength, shownFor_);
         if (rewardedCountdown) {
-            rewardedCountdown->text = std::to_string(left);
-        }
-        if (rewardedRing) {
-            rewardedRing->fillAmount =
-                static_cast<float>(std::max(0.0, 1.0 - shownFor_ / kRewardedLength));
+            rewardedCountdown->text = std::to_string(std::max(0, left));
         }
         if (rewardedCaption) {
             rewardedCaption->text =

@@ -90,6 +90,10 @@ class HouseAdCards : public engine::ComponentOf<HouseAdCards> {
     Card card_ = Card::None;
     double shownFor_ = 0;
     bool earned_ = false;
+    // The seconds the card's texts show (one less once earned); kNothingShown before they are
+    // first set.
+    static constexpr int kNothingShown = -2;
+    int secondsShown_ = kNothingShown;
     // gamePaused as the rest of the game has it, given back when the card closes.
     bool pausedUnderneath_ = false;
     Hooks hooks_;
