@@ -11,6 +11,8 @@
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
 
+#include "AdActions.hpp"
+
 namespace cli {
 
 namespace {
@@ -168,6 +170,10 @@ BotSummary playGames(GameDriver& driver, int games) {
         totalScore += score;
         summary.maxScore = std::max(summary.maxScore, score);
         ++summary.games;
+        // A player closes the interstitial over the game-over popup as soon as it lets them.
+        while (adShown()) {
+            driver.closeAd();
+        }
         if (driver.gameOverShown()) {
             driver.click(*game::GameOver::Instance->restart);
         } else {

@@ -42,6 +42,7 @@ GameDriver::GameDriver(Options options)
       pointer_(engine_->input(), runner_),
       actions_(runner_, pointer_),
       screens_(runner_, pointer_),
+      ads_(runner_, pointer_),
       setup_(runner_),
       screensPrinter_(*engine_),
       settings_(std::move(options.settings)),

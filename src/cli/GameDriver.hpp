@@ -14,6 +14,7 @@
 
 #include <game/scenes/GameSettings.hpp>
 
+#include "AdActions.hpp"
 #include "BoardValues.hpp"
 #include "DriverError.hpp"
 #include "FrameRunner.hpp"
@@ -99,6 +100,11 @@ class GameDriver {
     void slide(ScreenActions::Swipe way) { screens_.slide(way); }
     void effects() { screens_.effects(); }
 
+    // --- a player's presses on the ads (AdActions) ---
+    void reward() { ads_.reward(); }
+    void watchAd() { ads_.watch(); }
+    void closeAd() { ads_.close(); }
+
     // --- set-up for scenarios (ScenarioSetup) ---
     void setBoard(const BoardValues& values) { setup_.setBoard(values); }
     void setNext(const std::vector<int>& values) { setup_.setNext(values); }
@@ -122,6 +128,7 @@ class GameDriver {
     PointerInput pointer_;
     PlayerActions actions_;
     ScreenActions screens_;
+    AdActions ads_;
     ScenarioSetup setup_;
     StatePrinter printer_;
     ScreensPrinter screensPrinter_;

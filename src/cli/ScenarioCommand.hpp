@@ -37,7 +37,10 @@ struct ScenarioCommand {
         StoreClose,
         SlideLeft,
         SlideRight,
-        Effects
+        Effects,
+        Reward,
+        AdWatch,
+        AdClose
     };
     Kind kind = Kind::Print;
     int line = 0;

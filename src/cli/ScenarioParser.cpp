@@ -111,6 +111,9 @@ std::optional<ScenarioCommand::Kind> screenButton(const std::string& name) {
     if (name == "effects") {
         return Kind::Effects;
     }
+    if (name == "reward") {
+        return Kind::Reward;
+    }
     return std::nullopt;
 }
 
@@ -222,6 +225,13 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             }
             command.kind = w[1] == "left" ? ScenarioCommand::Kind::SlideLeft
                                           : ScenarioCommand::Kind::SlideRight;
+        } else if (name == "ad") {
+            expectCount(w, 2, 2, line, "ad watch or ad close");
+            if (w[1] != "watch" && w[1] != "close") {
+                throw ScenarioError(line, "usage: ad watch or ad close");
+            }
+            command.kind =
+                w[1] == "watch" ? ScenarioCommand::Kind::AdWatch : ScenarioCommand::Kind::AdClose;
         } else if (const std::optional<ScenarioCommand::Kind> press = screenButton(name)) {
             expectCount(w, 1, 1, line, name.c_str());
             command.kind = *press;

@@ -82,6 +82,15 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Effects:
             driver.effects();
             break;
+        case Kind::Reward:
+            driver.reward();
+            break;
+        case Kind::AdWatch:
+            driver.watchAd();
+            break;
+        case Kind::AdClose:
+            driver.closeAd();
+            break;
     }
 }
 

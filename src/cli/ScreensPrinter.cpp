@@ -13,6 +13,7 @@
 #include <game/screens/SliderController.hpp>
 #include <game/screens/SoundManager.hpp>
 
+#include "AdActions.hpp"
 #include "GameView.hpp"
 
 namespace cli {
@@ -60,10 +61,11 @@ std::string ScreensPrinter::print() {
         << " paused=" << field(inGame && manager->gamePaused) << " mask=" << field(maskShown())
         << " pause=" << field(pauseWindowShown()) << " gameover=" << field(gameOverShown())
         << " settings=" << field(settingsShown()) << " store=" << field(storeOpen())
-        << " ad=none volume=" << engine_->audio().volume()
+        << " ad=" << adOnScreen() << " volume=" << engine_->audio().volume()
         << " effects=" << (sound ? (sound->soundOn ? "on" : "off") : "-") << " voice="
         << (preferences.hasKey(kVoiceState) ? oneLine(preferences.getString(kVoiceState)) : "-")
         << " page=" << game::SliderController::index.get() << '\n';
+    out << adsLine() << '\n';
 
     if (const auto* host = dynamic_cast<const engine::RecordingHostBridge*>(&engine_->host())) {
         for (; linksShown_ < host->requestedUrls.size(); ++linksShown_) {

@@ -158,6 +158,10 @@ TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
         {"rate 5", "scenario:1: usage: rate"},
         {"storepage 1", "scenario:1: usage: storepage"},
         {"effects off", "scenario:1: usage: effects"},
+        {"reward 100", "scenario:1: usage: reward"},
+        {"ad", "scenario:1: usage: ad watch or ad close"},
+        {"ad open", "scenario:1: usage: ad watch or ad close"},
+        {"ad close now", "scenario:1: usage: ad watch or ad close"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(refusal(c.script), c.message) << c.script;

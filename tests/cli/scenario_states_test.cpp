@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cli/AdActions.hpp>
 #include <cli/GameDriver.hpp>
 #include <cli/GameView.hpp>
 #include <cli/ScenarioParser.hpp>
@@ -105,7 +106,22 @@ const State kStates[] = {
          driver.runSeconds(2.0);
      },
      [](cli::GameDriver&) { return manager().skillCount == 1; }},
-    {"restarted_from_the_pause_window", [](cli::GameDriver& driver) { driver.restart(); }, atRest},
+    // The first interstitial of the run comes up over the restart; the player closes it.
+    {"restarted_from_the_pause_window",
+     [](cli::GameDriver& driver) {
+         driver.restart();
+         driver.closeAd();
+     },
+     atRest},
+    {"an_interstitial_on_screen", [](cli::GameDriver& driver) { driver.restart(); },
+     [](cli::GameDriver&) { return cli::adShown() && manager().gamePaused; }},
+    {"a_rewarded_ad_on_screen",
+     [](cli::GameDriver& driver) {
+         driver.runSeconds(1.0);
+         driver.openStore();
+         driver.reward();
+     },
+     [](cli::GameDriver&) { return cli::adShown() && manager().gamePaused; }},
     {"settings_open", [](cli::GameDriver& driver) { driver.openSettings(); },
      [](cli::GameDriver&) { return cli::settingsShown() && manager().gamePaused; }},
     {"settings_closed_with_the_master_off",
@@ -161,6 +177,9 @@ const char* const kCommands[] = {
     "slide left",
     "slide right",
     "effects",
+    "reward",
+    "ad watch",
+    "ad close",
 };
 
 class ScenarioStates : public testing::TestWithParam<State> {};
@@ -251,8 +270,28 @@ TEST(ScenarioCommandsOutOfPlace, a_restart_before_the_pause_window_ever_opened_s
     driver.start();
     driver.setBoard(boardValues({".....", ".....", "..3..", ".....", "....."}));
     std::string printed;
-    cli::runScenario(cli::parseScenario("restart\nprint"), driver, printed);
+    // The first interstitial of the run comes up over the restart; the player closes it.
+    cli::runScenario(cli::parseScenario("restart\nad close\nprint"), driver, printed);
     EXPECT_TRUE(gametest::boardHolds({".....", ".....", ".....", ".....", "....."}));
     EXPECT_FALSE(game::GameManager::instance->gamePaused);
     EXPECT_NE(printed.find("over=no"), std::string::npos);
+}
+
+TEST(ScenarioCommandsOutOfPlace, ad_commands_without_their_screen_fail_saying_what_is_missing) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case c : {Case{"reward", "scenario:1: the store is not open"},
+                         Case{"ad watch", "scenario:1: no ad is on screen"},
+                         Case{"ad close", "scenario:1: no ad is on screen"}}) {
+        cli::GameDriver driver(cli::GameDriver::Options{});
+        std::string printed;
+        try {
+            cli::runScenario(cli::parseScenario(c.script), driver, printed);
+            ADD_FAILURE() << c.script << " did not fail";
+        } catch (const cli::ScenarioError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
 }

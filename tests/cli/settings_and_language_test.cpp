@@ -65,8 +65,10 @@ TEST(SettingsFlag, an_unknown_key_is_a_warning_and_the_run_goes_on) {
             .string();
     const testsupport::ProgramRun ran = quonterra({"sim", "--settings", file, "-"}, "print\n");
     EXPECT_TRUE(ran.exited(0)) << ran.ending() << "\n" << ran.err;
-    EXPECT_EQ(ran.err, "quonterra: warning: settings file '" + file +
-                           "': unknown key \"colour\" is ignored\n");
+    // The warning comes first; what follows is the advertising gateway's log.
+    EXPECT_EQ(firstLine(ran.err), "quonterra: warning: settings file '" + file +
+                                      "': unknown key \"colour\" is ignored");
+    EXPECT_EQ(ran.err.find("warning", ran.err.find('\n')), std::string::npos) << ran.err;
     EXPECT_EQ(ran.out.rfind("board\n", 0), 0u);
 }
 
@@ -98,7 +100,8 @@ TEST(LanguageFlag, the_game_reads_the_table_of_the_language_given_in_place_of_th
     EXPECT_EQ(game::LanguageHelper::GetString("settings", ""), "Settings");
 }
 
-// What print writes on the splash: only the screens line, the game scene's fields not there yet.
+// What print writes on the splash: only the screens line, the game scene's fields not there yet,
+// and the ads line (the advertising object is made before the first scene).
 constexpr const char* kOnTheSplash =
     "screens scene=Splash paused=- mask=- pause=- gameover=- settings=- store=- ad=none volume=1 "
     "effects=- voice=- page=0\n";
@@ -106,14 +109,20 @@ constexpr const char* kOnTheSplash =
 TEST(IntroFlag, wait_and_print_follow_the_start_up_screens_from_the_splash) {
     const testsupport::ProgramRun ran = quonterra({"sim", "--intro", "-"}, "wait 1\nprint\n");
     EXPECT_TRUE(ran.exited(0)) << ran.ending() << "\n" << ran.err;
-    EXPECT_EQ(ran.out, kOnTheSplash);
+    EXPECT_EQ(ran.out, std::string(kOnTheSplash) +
+                           "ads interstitial=ready rewarded=ready can_show_int=yes shown_int=0 "
+                           "shown_rewarded=0\n");
 }
 
 TEST(IntroFlag, a_command_other_than_wait_and_print_first_waits_for_the_first_game) {
     cli::GameDriver::Options options;
     options.intro = true;
     cli::GameDriver driver(options);
-    EXPECT_EQ(run(driver, "wait 0.5\nprint\n"), kOnTheSplash);
+    // Half a second in, the ads of the start-up are still loading.
+    EXPECT_EQ(run(driver, "wait 0.5\nprint\n"),
+              std::string(kOnTheSplash) +
+                  "ads interstitial=loading rewarded=loading can_show_int=no shown_int=0 "
+                  "shown_rewarded=0\n");
     // Wherever the start-up screens are, the game scene comes next, with its loading overlay.
     driver.engine().world().scenes.loadScene("Game");
     const std::string out = run(driver, "next 3\ndrop 2 2\nprint\n");

@@ -20,6 +20,7 @@
 #include <game/screens/MaskLayerController.hpp>
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/services/AdmobManager.hpp>
 
 #include "GameSceneFixture.hpp"
 
@@ -83,6 +84,9 @@ class PauseWindowTest : public ScreensTest {
             scene().createObject("SoundImg", &card.transform()).addComponent<engine::UIImage>());
         window->soundOn = namedSprite("soundOn");
         window->soundOff = namedSprite("soundOff");
+        // No interstitial comes up over a restart here: these tests are about the window alone.
+        game::AdmobManager::instance->isFirstTimeShow = false;
+        game::AdmobManager::instance->canShowInt = false;
     }
 
     engine::GameObject& card() { return window->PopupObj->gameObject(); }

@@ -1,6 +1,6 @@
 // The store and the menu events as the player reaches them: the store slides in over the dimming
-// layer from the display or the game-over popup and pauses the game; the rewarded offer says
-// quietly that it cannot pay yet; the trash can's fly-out plays its "eat".
+// layer from the display or the game-over popup and pauses the game; the rewarded offer shows a
+// rewarded ad; the trash can's fly-out plays its "eat".
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/Store.hpp>
 #include <game/screens/UIEvent.hpp>
+#include <game/services/HouseAdCards.hpp>
 
 #include "GameTestSupport.hpp"
 #include "support/LogCapture.hpp"
@@ -114,19 +115,14 @@ TEST_F(StoreTest, the_open_store_takes_the_presses_meant_for_the_display) {
     EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 100);
 }
 
-TEST_F(StoreTest, the_rewarded_offer_pays_nothing_yet_and_says_so_quietly) {
+TEST_F(StoreTest, the_rewarded_offer_shows_a_rewarded_ad_that_pays_100_coins_at_its_end) {
+    driver.runSeconds(1.0);  // the rewarded ad of the start-up loads
     openFromDisplay();
-    EXPECT_FALSE(store().rewardNote->activeInHierarchy());
-    testsupport::LogCapture log;
     driver.click(*store().rewardButton);
+    ASSERT_EQ(game::HouseAdCards::instance->shown(), game::HouseAdCards::Card::Rewarded);
     EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 100);
-    EXPECT_TRUE(store().rewardNote->activeInHierarchy());
-    EXPECT_EQ(log.lines().size(), 1u);
-
-    // The note belongs to that visit of the store.
-    closeStore();
-    openFromDisplay();
-    EXPECT_FALSE(store().rewardNote->activeInHierarchy());
+    driver.runSeconds(game::HouseAdCards::kRewardedLength + 0.1);
+    EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 200);
 }
 
 TEST_F(StoreTest, the_game_over_popup_opens_the_store_over_itself_and_the_game_page) {

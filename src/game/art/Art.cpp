@@ -1,5 +1,6 @@
 #include <string>
 
+#include <game/art/AdArt.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/BoardArt.hpp>
 #include <game/art/Canvas.hpp>
@@ -67,6 +68,9 @@ Art::Art(engine::RenderBackend& backend)
       cupIcon(upload(backend, drawIcon(Icon::cup), "cupIcon", kIconSize)),
       bombIcon(upload(backend, drawIcon(Icon::bomb), "bombIcon", kIconSize)),
       badge(upload(backend, drawBadge(), "badge", {56, 56})),
+      adStrip(upload(backend, drawAdStrip(), "adStrip", {1040, 120})),
+      countdownRing(upload(backend, drawCountdownRing(), "countdownRing", {300, 300})),
+      tipArrow(upload(backend, drawTipArrow(), "tipArrow", kIconSize)),
       soundEffects(synthesizeSoundEffects()) {
     for (int value = 1; value <= kDiceFaceCount; ++value) {
         diceFaces[static_cast<std::size_t>(value - 1)] =

@@ -57,10 +57,13 @@ class Art {
     engine::SpriteRef starIcon;
     engine::SpriteRef moreGamesIcon;
     engine::SpriteRef closeIcon;
-    engine::SpriteRef coinIcon;  // coloured: a gold coin, 96 x 96
-    engine::SpriteRef cupIcon;   // coloured: a gold cup, 96 x 96
-    engine::SpriteRef bombIcon;  // coloured: a small bomb for the badge, 96 x 96
-    engine::SpriteRef badge;     // coloured: a red count badge, 56 x 56
+    engine::SpriteRef coinIcon;       // coloured: a gold coin, 96 x 96
+    engine::SpriteRef cupIcon;        // coloured: a gold cup, 96 x 96
+    engine::SpriteRef bombIcon;       // coloured: a small bomb for the badge, 96 x 96
+    engine::SpriteRef badge;          // coloured: a red count badge, 56 x 56
+    engine::SpriteRef adStrip;        // the house banner, 1040 x 120
+    engine::SpriteRef countdownRing;  // the rewarded card's ring, 300 x 300
+    engine::SpriteRef tipArrow;       // the interstitial tip's arrow, 96 x 96
 
     // By effect number (SoundEffect).
     std::array<engine::AudioClipRef, kSoundEffectCount> soundEffects;

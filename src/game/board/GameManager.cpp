@@ -18,6 +18,7 @@
 #include <game/screens/GameOver.hpp>
 #include <game/screens/LanguageHelper.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/services/AdmobManager.hpp>
 
 namespace game {
 
@@ -149,9 +150,17 @@ void GameManager::showGameOver() {
     }
 }
 
-bool GameManager::OnclickReward() {
-    engine::log::info("no rewarded advertisement: advertising is not available yet");
-    return false;
+void GameManager::OnclickReward() {
+    if (!rewardAction_) {
+        rewardAction_ = [] {
+            if (ScoreHandler::instance) {
+                ScoreHandler::instance->increaseSpecialPoints(100);
+            }
+        };
+    }
+    if (AdmobManager::instance) {
+        AdmobManager::instance->ShowRewardedAd(rewardAction_);
+    }
 }
 
 void GameManager::ClearGrid() {

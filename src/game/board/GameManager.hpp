@@ -4,6 +4,8 @@
 // starts and restarts games.
 #pragma once
 
+#include <functional>
+
 #include <glm/vec3.hpp>
 
 #include <engine/core/Component.hpp>
@@ -71,10 +73,9 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // finished game and opens the game-over popup. A fresh routine each call.
     engine::Routine GameOver();
     void showGameOver();
-    // The rewarded offer: a rewarded advertisement watched to the end would add 100 coins. No
-    // advertising service exists yet, so it shows nothing, pays nothing, logs one line and
-    // answers false (the offer then says so quietly).
-    bool OnclickReward();
+    // The rewarded offer: shows a rewarded advertisement that adds 100 coins when watched to
+    // the end; with none ready nothing happens.
+    void OnclickReward();
     // Erases every entry of the preference store; the values in memory stay until next load.
     void DeleteData();
     void TestDiffculty();
@@ -82,6 +83,9 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   private:
     engine::Bounds collidersBox() const;
+
+    // The rewarded offer's action, made on first use and reused afterwards.
+    std::function<void()> rewardAction_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <engine/app/Engine.hpp>
 #include <engine/core/World.hpp>
 #include <game/board/Boot.hpp>
+#include <game/scenes/AdManagerTemplate.hpp>
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <game/scenes/GameTemplates.hpp>
@@ -17,6 +18,7 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
       settings_(std::move(settings)) {
     const art::Art* art = art_.get();
     registerGameTemplates(engine.resources(), *art);
+    registerAdManagerTemplate(engine.resources(), *art, settings_);
     engine::SceneManager& scenes = engine.world().scenes;
     scenes.registerScene("Splash", [art](engine::Scene& scene) { buildSplashScene(scene, *art); });
     scenes.registerScene("Movie", [art](engine::Scene& scene) { buildMovieScene(scene, *art); });

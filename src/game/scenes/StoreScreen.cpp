@@ -74,10 +74,6 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     layout::label(scene, reward.transform(), "Label", {-170, 4},
                   {46, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 460}, "reward_offer",
                   "Watch an ad for 100 coins");
-    engine::TextRenderer& note =
-        layout::label(scene, face, "RewardNote", {0, 296},
-                      {40, art::Palette::textSoft, Align::Center, kCardOrder + 1, 780},
-                      "reward_unavailable", "Ads are not available yet");
 
     layout::label(scene, face, "ToolsTitle", {0, 230},
                   {50, art::Palette::textStrong, Align::Center, kCardOrder + 1, 780}, "tools",
@@ -100,8 +96,6 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     store.closeButton = Ref<engine::Button>(close);
     store.rewardButton = Ref<engine::Button>(reward);
     store.blocker = Ref<engine::GameObject>(blocker);
-    store.rewardNote = Ref<engine::GameObject>(note.gameObject());
-    note.gameObject().setActive(false);
     blocker.setActive(false);
     card.setActive(false);
     return store;

@@ -61,15 +61,11 @@ void Store::CloseStore() {
     if (blocker) {
         blocker->setActive(false);
     }
-    if (rewardNote) {
-        rewardNote->setActive(false);
-    }
 }
 
 void Store::OnClickReward() {
-    const bool offered = GameManager::instance && GameManager::instance->OnclickReward();
-    if (!offered && rewardNote) {
-        rewardNote->setActive(true);
+    if (GameManager::instance) {
+        GameManager::instance->OnclickReward();
     }
 }
 

@@ -25,15 +25,14 @@ class Store : public engine::ComponentOf<Store> {
     // Takes every press while the store is open, so none reaches the board, the display or a
     // popup under it; hidden while it is closed.
     engine::Ref<engine::GameObject> blocker;
-    engine::Ref<engine::GameObject> rewardNote;  // "not available", shown after a vain offer
 
     void awake() override;
     void start() override;
 
     void OpenStore();
     void CloseStore();
-    // The rewarded offer (GameManager.OnclickReward); when no advertisement can be shown, the
-    // quiet note under the offer says so.
+    // The rewarded offer (GameManager.OnclickReward): with no advertisement ready, nothing
+    // happens.
     void OnClickReward();
 };
 
