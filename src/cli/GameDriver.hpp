@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,11 +24,13 @@
 #include "ScenarioSetup.hpp"
 #include "ScreenActions.hpp"
 #include "ScreensPrinter.hpp"
+#include "ServiceActions.hpp"
 #include "StatePrinter.hpp"
 
 namespace engine {
 class Button;
 class Engine;
+class RenderBackend;
 }  // namespace engine
 
 namespace game {
@@ -47,6 +50,8 @@ class GameDriver {
         std::optional<std::string> language;  // the device language; the locale's when empty
         // Boots at the splash, so that the whole start-up chain runs, as the frames come.
         bool intro = false;
+        // Makes the drawing backend; the null one (no pixels) when empty.
+        std::function<std::unique_ptr<engine::RenderBackend>()> renderBackend;
     };
 
     explicit GameDriver(Options options);
@@ -99,6 +104,10 @@ class GameDriver {
     void slide(ScreenActions::Swipe way) { screens_.slide(way); }
     void effects() { screens_.effects(); }
 
+    // --- the platform services (ServiceActions) ---
+    void share() { services_.share(); }
+    void key(engine::Key key) { services_.key(key); }
+
     // --- set-up for scenarios (ScenarioSetup) ---
     void setBoard(const BoardValues& values) { setup_.setBoard(values); }
     void setNext(const std::vector<int>& values) { setup_.setNext(values); }
@@ -122,6 +131,7 @@ class GameDriver {
     PointerInput pointer_;
     PlayerActions actions_;
     ScreenActions screens_;
+    ServiceActions services_;
     ScenarioSetup setup_;
     StatePrinter printer_;
     ScreensPrinter screensPrinter_;

@@ -82,6 +82,15 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Effects:
             driver.effects();
             break;
+        case Kind::Feedback:
+            driver.link(ScreenActions::Link::Feedback);
+            break;
+        case Kind::Share:
+            driver.share();
+            break;
+        case Kind::Key:
+            driver.key(command.key);
+            break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <game/art/Canvas.hpp>
 #include <game/art/DiceArt.hpp>
 #include <game/art/IconArt.hpp>
+#include <game/art/ShareArt.hpp>
 #include <game/art/UiArt.hpp>
 
 namespace game::art {
@@ -67,6 +68,8 @@ Art::Art(engine::RenderBackend& backend)
       cupIcon(upload(backend, drawIcon(Icon::cup), "cupIcon", kIconSize)),
       bombIcon(upload(backend, drawIcon(Icon::bomb), "bombIcon", kIconSize)),
       badge(upload(backend, drawBadge(), "badge", {56, 56})),
+      toastCapLeft(upload(backend, drawToastCap(true), "toastCapLeft", {60, 120})),
+      toastCapRight(upload(backend, drawToastCap(false), "toastCapRight", {60, 120})),
       soundEffects(synthesizeSoundEffects()) {
     for (int value = 1; value <= kDiceFaceCount; ++value) {
         diceFaces[static_cast<std::size_t>(value - 1)] =

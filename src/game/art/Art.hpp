@@ -57,10 +57,12 @@ class Art {
     engine::SpriteRef starIcon;
     engine::SpriteRef moreGamesIcon;
     engine::SpriteRef closeIcon;
-    engine::SpriteRef coinIcon;  // coloured: a gold coin, 96 x 96
-    engine::SpriteRef cupIcon;   // coloured: a gold cup, 96 x 96
-    engine::SpriteRef bombIcon;  // coloured: a small bomb for the badge, 96 x 96
-    engine::SpriteRef badge;     // coloured: a red count badge, 56 x 56
+    engine::SpriteRef coinIcon;      // coloured: a gold coin, 96 x 96
+    engine::SpriteRef cupIcon;       // coloured: a gold cup, 96 x 96
+    engine::SpriteRef bombIcon;      // coloured: a small bomb for the badge, 96 x 96
+    engine::SpriteRef badge;         // coloured: a red count badge, 56 x 56
+    engine::SpriteRef toastCapLeft;  // the round ends of a toast's label, 60 x 120
+    engine::SpriteRef toastCapRight;
 
     // By effect number (SoundEffect).
     std::array<engine::AudioClipRef, kSoundEffectCount> soundEffects;

@@ -253,7 +253,8 @@ engine::Ref<engine::TextRenderer> resultRow(engine::Scene& scene, engine::Transf
 }
 
 // The game-over popup: a card that slides up over a dimmed board, with the title, the result,
-// and buttons to restart, to open the store and to see more games, each labelled.
+// and buttons to open the store, to restart, to share the result and to see more games, each
+// labelled.
 GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
     // Raised a little so that the buttons stay clear of the compound's spawn spot: a press there
     // also reaches the compound.
@@ -281,12 +282,14 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
     popup.HighScore =
         resultRow(scene, face, "Best", -135, art.cupIcon, 0.9f, nullptr, "best", "Best");
 
-    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore", {-250, -320},
+    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore", {-315, -320},
                                                      art, art.storeIcon, "store", "Store"));
-    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart", {0, -320}, art,
+    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart", {-105, -320}, art,
                                                        art.restartIcon, "restart", "Restart"));
+    popup.shareButtons.emplace_back(
+        labelledButton(scene, face, "Share", {105, -320}, art, art.shareIcon, "share", "Share"));
     popup.moreGames = Ref<engine::Button>(labelledButton(
-        scene, face, "MoreGames", {250, -320}, art, art.moreGamesIcon, "more_games", "More games"));
+        scene, face, "MoreGames", {315, -320}, art, art.moreGamesIcon, "more_games", "More games"));
 
     root.setActive(false);
     return popup;

@@ -1,5 +1,8 @@
 #include <engine/app/Engine.hpp>
+#include <engine/core/Resources.hpp>
 #include <engine/core/World.hpp>
+#include <engine/render/RenderBackend.hpp>
+#include <game/art/ShareArt.hpp>
 #include <game/board/Boot.hpp>
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSetup.hpp>
@@ -8,6 +11,8 @@
 #include <game/scenes/MovieScene.hpp>
 #include <game/scenes/NoticeScene.hpp>
 #include <game/scenes/SplashScene.hpp>
+#include <game/services/PersistentServices.hpp>
+#include <game/services/ShareManager.hpp>
 
 namespace game {
 
@@ -17,6 +22,8 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
       settings_(std::move(settings)) {
     const art::Art* art = art_.get();
     registerGameTemplates(engine.resources(), *art);
+    engine.resources().registerPicture(std::string(ShareManager::kPictureName),
+                                       [] { return art::drawPromotionalPicture().image(); });
     engine::SceneManager& scenes = engine.world().scenes;
     scenes.registerScene("Splash", [art](engine::Scene& scene) { buildSplashScene(scene, *art); });
     scenes.registerScene("Movie", [art](engine::Scene& scene) { buildMovieScene(scene, *art); });
@@ -29,6 +36,7 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
 
 void GameSetup::boot(StartAt at) {
     Boot::Execute();
+    createPersistentServices(engine_->world().scenes, *art_);
     loadingOverlay_ = at == StartAt::Splash;
     engine_->world().scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
 }
