@@ -151,8 +151,8 @@ Canvas drawPromotionalPicture() {
     canvas.circle(size * 0.12f, size * 0.1f, size * 0.22f, Palette::goldLight.withAlpha(0.35f), 40);
     canvas.circle(size * 0.92f, size * 0.95f, size * 0.25f, Palette::accent.withAlpha(0.18f), 50);
 
-    drawWord(canvas, "QUONTERRA", size / 2 + 4, 70 + 6, 86, Palette::shadow);
-    drawWord(canvas, "QUONTERRA", size / 2, 70, 86, Palette::accent);
+    drawWord(canvas, "QUONTERRA", size / 2 + 4, 80 + 6, 76, Palette::shadow);
+    drawWord(canvas, "QUONTERRA", size / 2, 80, 76, Palette::accent);
 
     // The board: a rounded panel of 5 x 5 cells, a few dice on it, a group of three about to
     // merge.
