@@ -237,6 +237,14 @@ TEST_F(DesktopShareTest, the_pictures_folder_xdg_user_dir_names_is_used) {
     EXPECT_EQ(toasts, std::vector<std::string>{"Picture saved in Bilder/Quonterra"});
 }
 
+TEST_F(DesktopShareTest, the_toast_is_in_the_language_the_game_set) {
+    const ScopedEnvironment home("HOME", (root.path() / "home").c_str());
+    const ScopedEnvironment path("PATH", (root.path() / "bin").c_str());
+    bridge.setText("share_saved", "Bild gespeichert in {0}");
+    share();
+    EXPECT_EQ(toasts, std::vector<std::string>{"Bild gespeichert in Pictures/Quonterra"});
+}
+
 TEST_F(DesktopShareTest, without_a_home_or_a_writable_folder_a_share_toasts_and_logs_once) {
     const ScopedEnvironment path("PATH", (root.path() / "bin").c_str());
     {

@@ -141,6 +141,15 @@ std::string shownFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
+void HostBridge::setText(std::string key, std::string text) {
+    texts_[std::move(key)] = std::move(text);
+}
+
+std::string HostBridge::text(std::string_view key, std::string_view english) const {
+    const auto found = texts_.find(key);
+    return found != texts_.end() ? found->second : std::string(english);
+}
+
 // [SECTION] recording
 
 void RecordingHostBridge::share(const ShareRequest& request) {
@@ -271,23 +280,27 @@ void DesktopHostBridge::share(const ShareRequest& request) {
         clipboard_(request.text);
     }
     if (request.image.empty()) {
-        toast("Text copied to the clipboard");
+        toast(text("share_text_copied", "Text copied to the clipboard"));
         return;
     }
     const std::optional<std::filesystem::path> pictures = picturesFolder();
     if (!pictures) {
         log::error("cannot share the picture: HOME is not set to a folder");
-        toast("Could not save the picture");
+        toast(text("share_not_saved", "Could not save the picture"));
         return;
     }
     const std::filesystem::path folder = *pictures / "Quonterra";
     std::string error;
     if (!copyIntoFolder(request.image, folder, error)) {
         log::error("cannot share the picture: " + error);
-        toast("Could not save the picture");
+        toast(text("share_not_saved", "Could not save the picture"));
         return;
     }
-    toast("Picture saved in " + shownFolder(folder));
+    std::string saved = text("share_saved", "Picture saved in {0}");
+    if (const std::size_t at = saved.find("{0}"); at != std::string::npos) {
+        saved.replace(at, 3, shownFolder(folder));
+    }
+    toast(saved);
 }
 
 void DesktopHostBridge::toast(std::string_view text) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,17 @@ class HostBridge {
     // Saves the screen, once the current frame has been drawn, as the PNG `fileName` in the data
     // folder (see ScreenCapture).
     virtual void captureScreen(std::string_view fileName) = 0;
+
+    // The texts a host shows of its own (a desktop share's toasts) in the game's language, by
+    // key: "share_saved" (its {0} the folder), "share_not_saved", "share_text_copied". A key not
+    // set keeps the host's English text.
+    void setText(std::string key, std::string text);
+
+  protected:
+    std::string text(std::string_view key, std::string_view english) const;
+
+  private:
+    std::map<std::string, std::string, std::less<>> texts_;
 };
 
 // Keeps one ordered list of every call with its arguments. Toasts and captures still reach the

@@ -223,10 +223,10 @@ engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root
 engine::Button& labelledButton(engine::Scene& scene, engine::Transform& card, const char* name,
                                glm::vec2 position, const art::Art& art,
                                const engine::SpriteRef& icon, const char* key, const char* english,
-                               engine::UIImage** iconImage = nullptr) {
+                               engine::UIImage** iconImage = nullptr, float labelWidth = 200) {
     engine::Button& button = layout::iconButton(scene, card, name, position, art.roundButton,
                                                 art::Palette::accent, icon, 0, 23, iconImage);
-    const LabelStyle style{40, art::Palette::textSoft, Align::Center, 22, 200};
+    const LabelStyle style{40, art::Palette::textSoft, Align::Center, 22, labelWidth};
     layout::label(scene, card, (std::string(name) + "Label").c_str(),
                   {position.x, position.y - 118}, style, key, english);
     return button;
@@ -282,14 +282,20 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
     popup.HighScore =
         resultRow(scene, face, "Best", -135, art.cupIcon, 0.9f, nullptr, "best", "Best");
 
-    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore", {-315, -320},
-                                                     art, art.storeIcon, "store", "Store"));
-    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart", {-105, -320}, art,
-                                                       art.restartIcon, "restart", "Restart"));
-    popup.shareButtons.emplace_back(
-        labelledButton(scene, face, "Share", {105, -320}, art, art.shareIcon, "share", "Share"));
-    popup.moreGames = Ref<engine::Button>(labelledButton(
-        scene, face, "MoreGames", {315, -320}, art, art.moreGamesIcon, "more_games", "More games"));
+    // Four buttons in a row, their labels kept apart.
+    constexpr float kStep = 190, kLabelWidth = 180, kRowY = -320;
+    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore",
+                                                     {-1.5f * kStep, kRowY}, art, art.storeIcon,
+                                                     "store", "Store", nullptr, kLabelWidth));
+    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart",
+                                                       {-0.5f * kStep, kRowY}, art, art.restartIcon,
+                                                       "restart", "Restart", nullptr, kLabelWidth));
+    popup.shareButtons.emplace_back(labelledButton(scene, face, "Share", {0.5f * kStep, kRowY}, art,
+                                                   art.shareIcon, "share", "Share", nullptr,
+                                                   kLabelWidth));
+    popup.moreGames = Ref<engine::Button>(
+        labelledButton(scene, face, "MoreGames", {1.5f * kStep, kRowY}, art, art.moreGamesIcon,
+                       "more_games", "More games", nullptr, kLabelWidth));
 
     root.setActive(false);
     return popup;

@@ -56,7 +56,14 @@ void IOSNativeShare::Share(const std::string& shareText, const std::string& imag
     request.url = url;
     request.subject = subject;
     request.type = "image/png";
-    engine::Engine::current().host().share(request);
+    engine::HostBridge& host = engine::Engine::current().host();
+    // What the host may say of its own about the share, in the game's language.
+    host.setText("share_saved", LanguageHelper::GetString("share_saved", "Picture saved in {0}"));
+    host.setText("share_not_saved",
+                 LanguageHelper::GetString("share_not_saved", "Could not save the picture"));
+    host.setText("share_text_copied",
+                 LanguageHelper::GetString("share_text_copied", "Text copied to the clipboard"));
+    host.share(request);
 }
 
 }  // namespace game
