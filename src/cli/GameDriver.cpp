@@ -21,6 +21,9 @@ engine::EngineConfig configFor(const GameDriver::Options& options) {
         config.assetsFolder = *options.assetsFolder;
     }
     config.language = options.language;
+    if (options.renderBackend) {
+        config.render = options.renderBackend();
+    }
     return config;
 }
 
@@ -43,6 +46,7 @@ GameDriver::GameDriver(Options options)
       actions_(runner_, pointer_),
       screens_(runner_, pointer_),
       ads_(runner_, pointer_),
+      services_(runner_, pointer_, engine_->input()),
       setup_(runner_),
       screensPrinter_(*engine_),
       settings_(std::move(options.settings)),

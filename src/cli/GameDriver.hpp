@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,11 +25,13 @@
 #include "ScenarioSetup.hpp"
 #include "ScreenActions.hpp"
 #include "ScreensPrinter.hpp"
+#include "ServiceActions.hpp"
 #include "StatePrinter.hpp"
 
 namespace engine {
 class Button;
 class Engine;
+class RenderBackend;
 }  // namespace engine
 
 namespace game {
@@ -48,6 +51,8 @@ class GameDriver {
         std::optional<std::string> language;  // the device language; the locale's when empty
         // Boots at the splash, so that the whole start-up chain runs, as the frames come.
         bool intro = false;
+        // Makes the drawing backend; the null one (no pixels) when empty.
+        std::function<std::unique_ptr<engine::RenderBackend>()> renderBackend;
     };
 
     explicit GameDriver(Options options);
@@ -104,6 +109,9 @@ class GameDriver {
     void reward() { ads_.reward(); }
     void watchAd() { ads_.watch(); }
     void closeAd() { ads_.close(); }
+    // --- the platform services (ServiceActions) ---
+    void share() { services_.share(); }
+    void key(engine::Key key) { services_.key(key); }
 
     // --- set-up for scenarios (ScenarioSetup) ---
     void setBoard(const BoardValues& values) { setup_.setBoard(values); }
@@ -129,6 +137,7 @@ class GameDriver {
     PlayerActions actions_;
     ScreenActions screens_;
     AdActions ads_;
+    ServiceActions services_;
     ScenarioSetup setup_;
     StatePrinter printer_;
     ScreensPrinter screensPrinter_;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <engine/input/Input.hpp>
+
 #include "BoardValues.hpp"
 
 namespace cli {
@@ -40,7 +42,10 @@ struct ScenarioCommand {
         Effects,
         Reward,
         AdWatch,
-        AdClose
+        AdClose,
+        Feedback,
+        Share,
+        Key
     };
     Kind kind = Kind::Print;
     int line = 0;
@@ -51,6 +56,7 @@ struct ScenarioCommand {
     float dx = 0.0f, dy = 0.0f;
     double seconds = 0.0;
     int coins = 0;
+    engine::Key key = engine::Key::Count;
 };
 
 // A line that cannot be understood or carried out; what() is "scenario:LINE: message". The

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Arguments.hpp"
+#include "KeyNames.hpp"
 
 namespace cli {
 
@@ -113,6 +114,12 @@ std::optional<ScenarioCommand::Kind> screenButton(const std::string& name) {
     }
     if (name == "reward") {
         return Kind::Reward;
+    }
+    if (name == "feedback") {
+        return Kind::Feedback;
+    }
+    if (name == "share") {
+        return Kind::Share;
     }
     return std::nullopt;
 }
@@ -235,6 +242,15 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
         } else if (const std::optional<ScenarioCommand::Kind> press = screenButton(name)) {
             expectCount(w, 1, 1, line, name.c_str());
             command.kind = *press;
+        } else if (name == "key") {
+            expectCount(w, 2, 2, line, "key K (a letter, or a name such as Escape)");
+            command.kind = ScenarioCommand::Kind::Key;
+            const std::optional<engine::Key> key = keyNamed(w[1]);
+            if (!key) {
+                throw ScenarioError(
+                    line, "unknown key " + quoted(w[1]) + "; the keys are " + knownKeyNames());
+            }
+            command.key = *key;
         } else if (name == "print") {
             expectCount(w, 1, 1, line, "print");
             command.kind = ScenarioCommand::Kind::Print;

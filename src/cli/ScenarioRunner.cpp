@@ -91,6 +91,15 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::AdClose:
             driver.closeAd();
             break;
+        case Kind::Feedback:
+            driver.link(ScreenActions::Link::Feedback);
+            break;
+        case Kind::Share:
+            driver.share();
+            break;
+        case Kind::Key:
+            driver.key(command.key);
+            break;
     }
 }
 

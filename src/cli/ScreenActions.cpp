@@ -97,6 +97,13 @@ void ScreenActions::link(Link which) {
         case Link::GamePage:
             pointer_->clickReachable(requiredButton(screen.gamePageButton, "game page button"));
             break;
+        case Link::Feedback:
+            if (const engine::Button* feedback = findButton(screen.transform(), "Feedback")) {
+                pointer_->clickReachable(*feedback);
+            } else {
+                throw DriverError("the settings screen has no feedback button");
+            }
+            break;
     }
     frames_->runUntilIdle();
 }

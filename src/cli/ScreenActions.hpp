@@ -11,7 +11,7 @@ class PointerInput;
 
 class ScreenActions {
   public:
-    enum class Link { Contact, Rate, GamePage };
+    enum class Link { Contact, Rate, GamePage, Feedback };
     // Which way the finger moves across the paged view.
     enum class Swipe { Left, Right };
 

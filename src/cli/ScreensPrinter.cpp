@@ -68,8 +68,10 @@ std::string ScreensPrinter::print() {
     out << adsLine() << '\n';
 
     if (const auto* host = dynamic_cast<const engine::RecordingHostBridge*>(&engine_->host())) {
-        for (; linksShown_ < host->requestedUrls.size(); ++linksShown_) {
-            out << "host open-url " << oneLine(host->requestedUrls[linksShown_]) << '\n';
+        for (; hostCallsShown_ < host->calls.size(); ++hostCallsShown_) {
+            out << "host "
+                << oneLine(engine::RecordingHostBridge::describe(host->calls[hostCallsShown_]))
+                << '\n';
         }
     }
     return out.str();

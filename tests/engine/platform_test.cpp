@@ -16,39 +16,18 @@
 #include <engine/platform/OpenUrl.hpp>
 
 #include "support/LogCapture.hpp"
+#include "support/ScopedEnvironment.hpp"
 #include "support/TempFolder.hpp"
 
 namespace engine {
 namespace {
 
+using testsupport::ScopedEnvironment;
+
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 // Sets (or, with nullptr, unsets) an environment variable for the lifetime of the object.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        set(value);
-    }
-    ~ScopedEnvironment() { set(old_ ? old_->c_str() : nullptr); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-  private:
-    void set(const char* value) {
-        if (value != nullptr) {
-            ::setenv(name_, value, 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 mode_t permissionsOf(const fs::path& path) {
     struct stat status {};
@@ -176,21 +155,32 @@ TEST(Network, IsUnreachableWhenForcedOffline) {
     EXPECT_FALSE(networkReachable());
 }
 
-TEST(RecordingHostBridge, RecordsEveryCallAndAnswersLinksAsTheDesktopWould) {
+TEST(RecordingHostBridge, KeepsEveryCallInOrderAndAnswersLinksAsTheDesktopWould) {
     RecordingHostBridge bridge;
     HostBridge& host = bridge;
-    host.share("/tmp/score.png", "I scored 1200", "Quonterra");
-    host.toast("Saved");
     EXPECT_TRUE(host.openUrl("https://example.com"));
+    host.captureScreen("screenshot.png");
+    host.toast("Saved\nfor later");
+    ShareRequest request;
+    request.text = "I scored 1200\nin Quonterra";
+    request.image = "/data/screenshot.png";
+    host.share(request);
     EXPECT_FALSE(host.openUrl("file:///etc/passwd"));
 
-    ASSERT_EQ(bridge.shares.size(), 1u);
-    EXPECT_EQ(bridge.shares[0].picture, fs::path("/tmp/score.png"));
-    EXPECT_EQ(bridge.shares[0].text, "I scored 1200");
-    EXPECT_EQ(bridge.shares[0].title, "Quonterra");
-    EXPECT_EQ(bridge.toasts, std::vector<std::string>{"Saved"});
-    EXPECT_EQ(bridge.requestedUrls,
-              (std::vector<std::string>{"https://example.com", "file:///etc/passwd"}));
+    std::vector<std::string> lines;
+    for (const RecordingHostBridge::Call& call : bridge.calls) {
+        lines.push_back(RecordingHostBridge::describe(call));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "open-url https://example.com",
+                         "capture screenshot.png",
+                         "toast Saved for later",
+                         "share subject= image=screenshot.png text=I scored 1200 in Quonterra",
+                         "open-url file:///etc/passwd",
+                     }));
+    ASSERT_EQ(bridge.calls[3].kind, RecordingHostBridge::Call::Kind::Share);
+    EXPECT_EQ(bridge.calls[3].share.image, fs::path("/data/screenshot.png"));
+    EXPECT_EQ(bridge.calls[3].share.type, "image/png");
 }
 
 TEST_F(DataFolderTest, IsTheOverrideElseUnderXdgDataHomeElseUnderHome) {

@@ -108,7 +108,9 @@ TEST_F(HouseAdsTest, the_call_to_action_opens_the_game_page) {
     ad->show();
     driver.click(*cards().actionButton());
     const auto& host = dynamic_cast<const engine::RecordingHostBridge&>(driver.engine().host());
-    EXPECT_EQ(host.requestedUrls, std::vector<std::string>{"https://example.org/game"});
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(engine::RecordingHostBridge::describe(host.calls[0]),
+              "open-url https://example.org/game");
 }
 
 TEST_F(HouseAdsTest, a_rewarded_card_watched_to_its_end_grants_the_reward_before_it_closes) {

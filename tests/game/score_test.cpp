@@ -140,7 +140,7 @@ class StoredFileTest : public testing::Test {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name != "prefs.json" && name != "save.json") {
+            if (name.starts_with("prefs.json.") || name.starts_with("save.json.")) {
                 names.push_back(name);
             }
         }

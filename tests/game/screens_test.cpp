@@ -21,6 +21,7 @@
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SoundManager.hpp>
 #include <game/services/AdmobManager.hpp>
+#include <game/services/ScreenshotHandler.hpp>
 
 #include "GameSceneFixture.hpp"
 
@@ -276,7 +277,8 @@ TEST_F(GameOverGUITest, a_held_screenshot_is_shown_cut_and_its_texture_goes_with
     picture->width = 1000;
     picture->height = 500;
     picture->rgba.assign(static_cast<std::size_t>(1000 * 500 * 4), 0xff);
-    panel->screenshot = picture;
+    ASSERT_TRUE(game::ScreenshotHandler::instance);
+    game::ScreenshotHandler::instance->screenshot = picture;
     const std::size_t texturesBefore = backend().textures.size();
 
     runFrames(1);

@@ -23,6 +23,7 @@
 #include <game/services/SocialNetworksManager.hpp>
 
 #include "GameTestSupport.hpp"
+#include "support/HostCalls.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"
 
@@ -166,7 +167,7 @@ TEST_F(DriverTest, the_links_are_handed_to_the_host_and_only_the_link_buttons_cl
     driver.click(*settings().contactButton);
     driver.click(*settings().rateButton);
     driver.click(*settings().gamePageButton);
-    EXPECT_EQ(host(driver).requestedUrls,
+    EXPECT_EQ(testsupport::openedUrls(host(driver)),
               (std::vector<std::string>{"mailto:team@example.org", "https://example.org/rate",
                                         "https://example.org/game"}));
     // The game page opens without a sound.
@@ -192,5 +193,5 @@ TEST_F(DriverTest, a_link_that_is_not_web_or_mail_is_refused_and_logged_not_open
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(c.logged), std::string::npos) << warnings[0];
     }
-    EXPECT_TRUE(host(driver).requestedUrls.empty());
+    EXPECT_TRUE(testsupport::openedUrls(host(driver)).empty());
 }

@@ -22,6 +22,7 @@
 #include <game/services/HouseAdCards.hpp>
 
 #include "GameTestSupport.hpp"
+#include "support/HostCalls.hpp"
 #include "support/LogCapture.hpp"
 
 namespace {
@@ -133,7 +134,7 @@ TEST_F(StoreTest, the_game_over_popup_opens_the_store_over_itself_and_the_game_p
 
     driver.click(*popup.moreGames);
     const auto& host = dynamic_cast<engine::RecordingHostBridge&>(driver.engine().host());
-    EXPECT_EQ(host.requestedUrls, std::vector<std::string>{"https://example.org/game"});
+    EXPECT_EQ(testsupport::openedUrls(host), std::vector<std::string>{"https://example.org/game"});
 
     driver.click(*popup.store);
     driver.runSeconds(kClipSeconds);

@@ -11,7 +11,9 @@
 #include <engine/platform/DataFolder.hpp>
 #include <engine/platform/DeviceLanguage.hpp>
 #include <engine/platform/HostBridge.hpp>
+#include <engine/platform/ToastService.hpp>
 #include <engine/render/RenderSystem.hpp>
+#include <engine/render/ScreenCapture.hpp>
 #include <engine/render/null/NullRenderBackend.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
@@ -51,6 +53,8 @@ struct Engine::Impl {
     AudioSystem audio;
     TweenManager tweens;
     RenderSystem renderer;
+    ScreenCapture capture;
+    ToastService toasts;
     World world;
     Resources resources;
     std::optional<std::string> language;
@@ -67,6 +71,7 @@ struct Engine::Impl {
           saveFile(dataFolder / "save.json", config.durability),
           audio(*audioBackend),
           renderer(*renderBackend, config.assetsFolder),
+          capture(*renderBackend, dataFolder),
           resources(config.assetsFolder, world.routines),
           language(std::move(config.language)) {
         world.random.reseed(config.seed);
@@ -117,6 +122,12 @@ AudioBackend& Engine::audioBackend() {
 HostBridge& Engine::host() {
     return *impl_->host;
 }
+ScreenCapture& Engine::screenCapture() {
+    return impl_->capture;
+}
+ToastService& Engine::toasts() {
+    return impl_->toasts;
+}
 PreferenceStore& Engine::preferences() {
     return impl_->preferences;
 }
@@ -157,7 +168,8 @@ bool Engine::quitRequested() const {
 //   5. resume routines waiting for the next frame, for seconds or for a condition
 //   6. step tweens
 //   7. lateUpdate()
-//   8. draw
+//   8. draw, then take the screen captures asked for until then (of the frame just drawn; one
+//      asked for later in this frame is taken after the next frame's draw)
 //   9. resume routines waiting for the end of the frame
 //  10. end-of-frame destruction, then scene changes
 //  11. write the stores if anything changed this frame
@@ -179,6 +191,7 @@ void Engine::frame(double dt) {
     e.tweens.step(dt);
     scenes.runLateUpdates();
     e.renderer.draw();
+    e.capture.takePending();
     e.world.routines.resumeEndOfFrameWaits();
     scenes.endOfFrame(time.time);
     e.preferences.flush();

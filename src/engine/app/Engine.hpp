@@ -29,6 +29,8 @@ class PreferenceStore;
 class RenderSystem;
 class Resources;
 class SaveFile;
+class ScreenCapture;
+class ToastService;
 class TweenManager;
 class World;
 
@@ -69,6 +71,8 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     RenderBackend& renderBackend();
     AudioBackend& audioBackend();
     HostBridge& host();
+    ScreenCapture& screenCapture();
+    ToastService& toasts();
     PreferenceStore& preferences();
     SaveFile& saveFile();
     const std::filesystem::path& dataFolder() const;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -158,6 +160,13 @@ int runWindow(const WindowOptions& options, EngineConfig config,
         return 1;
     }
     config.audio = createOpenAlAudioBackend();
+    if (!config.host) {
+        // The window outlives the engine (declared below) and so the bridge.
+        GLFWwindow* clipboardOwner = window.get();
+        config.host = std::make_unique<DesktopHostBridge>([clipboardOwner](std::string_view text) {
+            glfwSetClipboardString(clipboardOwner, std::string(text).c_str());
+        });
+    }
     // Declared after the window so that the engine and its GL objects go first.
     Engine engine(std::move(config));
     glfwSetWindowUserPointer(window.get(), &engine);

@@ -22,7 +22,8 @@ struct WindowOptions {
 };
 
 // Opens the window, builds the engine from `config` with the GLES and OpenAL backends in place of
-// config.render and config.audio, calls boot(engine) once and runs frames. Returns 0 when the
+// config.render and config.audio (and the desktop host bridge, with the window's clipboard, when
+// config.host is empty), calls boot(engine) once and runs frames. Returns 0 when the
 // window is closed, the timed quit is reached or the game asks to quit (Engine::requestQuit: the
 // loop ends after that frame, with no capture unless the timed quit came in the same frame),
 // non-zero (with a message in the log) when there is no display, no GLES 2.0 context, or the

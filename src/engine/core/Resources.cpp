@@ -4,6 +4,7 @@
 #include <engine/core/Resources.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/platform/ReadFile.hpp>
+#include <engine/render/RenderBackend.hpp>
 
 namespace engine {
 
@@ -51,6 +52,25 @@ std::optional<std::string> Resources::loadText(std::string_view path) const {
         return std::nullopt;
     }
     return std::move(read.bytes);
+}
+
+void Resources::registerPicture(std::string name, PictureBuilder builder) {
+    pictures_.erase(name);
+    pictureBuilders_[std::move(name)] = std::move(builder);
+}
+
+const Image* Resources::loadPicture(std::string_view name) {
+    if (const auto drawn = pictures_.find(name); drawn != pictures_.end()) {
+        return drawn->second.get();
+    }
+    const auto builder = pictureBuilders_.find(name);
+    if (builder == pictureBuilders_.end()) {
+        return nullptr;
+    }
+    auto picture = std::make_unique<Image>(builder->second());
+    const Image* kept = picture.get();
+    pictures_.emplace(std::string(name), std::move(picture));
+    return kept;
 }
 
 }  // namespace engine

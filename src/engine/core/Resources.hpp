@@ -1,5 +1,6 @@
 // Resources by name: object templates (built once by their registered builder and copied with
-// Scene::instantiate) and text assets read from the assets folder.
+// Scene::instantiate), pictures (drawn once by their registered builder) and text assets read
+// from the assets folder.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace engine {
 class GameObject;
 class Scene;
 class RoutineScheduler;
+struct Image;
 
 class Resources : public Current<Resources> {
   public:
@@ -31,6 +33,11 @@ class Resources : public Current<Resources> {
     // they live outside every scene and only their copies wake.
     GameObject* load(std::string_view name);
 
+    using PictureBuilder = std::function<Image()>;
+    void registerPicture(std::string name, PictureBuilder builder);
+    // The picture, drawn on first use; null for an unknown name.
+    const Image* loadPicture(std::string_view name);
+
     // The text of "<assets>/<path>.txt" ('/' separates folders), or nothing when it is missing
     // or is not a regular file of at most 256 KB (logged: a folder, a FIFO, a device, a huge file).
     std::optional<std::string> loadText(std::string_view path) const;
@@ -41,6 +48,8 @@ class Resources : public Current<Resources> {
     std::unique_ptr<Scene> templates_;
     std::map<std::string, TemplateBuilder, std::less<>> builders_;
     std::map<std::string, GameObject*, std::less<>> built_;
+    std::map<std::string, PictureBuilder, std::less<>> pictureBuilders_;
+    std::map<std::string, std::unique_ptr<Image>, std::less<>> pictures_;
 };
 
 }  // namespace engine

@@ -1,55 +1,115 @@
-// The bridge to the services a phone offers the game (the share sheet, toasts, opening links),
-// behind one small interface so that game code never knows which host it runs on. The desktop
-// has no share sheet or toasts and logs them; tests use the recording bridge and read its calls.
+// The bridge to the services a phone offers the game (the share sheet, toasts, opening links,
+// capturing the screen to a file), behind one small interface so that game code never knows
+// which host it runs on. Toasts reach the engine's toast service (the game draws them) and
+// captures its screen capture service on every host.
+//
+// Forms: the desktop's (pictures folder, clipboard, desktop opener) below and the recording one
+// (tests, sim, bot) that keeps every call; a browser form implements the same interface.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
+// What a share sheet is handed.
+struct ShareRequest {
+    std::string text;
+    std::filesystem::path image;  // a picture file the game saved; empty for none
+    std::string url;
+    std::string subject;
+    std::string type = "image/png";
+};
+
 class HostBridge {
   public:
     virtual ~HostBridge() = default;
 
-    // Offers a picture (a file the game saved) with a text and a title to the host's share sheet.
-    virtual void share(const std::filesystem::path& picture, std::string_view text,
-                       std::string_view title) = 0;
+    virtual void share(const ShareRequest& request) = 0;
     // Shows a short message that disappears by itself.
     virtual void toast(std::string_view text) = 0;
     // Opens a web or mail link; false when the link was refused or could not be handed off.
     virtual bool openUrl(std::string_view url) = 0;
+    // Saves the screen, once the current frame has been drawn, as the PNG `fileName` in the data
+    // folder (see ScreenCapture).
+    virtual void captureScreen(std::string_view fileName) = 0;
+
+    // The texts a host shows of its own (a desktop share's toasts) in the game's language, by
+    // key: "share_saved" (its {0} the folder), "share_not_saved", "share_text_copied". A key not
+    // set keeps the host's English text.
+    void setText(std::string key, std::string text);
+
+  protected:
+    std::string text(std::string_view key, std::string_view english) const;
+
+  private:
+    std::map<std::string, std::string, std::less<>> texts_;
 };
 
-// Records every call and does nothing else. openUrl answers as the desktop would, without
-// opening anything.
+// Keeps one ordered list of every call with its arguments. Toasts and captures still reach the
+// engine's services; shares go nowhere; openUrl answers as the desktop would, opening nothing.
 class RecordingHostBridge final : public HostBridge {
   public:
-    struct Share {
-        std::filesystem::path picture;
-        std::string text;
-        std::string title;
+    struct Call {
+        enum class Kind { OpenUrl, Toast, Capture, Share };
+        Kind kind = Kind::Toast;
+        std::string text;    // the link, the toast's text or the capture's file name
+        ShareRequest share;  // for Kind::Share
     };
 
-    void share(const std::filesystem::path& picture, std::string_view text,
-               std::string_view title) override;
+    void share(const ShareRequest& request) override;
     void toast(std::string_view text) override;
-    bool openUrl(std::string_view url) override;
+    bool openUrl(std::string_view url) override;  // refused links are recorded too
+    void captureScreen(std::string_view fileName) override;
 
-    std::vector<Share> shares;
-    std::vector<std::string> toasts;
-    std::vector<std::string> requestedUrls;  // refused links too
+    // The call on one line: "open-url URL", "toast TEXT", "capture NAME" or
+    // "share subject=S image=NAME text=TEXT" (NAME the picture's file name); line breaks in the
+    // arguments become spaces.
+    static std::string describe(const Call& call);
+
+    std::vector<Call> calls;
 };
 
-// The desktop's bridge: shares and toasts become log lines; links go to xdg-open.
+// The desktop's bridge. A share copies the picture into the pictures folder under "Quonterra"
+// (made when missing) under a name no earlier share took, puts the text on the clipboard and
+// toasts where the picture went; any failure is a toast and one log line. Links go to the
+// desktop's opener.
 class DesktopHostBridge final : public HostBridge {
   public:
-    void share(const std::filesystem::path& picture, std::string_view text,
-               std::string_view title) override;
+    using Clipboard = std::function<void(std::string_view text)>;
+
+    // `clipboard` is how the window host puts text on the clipboard; none: texts are dropped.
+    explicit DesktopHostBridge(Clipboard clipboard = {});
+
+    void share(const ShareRequest& request) override;
     void toast(std::string_view text) override;
     bool openUrl(std::string_view url) override;
+    void captureScreen(std::string_view fileName) override;
+
+  private:
+    Clipboard clipboard_;
 };
+
+// The user's pictures folder from what `xdg-user-dir PICTURES` printed (nothing when it could
+// not run) and the home folder: its first line when that is an absolute folder other than the
+// home folder itself, else home/Pictures.
+std::filesystem::path choosePicturesFolder(const std::optional<std::string>& xdgUserDirOutput,
+                                           const std::filesystem::path& home);
+
+// The pictures folder of this user: xdg-user-dir run as a program (no shell), with HOME as the
+// home folder; nothing when HOME is not set or not absolute.
+std::optional<std::filesystem::path> picturesFolder();
+
+// Copies `picture` into `folder` (made with its parents when missing) as "Quonterra-N.png" with
+// the first N from 1 that no file has, never overwriting one; the new file's path, or nothing
+// and `error` set.
+std::optional<std::filesystem::path> copyIntoFolder(const std::filesystem::path& picture,
+                                                    const std::filesystem::path& folder,
+                                                    std::string& error);
 
 }  // namespace engine

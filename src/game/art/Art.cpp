@@ -6,6 +6,7 @@
 #include <game/art/Canvas.hpp>
 #include <game/art/DiceArt.hpp>
 #include <game/art/IconArt.hpp>
+#include <game/art/ShareArt.hpp>
 #include <game/art/UiArt.hpp>
 
 namespace game::art {
@@ -71,6 +72,8 @@ Art::Art(engine::RenderBackend& backend)
       adStrip(upload(backend, drawAdStrip(), "adStrip", {1040, 120})),
       countdownRing(upload(backend, drawCountdownRing(), "countdownRing", {300, 300})),
       tipArrow(upload(backend, drawTipArrow(), "tipArrow", kIconSize)),
+      toastCapLeft(upload(backend, drawToastCap(true), "toastCapLeft", {60, 120})),
+      toastCapRight(upload(backend, drawToastCap(false), "toastCapRight", {60, 120})),
       soundEffects(synthesizeSoundEffects()) {
     for (int value = 1; value <= kDiceFaceCount; ++value) {
         diceFaces[static_cast<std::size_t>(value - 1)] =

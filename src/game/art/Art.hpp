@@ -64,6 +64,8 @@ class Art {
     engine::SpriteRef adStrip;        // the house banner, 1040 x 120
     engine::SpriteRef countdownRing;  // the rewarded card's ring, 300 x 300
     engine::SpriteRef tipArrow;       // the interstitial tip's arrow, 96 x 96
+    engine::SpriteRef toastCapLeft;   // the round ends of a toast's label, 60 x 120
+    engine::SpriteRef toastCapRight;
 
     // By effect number (SoundEffect).
     std::array<engine::AudioClipRef, kSoundEffectCount> soundEffects;

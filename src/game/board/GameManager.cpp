@@ -4,7 +4,6 @@
 #include <engine/input/Input.hpp>
 #include <engine/physics/Physics2D.hpp>
 #include <engine/platform/DeviceLanguage.hpp>
-#include <engine/platform/HostBridge.hpp>
 #include <engine/platform/Network.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/CameraFit.hpp>
@@ -19,6 +18,7 @@
 #include <game/screens/LanguageHelper.hpp>
 #include <game/screens/SoundManager.hpp>
 #include <game/services/AdmobManager.hpp>
+#include <game/services/Util.hpp>
 
 namespace game {
 
@@ -172,7 +172,7 @@ void GameManager::DeleteData() {
 }
 
 void GameManager::TestDiffculty() {
-    engine::Engine::current().host().toast("当前语言" + engine::deviceLanguage());
+    Util::showToast("当前语言" + engine::deviceLanguage());
 }
 
 void GameManager::DebugCommands() {

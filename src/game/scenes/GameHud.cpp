@@ -223,10 +223,10 @@ engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root
 engine::Button& labelledButton(engine::Scene& scene, engine::Transform& card, const char* name,
                                glm::vec2 position, const art::Art& art,
                                const engine::SpriteRef& icon, const char* key, const char* english,
-                               engine::UIImage** iconImage = nullptr) {
+                               engine::UIImage** iconImage = nullptr, float labelWidth = 200) {
     engine::Button& button = layout::iconButton(scene, card, name, position, art.roundButton,
                                                 art::Palette::accent, icon, 0, 23, iconImage);
-    const LabelStyle style{40, art::Palette::textSoft, Align::Center, 22, 200};
+    const LabelStyle style{40, art::Palette::textSoft, Align::Center, 22, labelWidth};
     layout::label(scene, card, (std::string(name) + "Label").c_str(),
                   {position.x, position.y - 118}, style, key, english);
     return button;
@@ -253,7 +253,8 @@ engine::Ref<engine::TextRenderer> resultRow(engine::Scene& scene, engine::Transf
 }
 
 // The game-over popup: a card that slides up over a dimmed board, with the title, the result,
-// and buttons to restart, to open the store and to see more games, each labelled.
+// and buttons to open the store, to restart, to share the result and to see more games, each
+// labelled.
 GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
     // Raised a little so that the buttons stay clear of the compound's spawn spot: a press there
     // also reaches the compound.
@@ -281,12 +282,20 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
     popup.HighScore =
         resultRow(scene, face, "Best", -135, art.cupIcon, 0.9f, nullptr, "best", "Best");
 
-    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore", {-250, -320},
-                                                     art, art.storeIcon, "store", "Store"));
-    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart", {0, -320}, art,
-                                                       art.restartIcon, "restart", "Restart"));
-    popup.moreGames = Ref<engine::Button>(labelledButton(
-        scene, face, "MoreGames", {250, -320}, art, art.moreGamesIcon, "more_games", "More games"));
+    // Four buttons in a row, their labels kept apart.
+    constexpr float kStep = 190, kLabelWidth = 180, kRowY = -320;
+    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore",
+                                                     {-1.5f * kStep, kRowY}, art, art.storeIcon,
+                                                     "store", "Store", nullptr, kLabelWidth));
+    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart",
+                                                       {-0.5f * kStep, kRowY}, art, art.restartIcon,
+                                                       "restart", "Restart", nullptr, kLabelWidth));
+    popup.shareButtons.emplace_back(labelledButton(scene, face, "Share", {0.5f * kStep, kRowY}, art,
+                                                   art.shareIcon, "share", "Share", nullptr,
+                                                   kLabelWidth));
+    popup.moreGames = Ref<engine::Button>(
+        labelledButton(scene, face, "MoreGames", {1.5f * kStep, kRowY}, art, art.moreGamesIcon,
+                       "more_games", "More games", nullptr, kLabelWidth));
 
     root.setActive(false);
     return popup;

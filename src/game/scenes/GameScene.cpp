@@ -30,9 +30,12 @@
 #include <game/screens/GameOver.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/services/IOSNativeShare.hpp>
 #include <game/services/InitScript.hpp>
 #include <game/services/RankManager.hpp>
 #include <game/services/RateManager.hpp>
+#include <game/services/ScreenshotHandler.hpp>
+#include <game/services/ShareManager.hpp>
 #include <game/services/SocialNetworksManager.hpp>
 
 namespace game {
@@ -94,6 +97,10 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     social.TwitterUrl = settings.links.TwitterUrl;
     social.FacebookUrl = settings.links.FacebookUrl;
     social.contactUsURL = settings.links.contactUsURL;
+    auto& sharing = services.addComponent<ShareManager>();
+    sharing.feedbackMail = settings.links.feedbackMail;
+    auto& nativeShare = services.addComponent<IOSNativeShare>();
+    services.addComponent<ScreenshotHandler>();
 
     engine::GameObject& sound = scene.createObject("SoundManager");
     auto& sounds = sound.addComponent<SoundManager>();
@@ -242,6 +249,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     manager.gridRowsContainer = Ref<GridRowsContainer>(rows);
     manager.firstGridTile = Ref<GridTile>(tile);
     manager.gameOver = Ref<GameOver>(hud.gameOver);
+    hud.gameOver->nativeShare = Ref<IOSNativeShare>(nativeShare);
 
     if (loadingOverlay) {
         buildLoadingOverlay(scene, art);

@@ -1,5 +1,8 @@
 #include <engine/app/Engine.hpp>
+#include <engine/core/Resources.hpp>
 #include <engine/core/World.hpp>
+#include <engine/render/RenderBackend.hpp>
+#include <game/art/ShareArt.hpp>
 #include <game/board/Boot.hpp>
 #include <game/scenes/AdManagerTemplate.hpp>
 #include <game/scenes/GameScene.hpp>
@@ -9,6 +12,8 @@
 #include <game/scenes/MovieScene.hpp>
 #include <game/scenes/NoticeScene.hpp>
 #include <game/scenes/SplashScene.hpp>
+#include <game/services/PersistentServices.hpp>
+#include <game/services/ShareManager.hpp>
 
 namespace game {
 
@@ -19,6 +24,8 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
     const art::Art* art = art_.get();
     registerGameTemplates(engine.resources(), *art);
     registerAdManagerTemplate(engine.resources(), *art, settings_);
+    engine.resources().registerPicture(std::string(ShareManager::kPictureName),
+                                       [] { return art::drawPromotionalPicture().image(); });
     engine::SceneManager& scenes = engine.world().scenes;
     scenes.registerScene("Splash", [art](engine::Scene& scene) { buildSplashScene(scene, *art); });
     scenes.registerScene("Movie", [art](engine::Scene& scene) { buildMovieScene(scene, *art); });
@@ -31,6 +38,7 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
 
 void GameSetup::boot(StartAt at) {
     Boot::Execute();
+    createPersistentServices(engine_->world().scenes, *art_);
     loadingOverlay_ = at == StartAt::Splash;
     engine_->world().scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
 }

@@ -10,7 +10,9 @@
 #include <game/scenes/SettingsScreen.hpp>
 #include <game/scenes/UiParts.hpp>
 #include <game/screens/SettingsGUI.hpp>
+#include <game/screens/SoundManager.hpp>
 #include <game/screens/UIEvent.hpp>
+#include <game/services/ShareManager.hpp>
 
 namespace game {
 
@@ -75,15 +77,23 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
     engine::UIImage* soundIcon = nullptr;
     engine::TextRenderer* contact = nullptr;
     engine::Button& sound =
-        row(scene, face, "MasterSound", 260, art, art.soundOnIcon, "sound", "Sound", &soundIcon);
+        row(scene, face, "MasterSound", 300, art, art.soundOnIcon, "sound", "Sound", &soundIcon);
     engine::Button& contactButton =
-        row(scene, face, "Contact", 100, art, art.mailIcon, "", "", nullptr, &contact);
-    engine::Button& rate = row(scene, face, "Rate", -60, art, art.starIcon, "rate", "Rate us");
+        row(scene, face, "Contact", 160, art, art.mailIcon, "", "", nullptr, &contact);
+    engine::Button& rate = row(scene, face, "Rate", 20, art, art.starIcon, "rate", "Rate us");
     engine::Button& gamePage =
-        row(scene, face, "GamePage", -220, art, art.moreGamesIcon, "game_page", "Game page");
+        row(scene, face, "GamePage", -120, art, art.moreGamesIcon, "game_page", "Game page");
+    engine::Button& feedback =
+        row(scene, face, "Feedback", -260, art, art.mailIcon, "send_feedback", "Send feedback");
+    feedback.onClick.push_back([] {
+        playSoundEffect(0);
+        if (ShareManager::instance) {
+            ShareManager::instance->SendEmail();
+        }
+    });
 
     engine::Button& close =
-        layout::iconButton(scene, face, "SettingsClose", {0, -410}, art.button,
+        layout::iconButton(scene, face, "SettingsClose", {0, -420}, art.button,
                            art::Palette::textSoft, art.closeIcon, -120, kCardOrder + 1);
     layout::label(scene, close.transform(), "Label", {30, 4},
                   {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");

@@ -7,6 +7,7 @@
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/Store.hpp>
 #include <game/services/AdmobManager.hpp>
+#include <game/services/IOSNativeShare.hpp>
 
 namespace game {
 
@@ -25,6 +26,15 @@ void GameOver::awake() {
                 Store::instance->OpenStore();
             }
         });
+    }
+    for (const engine::Ref<engine::Button>& button : shareButtons) {
+        if (button) {
+            button->onClick.push_back([self = engine::Ref<GameOver>(this)] {
+                if (self) {
+                    self->shareScore();
+                }
+            });
+        }
     }
     if (moreGames) {
         moreGames->onClick.push_back([self = engine::Ref<GameOver>(this)] {
@@ -76,6 +86,25 @@ void GameOver::hide() {
 
 bool GameOver::shown() const {
     return gameObject().activeInHierarchy();
+}
+
+std::string GameOver::shareText(long long score) {
+    std::string text =
+        LanguageHelper::GetString("share_text", "I scored {0} in Quonterra! Can you beat it?");
+    const std::string number = std::to_string(score);
+    for (std::size_t at = text.find("{0}"); at != std::string::npos;
+         at = text.find("{0}", at + number.size())) {
+        text.replace(at, 3, number);
+    }
+    return text;
+}
+
+void GameOver::shareScore() {
+    const ScoreHandler* handler = ScoreHandler::instance.get();
+    if (!nativeShare || !handler) {
+        return;
+    }
+    nativeShare->ShareScreenshotWithText(shareText(handler->score));
 }
 
 }  // namespace game

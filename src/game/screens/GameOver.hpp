@@ -1,8 +1,11 @@
 // The game-over popup: slides and fades in over the board with the result of the ended game
 // (score, merges, coins after the payout, best score); its restart action slides it out and
-// starts a new game. Its store button opens the store over it, and its "more games" button the
-// game's page.
+// starts a new game. Its store button opens the store over it, its share buttons share a picture
+// of the screen with a text naming the score, and its "more games" button the game's page.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include <engine/core/Instance.hpp>
 #include <engine/render/TextRenderer.hpp>
@@ -11,6 +14,7 @@
 
 namespace game {
 
+class IOSNativeShare;
 class SettingsGUI;
 
 class GameOver : public engine::ComponentOf<GameOver, Popup> {
@@ -26,6 +30,8 @@ class GameOver : public engine::ComponentOf<GameOver, Popup> {
     engine::Ref<engine::Button> restart;
     engine::Ref<engine::Button> store;
     engine::Ref<engine::Button> moreGames;
+    std::vector<engine::Ref<engine::Button>> shareButtons;
+    engine::Ref<IOSNativeShare> nativeShare;  // what the share buttons share through
     // The screen whose game page "more games" opens (a reference, as the settings screen wakes
     // only when it is first shown).
     engine::Ref<SettingsGUI> gamePager;
@@ -37,6 +43,10 @@ class GameOver : public engine::ComponentOf<GameOver, Popup> {
     // The restart action: slides out, then restarts the game and hides the popup.
     void hide();
     bool shown() const;
+    // Shares the screen with the text "share_text", its {0} the score of the ended game.
+    void shareScore();
+    // That text for a score.
+    static std::string shareText(long long score);
 
   private:
     bool labelsSet_ = false;

@@ -8,6 +8,7 @@
 #include <game/screens/GameOverGUI.hpp>
 #include <game/screens/NumberText.hpp>
 #include <game/screens/SoundManager.hpp>
+#include <game/services/ScreenshotHandler.hpp>
 
 namespace game {
 
@@ -62,9 +63,11 @@ std::optional<ScreenshotCut> GameOverGUI::screenshotRect(int width, int height) 
 }
 
 void GameOverGUI::start() {
-    if (!screenshot || !screenshotImage) {
+    const ScreenshotHandler* grabber = ScreenshotHandler::instance.get();
+    if (!grabber || !grabber->screenshot || !screenshotImage) {
         return;
     }
+    const engine::Image* screenshot = grabber->screenshot.get();
     auto* image = screenshotImage->getComponent<engine::UIImage>();
     const std::optional<ScreenshotCut> cut = screenshotRect(screenshot->width, screenshot->height);
     if (image && cut) {

@@ -3,7 +3,6 @@
 // board as the game ended. It appears and disappears without animation.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include <engine/core/Component.hpp>
@@ -34,10 +33,9 @@ class GameOverGUI : public engine::ComponentOf<GameOverGUI> {
     engine::Ref<engine::TextRenderer> mergedText;
     engine::Ref<engine::TextRenderer> scoreText;
     engine::Ref<engine::UIImage> levelCircleFilled;
-    engine::Ref<engine::GameObject> screenshotImage;  // an object with a UIImage
-    // The picture of the screen as the game ended, set by whoever grabs it before the panel
-    // starts; the panel shows nothing there without one.
-    std::shared_ptr<engine::Image> screenshot;
+    // An object with a UIImage; it shows the screenshot grabber's picture (ScreenshotHandler)
+    // when one is held as the panel starts, and nothing without one.
+    engine::Ref<engine::GameObject> screenshotImage;
 
     void start() override;
     void update() override;

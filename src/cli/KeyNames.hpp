@@ -1,0 +1,17 @@
+// The names a scenario gives the keys of the engine's input: a letter (either case) or a name
+// such as Escape or Space.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <engine/input/Input.hpp>
+
+namespace cli {
+
+std::optional<engine::Key> keyNamed(std::string_view name);
+// The names keyNamed knows, for a message: "A B C ... Escape Space".
+std::string knownKeyNames();
+
+}  // namespace cli

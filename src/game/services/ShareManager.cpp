@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <system_error>
+
+#include <engine/app/Engine.hpp>
+#include <engine/core/Log.hpp>
+#include <engine/core/Resources.hpp>
+#include <engine/platform/UrlEncode.hpp>
+#include <engine/render/ImageFile.hpp>
+#include <game/screens/LanguageHelper.hpp>
+#include <game/services/OpenLink.hpp>
+#include <game/services/ShareManager.hpp>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kSubject = "Quonterra feedback_Feedback";
+constexpr std::string_view kBody = "from Android";
+
+bool isAlphanumeric(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+// name@host: a name of letters, digits and . _ + - and a host of dot-separated labels of letters,
+// digits and '-'; nothing that could end the address or start a query in a link.
+bool isMailAddress(std::string_view address) {
+    const std::size_t at = address.find('@');
+    if (at == std::string_view::npos || at == 0 || at + 1 >= address.size()) {
+        return false;
+    }
+    const std::string_view name = address.substr(0, at);
+    const std::string_view host = address.substr(at + 1);
+    const bool nameOk = std::all_of(name.begin(), name.end(), [](char c) {
+        return isAlphanumeric(c) || c == '.' || c == '_' || c == '+' || c == '-';
+    });
+    const bool hostOk = std::all_of(
+        host.begin(), host.end(), [](char c) { return isAlphanumeric(c) || c == '.' || c == '-'; });
+    return nameOk && hostOk && host.front() != '.' && host.back() != '.' &&
+           host.find("..") == std::string_view::npos;
+}
+
+}  // namespace
+
+void ShareManager::awake() {
+    instance.claim(this);
+    engine::Engine& engine = engine::Engine::current();
+    const std::filesystem::path path = engine.dataFolder() / "share.png";
+    imagePath = path.string();
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        return;
+    }
+    if (const engine::Image* picture = engine.resources().loadPicture(kPictureName)) {
+        if (!engine::writePng(path, *picture)) {
+            engine::log::error("cannot write the promotional picture " + imagePath);
+        }
+    }
+}
+
+std::string ShareManager::feedbackLink(std::string_view address) {
+    if (!isMailAddress(address)) {
+        return {};
+    }
+    return "mailto:" + std::string(address) + "?subject=" + engine::urlEncode(kSubject) +
+           "&body=" + engine::urlEncode(kBody);
+}
+
+void ShareManager::SendEmail() {
+    const std::string link = feedbackLink(feedbackMail);
+    if (link.empty()) {
+        std::string shown = feedbackMail;
+        std::replace_if(
+            shown.begin(), shown.end(),
+            [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, '?');
+        engine::log::warning("the feedback address '" + shown +
+                             "' is not name@host; no mail was prepared");
+        return;
+    }
+    openLink("feedback", link);
+}
+
+void ShareManager::ShareNative() {
+    engine::log::error("本地分享");
+    LanguageHelper::GetString("share_title", "Share");
+}
+
+}  // namespace game

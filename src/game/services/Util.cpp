@@ -1,0 +1,11 @@
+#include <engine/app/Engine.hpp>
+#include <engine/platform/HostBridge.hpp>
+#include <game/services/Util.hpp>
+
+namespace game {
+
+void Util::showToast(std::string_view content) {
+    engine::Engine::current().host().toast(content);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// The scenario commands of the platform services: `key K` names a key the engine knows, and
+// `share` and `feedback` press buttons that must be on screen.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <cli/GameDriver.hpp>
+#include <cli/ScenarioParser.hpp>
+#include <cli/ScenarioRunner.hpp>
+
+namespace {
+
+std::string failureOf(const std::string& script) {
+    try {
+        cli::GameDriver driver{cli::GameDriver::Options{}};
+        std::string printed;
+        cli::runScenario(cli::parseScenario(script), driver, printed);
+    } catch (const cli::ScenarioError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(ServiceCommands, a_key_is_a_letter_in_either_case_or_a_name_and_an_unknown_one_fails) {
+    const auto commands = cli::parseScenario("key O\nkey o\nkey Escape\nkey Space");
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].key, engine::Key::O);
+    EXPECT_EQ(commands[1].key, engine::Key::O);
+    EXPECT_EQ(commands[2].key, engine::Key::Escape);
+    EXPECT_EQ(commands[3].key, engine::Key::Space);
+    for (const char* bad : {"key Q", "key escape", "key", "key O P", "key \x01"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(cli::parseScenario(bad), cli::ScenarioError);
+    }
+    try {
+        cli::parseScenario("\nkey F13");
+        FAIL();
+    } catch (const cli::ScenarioError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "scenario:2: unknown key 'F13'; the keys are A B C D O P R S Escape Space");
+    }
+}
+
+TEST(ServiceCommands, share_and_feedback_fail_clearly_while_their_buttons_are_not_shown) {
+    EXPECT_EQ(failureOf("share"), "scenario:1: the game-over popup is not shown");
+    EXPECT_EQ(failureOf("print\nfeedback"), "scenario:2: the settings screen is not open");
+}
