@@ -134,12 +134,13 @@ void buildRewarded(engine::Scene& scene, engine::Transform& canvas, const art::A
     engine::GameObject& ring = ui::element(scene, "Ring", face, {0, 70});
     auto& ringImage = ui::addImage(ring, art.countdownRing, Palette::accent, kCardOrder + 2);
     ringImage.fillMethod = engine::UIImage::FillMethod::Radial;
-    engine::TextRenderer& seconds = layout::label(
-        scene, face, "Seconds", {0, 70}, {130, Palette::textStrong, Align::Center, kCardOrder + 3});
+    engine::TextRenderer& seconds =
+        layout::label(scene, face, "Seconds", {0, 70},
+                      {130, Palette::textStrong, Align::Center, kCardOrder + 3, 170});
     picture(scene, face, "Coin", {-190, -150}, art.coinIcon, 80);
     engine::TextRenderer& caption =
-        layout::label(scene, face, "Caption", {20, -150},
-                      {46, Palette::textSoft, Align::Center, kCardOrder + 1, 560});
+        layout::label(scene, face, "Caption", {-130, -150},
+                      {46, Palette::textSoft, Align::Left, kCardOrder + 1, 430});
     cards.rewardedFace = Ref<engine::GameObject>(parts.face);
     cards.rewardedClose = Ref<engine::Button>(parts.close);
     cards.rewardedAction = Ref<engine::Button>(parts.action);

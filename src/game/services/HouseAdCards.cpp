@@ -160,7 +160,8 @@ void HouseAdCards::refresh() {
         interstitialCountdown->text = std::to_string(std::max(0, left));
     } else if (card_ == Card::Rewarded) {
         if (rewardedCountdown) {
-            rewardedCountdown->text = std::to_string(std::max(0, left));
+            rewardedCountdown->text =
+                earned_ ? "+" + std::to_string(kRewardCoins) : std::to_string(std::max(0, left));
         }
         if (rewardedCaption) {
             rewardedCaption->text =

@@ -33,6 +33,8 @@ class HouseAdCards : public engine::ComponentOf<HouseAdCards> {
     // runs before it grants the reward, in seconds of game time.
     static constexpr double kInterstitialLock = 2.0;
     static constexpr double kRewardedLength = 5.0;
+    // The coins a watched rewarded card grants; its ring shows them once earned.
+    static constexpr int kRewardCoins = 100;
     // The house banner's strip, in reference pixels.
     static constexpr glm::vec2 kBannerSize{1040.0f, 120.0f};
 

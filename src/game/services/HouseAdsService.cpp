@@ -9,7 +9,7 @@ namespace ads = engine::ads;
 using Card = HouseAdCards::Card;
 
 // The reward a watched house ad grants.
-const ads::Reward kHouseReward{"coins", 100};
+const ads::Reward kHouseReward{"coins", HouseAdCards::kRewardCoins};
 
 // What both kinds of house ad keep: the service that delivers their events and where they are
 // in their life.
