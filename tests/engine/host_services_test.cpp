@@ -15,6 +15,7 @@
 #include <engine/core/Log.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
+#include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/platform/ToastService.hpp>
 #include <engine/platform/UrlEncode.hpp>

@@ -16,7 +16,7 @@
 #include <engine/audio/openal/OpenAlAudioBackend.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/input/Input.hpp>
-#include <engine/platform/HostBridge.hpp>
+#include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/render/gl/GlesRenderBackend.hpp>
 

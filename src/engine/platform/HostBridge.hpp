@@ -3,14 +3,12 @@
 // which host it runs on. Toasts reach the engine's toast service (the game draws them) and
 // captures its screen capture service on every host.
 //
-// Forms: the desktop's (pictures folder, clipboard, desktop opener) below and the recording one
-// (tests, sim, bot) that keeps every call; a browser form implements the same interface.
+// Forms: the recording one below (tests, sim, bot), which keeps every call; the desktop's
+// (DesktopHostBridge.hpp); a browser form implements the same interface.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +44,10 @@ class HostBridge {
 
   protected:
     std::string text(std::string_view key, std::string_view english) const;
+    // What every form does with a toast and a capture: the engine's toast service shows it (the
+    // log, with no engine), its screen capture service saves it.
+    static void showInGame(std::string_view text);
+    static void captureInEngine(std::string_view fileName);
 
   private:
     std::map<std::string, std::string, std::less<>> texts_;
@@ -74,42 +76,5 @@ class RecordingHostBridge final : public HostBridge {
 
     std::vector<Call> calls;
 };
-
-// The desktop's bridge. A share copies the picture into the pictures folder under "Quonterra"
-// (made when missing) under a name no earlier share took, puts the text on the clipboard and
-// toasts where the picture went; any failure is a toast and one log line. Links go to the
-// desktop's opener.
-class DesktopHostBridge final : public HostBridge {
-  public:
-    using Clipboard = std::function<void(std::string_view text)>;
-
-    // `clipboard` is how the window host puts text on the clipboard; none: texts are dropped.
-    explicit DesktopHostBridge(Clipboard clipboard = {});
-
-    void share(const ShareRequest& request) override;
-    void toast(std::string_view text) override;
-    bool openUrl(std::string_view url) override;
-    void captureScreen(std::string_view fileName) override;
-
-  private:
-    Clipboard clipboard_;
-};
-
-// The user's pictures folder from what `xdg-user-dir PICTURES` printed (nothing when it could
-// not run) and the home folder: its first line when that is an absolute folder other than the
-// home folder itself, else home/Pictures.
-std::filesystem::path choosePicturesFolder(const std::optional<std::string>& xdgUserDirOutput,
-                                           const std::filesystem::path& home);
-
-// The pictures folder of this user: xdg-user-dir run as a program (no shell), with HOME as the
-// home folder; nothing when HOME is not set or not absolute.
-std::optional<std::filesystem::path> picturesFolder();
-
-// Copies `picture` into `folder` (made with its parents when missing) as "Quonterra-N.png" with
-// the first N from 1 that no file has, never overwriting one; the new file's path, or nothing
-// and `error` set.
-std::optional<std::filesystem::path> copyIntoFolder(const std::filesystem::path& picture,
-                                                    const std::filesystem::path& folder,
-                                                    std::string& error);
 
 }  // namespace engine
