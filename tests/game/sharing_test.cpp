@@ -140,6 +140,10 @@ TEST(SharePicture, share_png_is_written_once_and_never_rewritten) {
     cli::GameDriver::Options options;
     options.dataFolder = folder.path();
     const fs::path picture = folder.path() / "share.png";
+    // What a run killed while writing the picture leaves: only the hidden partial file, which is
+    // written over, never taken for the picture.
+    const fs::path partial = folder.path() / ".share.png.part";
+    std::ofstream(partial) << "cut sh";
     {
         cli::GameDriver first(options);
         first.start();
@@ -147,6 +151,7 @@ TEST(SharePicture, share_png_is_written_once_and_never_rewritten) {
         const std::optional<engine::Image> written = engine::readPng(picture);
         ASSERT_TRUE(written);
         EXPECT_GT(written->width, 0);
+        EXPECT_FALSE(fs::exists(partial));
     }
     std::ofstream(picture) << "kept";
     cli::GameDriver second(options);

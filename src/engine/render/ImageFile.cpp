@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <system_error>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -21,6 +22,25 @@ bool writePng(const std::filesystem::path& file, const Image& image) {
     }
     return stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(),
                           image.width * 4) != 0;
+}
+
+bool writePngAtomically(const std::filesystem::path& file, const Image& image, std::string& error) {
+    const std::filesystem::path partial =
+        file.parent_path() / ("." + file.filename().string() + ".part");
+    std::error_code failed;
+    if (!writePng(partial, image)) {
+        std::filesystem::remove(partial, failed);
+        error = "the picture cannot be written";
+        return false;
+    }
+    std::filesystem::rename(partial, file, failed);
+    if (failed) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        error = failed.message();
+        return false;
+    }
+    return true;
 }
 
 std::optional<Image> readPng(const std::filesystem::path& file) {

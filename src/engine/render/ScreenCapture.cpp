@@ -1,5 +1,3 @@
-#include <system_error>
-
 #include <engine/core/Log.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/render/ScreenCapture.hpp>
@@ -71,18 +69,9 @@ void ScreenCapture::takePending() {
 
 void ScreenCapture::write(const std::string& fileName) {
     const std::filesystem::path target = folder_ / fileName;
-    const std::filesystem::path partial = folder_ / ("." + fileName + ".part");
-    std::error_code error;
-    if (!writePng(partial, pixels_)) {
-        std::filesystem::remove(partial, error);
-        log::error("cannot write the screen capture " + target.string());
-        return;
-    }
-    std::filesystem::rename(partial, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        log::error("cannot write the screen capture " + target.string() + ": " + error.message());
+    std::string error;
+    if (!writePngAtomically(target, pixels_, error)) {
+        log::error("cannot write the screen capture " + target.string() + ": " + error);
     }
 }
 

@@ -51,8 +51,10 @@ void ShareManager::awake() {
         return;
     }
     if (const engine::Image* picture = engine.resources().loadPicture(kPictureName)) {
-        if (!engine::writePng(path, *picture)) {
-            engine::log::error("cannot write the promotional picture " + imagePath);
+        std::string failure;
+        if (!engine::writePngAtomically(path, *picture, failure)) {
+            engine::log::error("cannot write the promotional picture " + imagePath + ": " +
+                               failure);
         }
     }
 }
