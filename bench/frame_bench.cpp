@@ -1,5 +1,7 @@
-// The cost of the game's frames headless: one frame on a full board while a cascade runs, and
-// the simulated frames per second of the bot.
+// The cost of the game's frames headless: an empty engine's frame beside the game's frame at the
+// idle board (the engine's frames alone, without the harness's invariant check), one frame on a
+// full board while a cascade runs, and the simulated frames per second of the bot (these two
+// through the harness, checks included, as `sim` and `bot` run them).
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -8,6 +10,8 @@
 
 #include <cli/Bot.hpp>
 #include <cli/GameDriver.hpp>
+#include <engine/app/Engine.hpp>
+#include <engine/app/HeadlessHost.hpp>
 
 namespace {
 
@@ -20,6 +24,30 @@ constexpr cli::BoardValues kBoard{{
     {7, 3, 3, 5, 7},
     {5, 4, 7, 6, 4},
 }};
+
+// The floor of a frame: an engine with no scene built, the null backends and a throwaway folder.
+void BM_EmptyEngineFrame(benchmark::State& state) {
+    engine::Engine engine;
+    for (auto _ : state) {
+        engine.frame(engine::kHeadlessFrameTime);
+    }
+    benchmark::DoNotOptimize(engine.gameTime());
+}
+BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The game at rest on its first board, waiting for the player's drop.
+void BM_HeadlessFrameIdleBoard(benchmark::State& state) {
+    cli::GameDriver driver({});
+    driver.start();
+    engine::Engine& engine = driver.engine();
+    for (auto _ : state) {
+        engine.frame(engine::kHeadlessFrameTime);
+    }
+    if (!driver.idle()) {
+        state.SkipWithError("the game did not stay at rest");
+    }
+}
+BENCHMARK(BM_HeadlessFrameIdleBoard)->Unit(benchmark::kMicrosecond);
 
 void startCascade(cli::GameDriver& driver) {
     driver.setBoard(kBoard);

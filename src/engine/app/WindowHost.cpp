@@ -1,6 +1,7 @@
 #define GLFW_INCLUDE_NONE
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <GLFW/glfw3.h>
 
@@ -130,6 +132,47 @@ void reportFirstFrame() {
     }
 }
 
+// With QUONTERRA_FRAME_TRACE=FILE set, every frame's work time in microseconds (from the start
+// of Engine::frame to after the buffer swap) goes to FILE, one line a frame, when the window
+// host ends, for scripts/bench. The samples wait in memory reserved up front, so that tracing
+// does no I/O and (for the first ten minutes) no allocation during play.
+class FrameTrace {
+  public:
+    FrameTrace() : file_(std::getenv("QUONTERRA_FRAME_TRACE")) {
+        if (file_) {
+            samples_.reserve(60 * 60 * 10);
+        }
+    }
+    ~FrameTrace() {
+        if (!file_) {
+            return;
+        }
+        std::FILE* out = std::fopen(file_, "w");
+        bool written = out != nullptr;
+        for (std::size_t i = 0; written && i < samples_.size(); ++i) {
+            written = std::fprintf(out, "%u\n", samples_[i]) > 0;
+        }
+        if (out && std::fclose(out) != 0) {
+            written = false;
+        }
+        if (!written) {
+            log::error(std::string("cannot write the frame trace ") + file_);
+        }
+    }
+    FrameTrace(const FrameTrace&) = delete;
+    FrameTrace& operator=(const FrameTrace&) = delete;
+
+    bool on() const { return file_ != nullptr; }
+    void add(Clock::duration work) {
+        samples_.push_back(static_cast<std::uint32_t>(
+            std::chrono::duration_cast<std::chrono::microseconds>(work).count()));
+    }
+
+  private:
+    const char* file_;
+    std::vector<std::uint32_t> samples_;
+};
+
 }  // namespace
 
 int runWindow(const WindowOptions& options, EngineConfig config,
@@ -179,6 +222,7 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     engine.setScreenSize(pixelWidth, pixelHeight);  // scenes built by boot may lay out for it
     boot(engine);
 
+    FrameTrace trace;
     Clock::time_point last = Clock::now();
     bool shown = false;
     while (!glfwWindowShouldClose(window.get())) {
@@ -196,6 +240,7 @@ int runWindow(const WindowOptions& options, EngineConfig config,
             std::min(std::chrono::duration<double>(frameStart - last).count(), maxFrameSeconds);
         last = frameStart;
         engine.setScreenSize(pixelWidth, pixelHeight);
+        const Clock::time_point workStart = Clock::now();
         engine.frame(dt);
 
         if (options.quitAfterSeconds && engine.gameTime() >= *options.quitAfterSeconds) {
@@ -208,6 +253,9 @@ int runWindow(const WindowOptions& options, EngineConfig config,
             return 0;
         }
         glfwSwapBuffers(window.get());
+        if (trace.on()) {
+            trace.add(Clock::now() - workStart);
+        }
         if (!std::exchange(shown, true)) {
             reportFirstFrame();
         }
