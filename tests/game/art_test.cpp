@@ -114,10 +114,10 @@ TEST(Art, each_die_sprite_shows_the_face_of_its_value) {
         EXPECT_EQ(sprite->size, glm::vec2(0.8f, 0.8f));
         const auto& texture = backend.textures.at(sprite->texture);
         const Canvas face = game::art::drawDiceFace(value, texture.width);
-        ASSERT_EQ(texture.rgba.size(), face.image().rgba.size());
+        ASSERT_EQ(texture.pixels.size(), face.image().rgba.size());
         int differentAlpha = 0;
-        for (std::size_t i = 3; i < texture.rgba.size(); i += 4) {
-            differentAlpha += texture.rgba[i] != face.image().rgba[i];
+        for (std::size_t i = 3; i < texture.pixels.size(); i += 4) {
+            differentAlpha += texture.pixels[i] != face.image().rgba[i];
         }
         EXPECT_EQ(differentAlpha, 0);
     }

@@ -10,13 +10,14 @@ namespace testsupport {
 
 class PixelBackend final : public engine::RenderBackend {
   public:
-    engine::TextureId createTexture(int width, int height, const std::uint8_t* rgba,
-                                    bool smooth = true) override {
-        return recorded.createTexture(width, height, rgba, smooth);
+    engine::TextureId createTexture(
+        int width, int height, const std::uint8_t* pixels, bool smooth = true,
+        engine::PixelFormat format = engine::PixelFormat::Rgba8) override {
+        return recorded.createTexture(width, height, pixels, smooth, format);
     }
     void updateTexture(engine::TextureId texture, int x, int y, int width, int height,
-                       const std::uint8_t* rgba) override {
-        recorded.updateTexture(texture, x, y, width, height, rgba);
+                       const std::uint8_t* pixels) override {
+        recorded.updateTexture(texture, x, y, width, height, pixels);
     }
     void destroyTexture(engine::TextureId texture) override { recorded.destroyTexture(texture); }
     void render(const engine::DrawList& list) override {

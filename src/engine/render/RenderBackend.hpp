@@ -19,6 +19,14 @@ namespace engine {
 // 0 is "no texture": the backend draws such triangles in their plain vertex colour.
 using TextureId = std::uint32_t;
 
+// How a texture's pixels are stored: four bytes (red, green, blue, alpha) or one byte of alpha,
+// which samples as white of that opacity (glyph masks to tint).
+enum class PixelFormat : std::uint8_t { Rgba8, Alpha8 };
+
+constexpr int bytesPerPixel(PixelFormat format) {
+    return format == PixelFormat::Alpha8 ? 1 : 4;
+}
+
 struct Vertex {
     float x = 0, y = 0;               // normalized device coordinates
     float u = 0, v = 0;               // texture coordinates, v = 0 at the top row of the texture
@@ -50,6 +58,9 @@ struct DrawCommand {
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;  // a multiple of 3: a triangle list
     std::optional<ClipRect> clip;   // only the pixels inside are drawn; none: the whole surface
+    // Every pixel the triangles cover comes out fully opaque: the backend may draw them without
+    // blending, and skip what lies under them.
+    bool opaque = false;
 };
 
 struct DrawList {
@@ -76,16 +87,21 @@ class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
 
-    // Pixels are RGBA8, rows from the top. `smooth` selects linear filtering.
-    virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba,
-                                    bool smooth = true) = 0;
-    // Replaces a rectangle of an existing texture (used by the glyph atlas).
+    // Pixels are rows from the top, tightly packed in `format`. `smooth` selects linear
+    // filtering.
+    virtual TextureId createTexture(int width, int height, const std::uint8_t* pixels,
+                                    bool smooth = true,
+                                    PixelFormat format = PixelFormat::Rgba8) = 0;
+    // Replaces a rectangle of an existing texture (used by the glyph atlas); the pixels are in
+    // the texture's own format.
     virtual void updateTexture(TextureId texture, int x, int y, int width, int height,
-                               const std::uint8_t* rgba) = 0;
+                               const std::uint8_t* pixels) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
 
     // Clears to list.clear and draws every command in order.
     virtual void render(const DrawList& list) = 0;
+    // False when render() would ignore the list: the frame then builds none.
+    virtual bool consumesDrawList() const { return true; }
 
     // What the last render() produced; false when the backend keeps no pixels.
     virtual bool readPixels(Image& out) = 0;

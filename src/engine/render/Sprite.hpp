@@ -17,6 +17,9 @@ struct Sprite {
     glm::vec4 uv{0, 0, 1, 1};     // u0, v0, u1, v1 (v0 at the top)
     glm::vec2 size{1, 1};         // world units at scale 1
     glm::vec2 pivot{0.5f, 0.5f};  // 0,0 bottom-left, 1,1 top-right
+    // The part of the rectangle whose pixels are all fully opaque, as fractions of its size
+    // (x0, y0, x1, y1 from the bottom-left); empty (x1 <= x0) when no such part is known.
+    glm::vec4 opaque{0, 0, 0, 0};
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -32,10 +32,12 @@ void main() {
 constexpr const char* fragmentShaderSource = R"(#version 100
 precision mediump float;
 uniform sampler2D image;
+uniform float alphaMask;
 varying vec2 fragmentUv;
 varying vec4 fragmentColour;
 void main() {
-    gl_FragColor = texture2D(image, fragmentUv) * fragmentColour;
+    vec4 texel = texture2D(image, fragmentUv);
+    gl_FragColor = vec4(mix(texel.rgb, vec3(1.0), alphaMask), texel.a) * fragmentColour;
 }
 )";
 
@@ -95,6 +97,7 @@ bool GlesRenderBackend::init() {
         return false;
     }
     samplerLocation_ = glGetUniformLocation(program_, "image");
+    alphaMaskLocation_ = glGetUniformLocation(program_, "alphaMask");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     glGenBuffers(1, &buffer_);
 
@@ -118,19 +121,27 @@ GlesRenderBackend::~GlesRenderBackend() {
     glDeleteProgram(program_);
 }
 
-TextureId GlesRenderBackend::createTexture(int width, int height, const std::uint8_t* rgba,
-                                           bool smooth) {
+namespace {
+
+GLenum glFormat(PixelFormat format) {
+    return format == PixelFormat::Alpha8 ? GL_ALPHA : GL_RGBA;
+}
+
+}  // namespace
+
+TextureId GlesRenderBackend::createTexture(int width, int height, const std::uint8_t* pixels,
+                                           bool smooth, PixelFormat format) {
     if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
         log::error("cannot create a texture of " + std::to_string(width) + " x " +
                    std::to_string(height) + " pixels");
         return 0;
     }
     std::vector<std::uint8_t> transparent;
-    if (!rgba) {
-        transparent.assign(static_cast<std::size_t>(width) * height * 4, 0);
-        rgba = transparent.data();
+    if (!pixels) {
+        transparent.assign(static_cast<std::size_t>(width) * height * bytesPerPixel(format), 0);
+        pixels = transparent.data();
     }
-    Texture texture{0, width, height};
+    Texture texture{0, width, height, format};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
@@ -138,23 +149,26 @@ TextureId GlesRenderBackend::createTexture(int width, int height, const std::uin
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, bytesPerPixel(format));
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat(format)), width, height, 0,
+                 glFormat(format), GL_UNSIGNED_BYTE, pixels);
     const TextureId id = nextId_++;
     textures_.emplace(id, texture);
     return id;
 }
 
 void GlesRenderBackend::updateTexture(TextureId texture, int x, int y, int width, int height,
-                                      const std::uint8_t* rgba) {
+                                      const std::uint8_t* pixels) {
     const auto it = textures_.find(texture);
-    if (it == textures_.end() || !rgba || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+    if (it == textures_.end() || !pixels || width <= 0 || height <= 0 || x < 0 || y < 0 ||
         x + width > it->second.width || y + height > it->second.height) {
         return;
     }
+    const PixelFormat format = it->second.format;
     glBindTexture(GL_TEXTURE_2D, it->second.name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, bytesPerPixel(format));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(format), GL_UNSIGNED_BYTE,
+                    pixels);
 }
 
 void GlesRenderBackend::destroyTexture(TextureId texture) {
@@ -166,9 +180,9 @@ void GlesRenderBackend::destroyTexture(TextureId texture) {
     textures_.erase(it);
 }
 
-unsigned int GlesRenderBackend::glName(TextureId texture) const {
+const GlesRenderBackend::Texture* GlesRenderBackend::find(TextureId texture) const {
     const auto it = textures_.find(texture);
-    return it == textures_.end() ? white_ : it->second.name;
+    return it == textures_.end() ? nullptr : &it->second;
 }
 
 void GlesRenderBackend::render(const DrawList& list) {
@@ -199,6 +213,8 @@ void GlesRenderBackend::render(const DrawList& list) {
 
     glUseProgram(program_);
     glUniform1i(samplerLocation_, 0);
+    bool alphaMask = false;
+    glUniform1f(alphaMaskLocation_, 0.0f);
     glActiveTexture(GL_TEXTURE0);
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(positionAttribute);
@@ -247,7 +263,13 @@ void GlesRenderBackend::render(const DrawList& list) {
             }
             scissor = command.clip;
         }
-        glBindTexture(GL_TEXTURE_2D, glName(command.texture));
+        const Texture* texture = find(command.texture);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->name : white_);
+        if (const bool mask = texture && texture->format == PixelFormat::Alpha8;
+            mask != alphaMask) {
+            glUniform1f(alphaMaskLocation_, mask ? 1.0f : 0.0f);
+            alphaMask = mask;
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     }
 

@@ -23,11 +23,11 @@ class GlesRenderBackend final : public RenderBackend {
 
     // Non-power-of-two sizes are fine (no mipmaps, clamped to the edge). Without pixels the
     // texture starts transparent. Returns 0 when the size is beyond what the device supports.
-    TextureId createTexture(int width, int height, const std::uint8_t* rgba,
-                            bool smooth = true) override;
+    TextureId createTexture(int width, int height, const std::uint8_t* pixels, bool smooth = true,
+                            PixelFormat format = PixelFormat::Rgba8) override;
     // Rectangles reaching outside the texture are ignored.
     void updateTexture(TextureId texture, int x, int y, int width, int height,
-                       const std::uint8_t* rgba) override;
+                       const std::uint8_t* pixels) override;
     void destroyTexture(TextureId texture) override;
     // Commands naming a texture that does not exist draw as untextured; commands whose vertex
     // range lies outside the list are skipped.
@@ -40,17 +40,19 @@ class GlesRenderBackend final : public RenderBackend {
         unsigned int name = 0;
         int width = 0;
         int height = 0;
+        PixelFormat format = PixelFormat::Rgba8;
     };
 
     GlesRenderBackend() = default;
     bool init();
-    unsigned int glName(TextureId texture) const;
+    const Texture* find(TextureId texture) const;
 
     unsigned int program_ = 0;
     unsigned int buffer_ = 0;
     std::size_t bufferVertices_ = 0;  // capacity of buffer_
     unsigned int white_ = 0;
     int samplerLocation_ = -1;
+    int alphaMaskLocation_ = -1;
     int maxTextureSize_ = 0;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;

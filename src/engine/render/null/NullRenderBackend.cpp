@@ -5,14 +5,15 @@
 
 namespace engine {
 
-TextureId NullRenderBackend::createTexture(int width, int height, const std::uint8_t* rgba,
-                                           bool smooth) {
-    Texture texture{std::max(width, 0), std::max(height, 0), smooth, {}};
-    const std::size_t bytes = static_cast<std::size_t>(texture.width) * texture.height * 4;
-    if (rgba) {
-        texture.rgba.assign(rgba, rgba + bytes);
+TextureId NullRenderBackend::createTexture(int width, int height, const std::uint8_t* pixels,
+                                           bool smooth, PixelFormat format) {
+    Texture texture{std::max(width, 0), std::max(height, 0), smooth, format, {}};
+    const std::size_t bytes =
+        static_cast<std::size_t>(texture.width) * texture.height * bytesPerPixel(format);
+    if (pixels) {
+        texture.pixels.assign(pixels, pixels + bytes);
     } else {
-        texture.rgba.assign(bytes, 0);
+        texture.pixels.assign(bytes, 0);
     }
     const TextureId id = nextId_++;
     textures.emplace(id, std::move(texture));
@@ -20,9 +21,9 @@ TextureId NullRenderBackend::createTexture(int width, int height, const std::uin
 }
 
 void NullRenderBackend::updateTexture(TextureId texture, int x, int y, int width, int height,
-                                      const std::uint8_t* rgba) {
+                                      const std::uint8_t* pixels) {
     auto it = textures.find(texture);
-    if (it == textures.end() || !rgba) {
+    if (it == textures.end() || !pixels) {
         return;
     }
     ++textureUpdates;
@@ -34,12 +35,13 @@ void NullRenderBackend::updateTexture(TextureId texture, int x, int y, int width
     if (left >= right) {
         return;
     }
-    const std::size_t rowBytes = static_cast<std::size_t>(right - left) * 4;
+    const auto pixelBytes = static_cast<std::size_t>(bytesPerPixel(target.format));
+    const std::size_t rowBytes = static_cast<std::size_t>(right - left) * pixelBytes;
     for (int row = top; row < bottom; ++row) {
         const std::uint8_t* from =
-            rgba + (static_cast<std::size_t>(row - y) * width + (left - x)) * 4;
-        std::uint8_t* to =
-            target.rgba.data() + (static_cast<std::size_t>(row) * target.width + left) * 4;
+            pixels + (static_cast<std::size_t>(row - y) * width + (left - x)) * pixelBytes;
+        std::uint8_t* to = target.pixels.data() +
+                           (static_cast<std::size_t>(row) * target.width + left) * pixelBytes;
         std::copy(from, from + rowBytes, to);
     }
 }

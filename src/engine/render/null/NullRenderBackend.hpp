@@ -16,14 +16,15 @@ class NullRenderBackend final : public RenderBackend {
         int width = 0;
         int height = 0;
         bool smooth = true;
-        std::vector<std::uint8_t> rgba;  // rows from the top, updates applied
+        PixelFormat format = PixelFormat::Rgba8;
+        std::vector<std::uint8_t> pixels;  // rows from the top in `format`, updates applied
     };
 
-    TextureId createTexture(int width, int height, const std::uint8_t* rgba,
-                            bool smooth = true) override;
+    TextureId createTexture(int width, int height, const std::uint8_t* pixels, bool smooth = true,
+                            PixelFormat format = PixelFormat::Rgba8) override;
     // Rectangles reaching outside the texture are clipped to it.
     void updateTexture(TextureId texture, int x, int y, int width, int height,
-                       const std::uint8_t* rgba) override;
+                       const std::uint8_t* pixels) override;
     void destroyTexture(TextureId texture) override;
     void render(const DrawList& list) override;
     bool readPixels(Image& out) override;
