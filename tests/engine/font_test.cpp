@@ -1,11 +1,13 @@
 // Loading a font file and finding the one the game ships: damaged or odd files are refused with
 // a log line, and an assets folder without a font leaves text undrawn rather than crashing.
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <engine/app/Engine.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/World.hpp>
+#include <engine/platform/ReadFile.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/Font.hpp>
 #include <engine/render/RenderSystem.hpp>
@@ -32,12 +35,37 @@ fs::path shippedFont() {
 }
 
 std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return engine::readRegularFile(file, 64u * 1024 * 1024).bytes;
 }
 
 void write(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Every printable ASCII character: enough glyphs at 64 px to fill several shelves of a page.
+std::string printableAscii() {
+    std::string text;
+    for (char c = '!'; c <= '~'; ++c) {
+        text += c;
+    }
+    return text;
+}
+
+// The pixels of a glyph's rectangle in a texture of the null backend, found from the quad's
+// texture coordinates and the texture's own size.
+std::vector<std::uint8_t> glyphPixels(const engine::NullRenderBackend::Texture& texture,
+                                      const glm::vec4& uv) {
+    const int left = static_cast<int>(std::lround(uv.x * static_cast<float>(texture.width)));
+    const int top = static_cast<int>(std::lround(uv.y * static_cast<float>(texture.height)));
+    const int right = static_cast<int>(std::lround(uv.z * static_cast<float>(texture.width)));
+    const int bottom = static_cast<int>(std::lround(uv.w * static_cast<float>(texture.height)));
+    std::vector<std::uint8_t> pixels;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            pixels.push_back(texture.pixels.at(static_cast<std::size_t>(y) * texture.width + x));
+        }
+    }
+    return pixels;
 }
 
 }  // namespace
@@ -91,6 +119,73 @@ TEST(Font, a_file_that_is_not_a_sound_font_is_refused_with_a_line_naming_it) {
         EXPECT_EQ(logged.lines()[0].level, engine::log::Level::Error) << c.name;
         EXPECT_TRUE(logged.contains(file.string())) << c.name << "\n" << logged;
         EXPECT_TRUE(logged.contains(c.reason)) << c.name << "\n" << logged;
+    }
+}
+
+TEST(FontAtlas, starts_a_few_rows_tall_at_one_byte_a_pixel_and_grows_without_moving_a_glyph) {
+    const auto font = engine::Font::load(shippedFont());
+    ASSERT_NE(font, nullptr);
+    engine::NullRenderBackend backend;
+    std::vector<engine::GlyphQuad> a;
+    font->layout("A", 64.0f, a);
+    font->uploadPending(backend, 1);
+    ASSERT_EQ(font->pageCount(), 1);
+    ASSERT_EQ(a.size(), 1u);
+    const int firstHeight = font->pageHeight(0);
+    EXPECT_LE(firstHeight, 128);
+    const engine::TextureId small = font->pageTexture(0);
+    const engine::NullRenderBackend::Texture& smallTexture = backend.textures.at(small);
+    EXPECT_EQ(smallTexture.format, engine::PixelFormat::Alpha8);
+    EXPECT_EQ(smallTexture.height, firstHeight);
+    EXPECT_EQ(smallTexture.pixels.size(),
+              static_cast<std::size_t>(font->pageWidth(0)) * firstHeight);
+    EXPECT_EQ(font->pageCoverage(0).size(), smallTexture.pixels.size());
+    const glm::vec4 smallRect = font->textureRect(a[0]);
+    const std::vector<std::uint8_t> drawn = glyphPixels(smallTexture, smallRect);
+    ASSERT_GT(*std::max_element(drawn.begin(), drawn.end()), 200);
+
+    // In the same frame, more glyphs than the page holds: it grows, and the small texture stays
+    // for the quads already drawn from it.
+    std::vector<engine::GlyphQuad> more;
+    font->layout(printableAscii(), 64.0f, more);
+    font->uploadPending(backend, 1);
+    EXPECT_EQ(font->pageCount(), 1);
+    EXPECT_GT(font->pageHeight(0), firstHeight);
+    EXPECT_LE(font->pageHeight(0), font->pageWidth(0));
+    ASSERT_TRUE(backend.textures.contains(small));
+    EXPECT_EQ(glyphPixels(backend.textures.at(small), smallRect), drawn);
+    EXPECT_NE(font->textureRect(a[0]), smallRect);  // the coordinates follow the new height
+    const engine::NullRenderBackend::Texture& grown = backend.textures.at(font->pageTexture(0));
+    EXPECT_EQ(grown.height, font->pageHeight(0));
+    EXPECT_EQ(glyphPixels(grown, font->textureRect(a[0])), drawn);
+
+    font->uploadPending(backend, 2);
+    EXPECT_FALSE(backend.textures.contains(small));
+    EXPECT_EQ(backend.textures.size(), 1u);
+    font->releaseTextures(backend);
+    EXPECT_TRUE(backend.textures.empty());
+}
+
+TEST(FontAtlas, a_full_page_starts_another_and_quads_keep_their_page) {
+    engine::FontOptions options;
+    options.pageSize = 128;
+    const auto font = engine::Font::fromBytes(bytesOf(shippedFont()), "shipped font", options);
+    ASSERT_NE(font, nullptr);
+    engine::NullRenderBackend backend;
+    std::vector<engine::GlyphQuad> quads;
+    font->layout(printableAscii(), 64.0f, quads);
+    font->uploadPending(backend, 1);
+    ASSERT_GT(font->pageCount(), 2);
+    for (int page = 0; page < font->pageCount(); ++page) {
+        EXPECT_LE(font->pageHeight(page), 128) << page;
+        EXPECT_NE(font->pageTexture(page), 0u) << page;
+    }
+    for (const engine::GlyphQuad& quad : quads) {
+        const auto& texture = backend.textures.at(font->pageTexture(quad.page));
+        const std::vector<std::uint8_t> pixels = glyphPixels(texture, font->textureRect(quad));
+        ASSERT_FALSE(pixels.empty()) << static_cast<char>(quad.codepoint);
+        EXPECT_GT(*std::max_element(pixels.begin(), pixels.end()), 100)
+            << static_cast<char>(quad.codepoint);
     }
 }
 

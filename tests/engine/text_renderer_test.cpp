@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -125,4 +126,54 @@ TEST_F(TextRenderer, a_label_is_laid_out_again_after_each_setting_even_a_copy) {
     EXPECT_GT(narrow.width(), 0.0f);
     EXPECT_EQ(wide.width(), 0.0f);
     EXPECT_TRUE(drawFrame().vertices.empty());
+}
+
+TEST_F(TextRenderer, labels_that_grow_the_atlas_mid_frame_each_draw_their_own_glyphs) {
+    label("A");
+    std::string many;
+    for (char c = '!'; c <= '~'; ++c) {
+        many += c;
+    }
+    label(many);
+    label("分数");
+    const engine::DrawList& list = drawFrame();
+    ASSERT_EQ(list.vertices.size() % 6, 0u);
+    ASSERT_EQ(list.vertices.size(), (1 + many.size() + 2) * 6);
+
+    // Every quad's texture is alive when the list is drawn, and its coordinates land on ink.
+    std::size_t quad = 0;
+    for (const engine::DrawCommand& command : list.commands) {
+        ASSERT_TRUE(backend().textures.contains(command.texture));
+        const engine::NullRenderBackend::Texture& texture = backend().textures.at(command.texture);
+        ASSERT_EQ(texture.format, engine::PixelFormat::Alpha8);
+        for (std::size_t first = command.firstVertex;
+             first < command.firstVertex + command.vertexCount; first += 6) {
+            float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+            for (std::size_t i = first; i < first + 6; ++i) {
+                u0 = std::min(u0, list.vertices[i].u);
+                v0 = std::min(v0, list.vertices[i].v);
+                u1 = std::max(u1, list.vertices[i].u);
+                v1 = std::max(v1, list.vertices[i].v);
+            }
+            int ink = 0;
+            for (int y = static_cast<int>(v0 * texture.height);
+                 y < static_cast<int>(v1 * texture.height); ++y) {
+                for (int x = static_cast<int>(u0 * texture.width);
+                     x < static_cast<int>(u1 * texture.width); ++x) {
+                    ink = std::max<int>(
+                        ink, texture.pixels[static_cast<std::size_t>(y) * texture.width + x]);
+                }
+            }
+            EXPECT_GT(ink, 100) << "quad " << quad;
+            ++quad;
+        }
+    }
+    EXPECT_EQ(quad, list.vertices.size() / 6);
+
+    // The next frame draws all from the grown page alone.
+    const engine::DrawList& next = drawFrame();
+    for (const engine::DrawCommand& command : next.commands) {
+        EXPECT_TRUE(backend().textures.contains(command.texture));
+    }
+    EXPECT_EQ(backend().textures.size(), 1u);
 }

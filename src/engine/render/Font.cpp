@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -67,11 +68,13 @@ char32_t decodeUtf8(std::string_view utf8, std::size_t& index) {
 
 namespace {
 
-std::uint32_t readU16(const std::vector<unsigned char>& bytes, std::size_t at) {
+using Bytes = std::span<const unsigned char>;
+
+std::uint32_t readU16(Bytes bytes, std::size_t at) {
     return (std::uint32_t{bytes[at]} << 8) | bytes[at + 1];
 }
 
-std::uint32_t readU32(const std::vector<unsigned char>& bytes, std::size_t at) {
+std::uint32_t readU32(Bytes bytes, std::size_t at) {
     return (readU16(bytes, at) << 16) | readU16(bytes, at + 2);
 }
 
@@ -82,8 +85,7 @@ struct TableSpan {
 
 // The offset of the face inside the file, or an error. stb_truetype reads the headers without
 // bounds checks, so their sizes are checked here first.
-std::optional<int> faceOffset(const std::vector<unsigned char>& bytes, int face,
-                              std::string& error) {
+std::optional<int> faceOffset(Bytes bytes, int face, std::string& error) {
     const bool collection =
         bytes.size() >= 4 &&
         std::string_view(reinterpret_cast<const char*>(bytes.data()), 4) == "ttcf";
@@ -112,8 +114,7 @@ struct GlyphTables {
 };
 
 // Checks that every table of the face lies inside the file, before stb_truetype reads them.
-std::optional<GlyphTables> tablesInBounds(const std::vector<unsigned char>& bytes,
-                                          std::size_t offset) {
+std::optional<GlyphTables> tablesInBounds(Bytes bytes, std::size_t offset) {
     if (offset + 12 > bytes.size()) {
         return std::nullopt;
     }
@@ -139,8 +140,7 @@ std::optional<GlyphTables> tablesInBounds(const std::vector<unsigned char>& byte
 }
 
 // Checks that the glyph locations of a font with TrueType outlines point inside its glyph table.
-bool glyphsInBounds(const std::vector<unsigned char>& bytes, const GlyphTables& tables,
-                    const stbtt_fontinfo& info) {
+bool glyphsInBounds(Bytes bytes, const GlyphTables& tables, const stbtt_fontinfo& info) {
     if (info.glyf == 0) {
         return true;
     }
@@ -164,6 +164,8 @@ bool glyphsInBounds(const std::vector<unsigned char>& bytes, const GlyphTables& 
 constexpr std::size_t maxFontBytes = 32 * 1024 * 1024;
 
 constexpr int glyphPadding = 2;
+// A new page's height in rows; it doubles from there as glyphs are added.
+constexpr int firstPageRows = 64;
 
 }  // namespace
 
@@ -171,21 +173,28 @@ constexpr int glyphPadding = 2;
 
 struct Font::Impl {
     struct Glyph {
-        int index = 0;                         // in the font
-        int advance = 0;                       // font units
-        bool visible = false;                  // has a bitmap in the atlas
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // atlas pixels from the origin, y up
-        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        int index = 0;                                 // in the font
+        int advance = 0;                               // font units
+        bool visible = false;                          // has a bitmap in the atlas
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;          // atlas pixels from the origin, y up
+        int left = 0, top = 0, right = 0, bottom = 0;  // where it lies on its page
         int page = 0;
     };
     struct Page {
-        Image image;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> coverage;  // width x height, rows from the top
         TextureId texture = 0;
+        int textureHeight = 0;   // the height the texture was made with
         int dirtyTop = INT_MAX;  // rows changed since the last upload: [dirtyTop, dirtyBottom)
         int dirtyBottom = 0;
     };
+    struct Retired {
+        TextureId texture = 0;
+        long long frame = 0;  // the frame in which it was replaced
+    };
 
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     stbtt_fontinfo info{};
     FontOptions options;
     float scalePerPixel = 0;  // font units to pixels, per pixel of line height
@@ -196,32 +205,37 @@ struct Font::Impl {
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<std::uint64_t, int> kerning;  // (glyph, next glyph) → font units
     std::vector<Page> pages;
+    std::vector<Retired> retired;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;  // the packing cursor in the last page
-    std::vector<unsigned char> coverage;
 
+    Bytes view() const {
+        return {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()};
+    }
     std::string open();
     const Glyph& glyph(char32_t codepoint);
     int kern(int first, int second);
     Page* place(int width, int height, int& x, int& y);
     void newPage();
+    void grow(Page& page, int rows);
+    void upload(RenderBackend& backend, Page& page, long long frame);
 };
 
 // Empty when the face is usable; otherwise why it is not.
 std::string Font::Impl::open() {
     std::string error;
-    const std::optional<int> offset = faceOffset(bytes, options.face, error);
+    const std::optional<int> offset = faceOffset(view(), options.face, error);
     if (!offset) {
         return error;
     }
     const std::optional<GlyphTables> tables =
-        tablesInBounds(bytes, static_cast<std::size_t>(*offset));
+        tablesInBounds(view(), static_cast<std::size_t>(*offset));
     if (!tables) {
         return "the file is cut off or damaged";
     }
-    if (!stbtt_InitFont(&info, bytes.data(), *offset)) {
+    if (!stbtt_InitFont(&info, view().data(), *offset)) {
         return "not a usable font";
     }
-    if (!glyphsInBounds(bytes, *tables, info)) {
+    if (!glyphsInBounds(view(), *tables, info)) {
         return "the file is cut off or damaged";
     }
     stbtt_GetFontVMetrics(&info, &ascentUnits, &descentUnits, &lineGapUnits);
@@ -233,15 +247,19 @@ std::string Font::Impl::open() {
 
 void Font::Impl::newPage() {
     Page page;
-    page.image.width = options.pageSize;
-    page.image.height = options.pageSize;
-    // White everywhere, so that filtering across a glyph's edge only fades its alpha.
-    page.image.rgba.assign(static_cast<std::size_t>(options.pageSize) * options.pageSize * 4, 255);
-    for (std::size_t i = 3; i < page.image.rgba.size(); i += 4) {
-        page.image.rgba[i] = 0;
-    }
+    page.width = options.pageSize;
     pages.push_back(std::move(page));
     shelfX = shelfY = shelfHeight = 0;
+}
+
+// Rows are added at the bottom: the glyphs already placed keep their pixel positions.
+void Font::Impl::grow(Page& page, int rows) {
+    int height = page.height > 0 ? page.height : std::min(firstPageRows, options.pageSize);
+    while (height < rows) {
+        height = std::min(height * 2, options.pageSize);
+    }
+    page.height = height;
+    page.coverage.resize(static_cast<std::size_t>(page.width) * height, 0);
 }
 
 // Shelf packing: glyphs go left to right in rows as tall as their tallest glyph.
@@ -259,11 +277,15 @@ Font::Impl::Page* Font::Impl::place(int width, int height, int& x, int& y) {
     if (shelfY + height > options.pageSize) {
         newPage();
     }
+    Page& page = pages.back();
+    if (shelfY + height > page.height) {
+        grow(page, shelfY + height);
+    }
     x = shelfX;
     y = shelfY;
     shelfX += width;
     shelfHeight = std::max(shelfHeight, height);
-    return &pages.back();
+    return &page;
 }
 
 const Font::Impl::Glyph& Font::Impl::glyph(char32_t codepoint) {
@@ -291,18 +313,12 @@ const Font::Impl::Glyph& Font::Impl::glyph(char32_t codepoint) {
                      ? place(width + 2 * glyphPadding, height + 2 * glyphPadding, x, y)
                      : nullptr;
     if (page) {
-        coverage.assign(static_cast<std::size_t>(width) * height, 0);
-        stbtt_MakeGlyphBitmap(&info, coverage.data(), width, height, width, atlasScale, atlasScale,
-                              glyph.index);
-        const int size = options.pageSize;
-        for (int row = 0; row < height; ++row) {
-            const std::size_t to =
-                (static_cast<std::size_t>(y + glyphPadding + row) * size + x + glyphPadding) * 4;
-            for (int column = 0; column < width; ++column) {
-                page->image.rgba[to + static_cast<std::size_t>(column) * 4 + 3] =
-                    coverage[static_cast<std::size_t>(row) * width + column];
-            }
-        }
+        // The bitmap is drawn straight into the page; the padding around it stays clear, so
+        // that filtering across a glyph's edge only fades it out.
+        const std::size_t at =
+            static_cast<std::size_t>(y + glyphPadding) * page->width + x + glyphPadding;
+        stbtt_MakeGlyphBitmap(&info, page->coverage.data() + at, width, height, page->width,
+                              atlasScale, atlasScale, glyph.index);
         page->dirtyTop = std::min(page->dirtyTop, y);
         page->dirtyBottom = std::max(page->dirtyBottom, y + height + 2 * glyphPadding);
 
@@ -312,13 +328,34 @@ const Font::Impl::Glyph& Font::Impl::glyph(char32_t codepoint) {
         glyph.x1 = static_cast<float>(right);
         glyph.y0 = static_cast<float>(-bottom);
         glyph.y1 = static_cast<float>(-top);
-        const float texel = 1.0f / static_cast<float>(size);
-        glyph.u0 = static_cast<float>(x + glyphPadding) * texel;
-        glyph.v0 = static_cast<float>(y + glyphPadding) * texel;
-        glyph.u1 = static_cast<float>(x + glyphPadding + width) * texel;
-        glyph.v1 = static_cast<float>(y + glyphPadding + height) * texel;
+        glyph.left = x + glyphPadding;
+        glyph.top = y + glyphPadding;
+        glyph.right = glyph.left + width;
+        glyph.bottom = glyph.top + height;
     }
     return glyphs.emplace(codepoint, glyph).first->second;
+}
+
+// A page that grew gets a new texture of its new size; the old one is kept for this frame.
+void Font::Impl::upload(RenderBackend& backend, Page& page, long long frame) {
+    if (page.height == 0) {
+        return;
+    }
+    if (page.texture != 0 && page.textureHeight != page.height) {
+        retired.push_back({page.texture, frame});
+        page.texture = 0;
+    }
+    if (page.texture == 0) {
+        page.texture = backend.createTexture(page.width, page.height, page.coverage.data(), true,
+                                             PixelFormat::Alpha8);
+        page.textureHeight = page.height;
+    } else if (page.dirtyTop < page.dirtyBottom) {
+        backend.updateTexture(
+            page.texture, 0, page.dirtyTop, page.width, page.dirtyBottom - page.dirtyTop,
+            page.coverage.data() + static_cast<std::size_t>(page.dirtyTop) * page.width);
+    }
+    page.dirtyTop = INT_MAX;
+    page.dirtyBottom = 0;
 }
 
 int Font::Impl::kern(int first, int second) {
@@ -349,16 +386,15 @@ Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file, FontOptions options) {
-    const ReadFileResult read = readRegularFile(file, maxFontBytes);
+    ReadFileResult read = readRegularFile(file, maxFontBytes);
     if (!read.ok()) {
         log::error("cannot load the font: " + read.error);
         return nullptr;
     }
-    return fromBytes(std::vector<unsigned char>(read.bytes.begin(), read.bytes.end()),
-                     file.string(), options);
+    return fromBytes(std::move(read.bytes), file.string(), options);
 }
 
-std::unique_ptr<Font> Font::fromBytes(std::vector<unsigned char> bytes, std::string_view name,
+std::unique_ptr<Font> Font::fromBytes(std::string bytes, std::string_view name,
                                       FontOptions options) {
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
@@ -410,8 +446,8 @@ float Font::layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQu
         if (glyph.visible) {
             const float pen = static_cast<float>(penUnits) * scale;
             out.push_back({pen + glyph.x0 * atlasToPixels, glyph.y0 * atlasToPixels,
-                           pen + glyph.x1 * atlasToPixels, glyph.y1 * atlasToPixels, glyph.u0,
-                           glyph.v0, glyph.u1, glyph.v1, glyph.page, codepoint});
+                           pen + glyph.x1 * atlasToPixels, glyph.y1 * atlasToPixels, glyph.left,
+                           glyph.top, glyph.right, glyph.bottom, glyph.page, codepoint});
         }
         penUnits += glyph.advance;
         previous = glyph.index;
@@ -419,22 +455,24 @@ float Font::layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQu
     return static_cast<float>(penUnits) * scale;
 }
 
-void Font::uploadPending(RenderBackend& backend) {
-    for (Impl::Page& page : impl_->pages) {
-        const int size = page.image.width;
-        if (page.texture == 0) {
-            page.texture = backend.createTexture(size, size, page.image.rgba.data(), true);
-        } else if (page.dirtyTop < page.dirtyBottom) {
-            backend.updateTexture(
-                page.texture, 0, page.dirtyTop, size, page.dirtyBottom - page.dirtyTop,
-                page.image.rgba.data() + static_cast<std::size_t>(page.dirtyTop) * size * 4);
+void Font::uploadPending(RenderBackend& backend, long long frame) {
+    std::erase_if(impl_->retired, [&](const Impl::Retired& old) {
+        if (old.frame == frame) {
+            return false;
         }
-        page.dirtyTop = INT_MAX;
-        page.dirtyBottom = 0;
+        backend.destroyTexture(old.texture);
+        return true;
+    });
+    for (Impl::Page& page : impl_->pages) {
+        impl_->upload(backend, page, frame);
     }
 }
 
 void Font::releaseTextures(RenderBackend& backend) {
+    for (const Impl::Retired& old : impl_->retired) {
+        backend.destroyTexture(old.texture);
+    }
+    impl_->retired.clear();
     for (Impl::Page& page : impl_->pages) {
         if (page.texture != 0) {
             backend.destroyTexture(page.texture);
@@ -451,8 +489,27 @@ TextureId Font::pageTexture(int page) const {
     return page >= 0 && page < pageCount() ? impl_->pages[page].texture : 0;
 }
 
-const Image& Font::pageImage(int page) const {
-    return impl_->pages.at(page).image;
+int Font::pageWidth(int page) const {
+    return impl_->pages.at(page).width;
+}
+
+int Font::pageHeight(int page) const {
+    return impl_->pages.at(page).height;
+}
+
+const std::vector<std::uint8_t>& Font::pageCoverage(int page) const {
+    return impl_->pages.at(page).coverage;
+}
+
+glm::vec4 Font::textureRect(const GlyphQuad& quad) const {
+    if (quad.page < 0 || quad.page >= pageCount()) {
+        return {};
+    }
+    const Impl::Page& page = impl_->pages[quad.page];
+    const float across = 1.0f / static_cast<float>(page.width);
+    const float down = 1.0f / static_cast<float>(std::max(page.height, 1));
+    return {static_cast<float>(quad.left) * across, static_cast<float>(quad.top) * down,
+            static_cast<float>(quad.right) * across, static_cast<float>(quad.bottom) * down};
 }
 
 // [SECTION] Default font

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include <engine/render/RenderBackend.hpp>
 
@@ -19,25 +23,29 @@ namespace engine {
 // one byte. Call only with index < utf8.size().
 char32_t decodeUtf8(std::string_view utf8, std::size_t& index);
 
-// Where one glyph of a laid-out line is drawn and which part of which atlas page shows it.
+// Where one glyph of a laid-out line is drawn and which part of which atlas page shows it. The
+// atlas part is in pixels, since a page grows taller as glyphs are added: Font::textureRect()
+// turns it into texture coordinates for the page as it is when drawn.
 struct GlyphQuad {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels from the pen origin on the baseline, y up
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas texture coordinates, v = 0 at the top row
-    int page = 0;                          // the atlas page; see Font::pageTexture
+    int left = 0, top = 0, right = 0, bottom = 0;  // atlas pixels, rows from the top
+    int page = 0;                                  // the atlas page; see Font::pageTexture
     char32_t codepoint = 0;
 };
 
 struct FontOptions {
     int face = 0;               // the face of a font collection (.ttc)
     int atlasPixelHeight = 64;  // glyphs are rasterised once at this height and scaled when drawn
-    int pageSize = 1024;        // atlas pages are square
+    int pageSize = 1024;        // atlas pages are this wide and grow up to this tall
 };
 
-// A font and its glyph atlas. Glyphs are rasterised the first time a text uses them, as white
-// with alpha = coverage, into CPU-side atlas pages; uploadPending() sends what changed to the
-// backend, once per frame, before drawing. When a page is full a new page is started, so quads
-// already laid out stay valid; pages are never cleared, and their number is bounded by the
-// distinct characters shown (about 300 CJK glyphs per 1024 × 1024 page at 64 px).
+// A font and its glyph atlas. Glyphs are rasterised the first time a text uses them into
+// CPU-side atlas pages of one byte a pixel (coverage, drawn as white of that opacity);
+// uploadPending() sends what changed to the backend before drawing. A page starts a few rows
+// tall and doubles its height when a glyph does not fit, up to a square; then a new page is
+// started. Glyphs never move, so quads already laid out stay valid; pages are never cleared, and
+// their number is bounded by the distinct characters shown (about 300 CJK glyphs per 1024 × 1024
+// page at 64 px).
 class Font {
   public:
     // Nothing (and an error in the log) when the file is missing, is not a regular file (a
@@ -45,8 +53,9 @@ class Font {
     // in one go; the table directory is checked against its size, so a cut-off file is refused
     // rather than read past its end.
     static std::unique_ptr<Font> load(const std::filesystem::path& file, FontOptions options = {});
-    // As load(), from the bytes of a font file; `name` is used in log messages.
-    static std::unique_ptr<Font> fromBytes(std::vector<unsigned char> bytes, std::string_view name,
+    // As load(), from the bytes of a font file (kept: glyphs are read from them on demand);
+    // `name` is used in log messages.
+    static std::unique_ptr<Font> fromBytes(std::string bytes, std::string_view name,
                                            FontOptions options = {});
     ~Font();
     Font(const Font&) = delete;
@@ -66,9 +75,12 @@ class Font {
     // pixels, kerning included. The work is linear in the length of the text.
     float layout(std::string_view utf8, float pixelHeight, std::vector<GlyphQuad>& out);
 
-    // Creates the textures of new pages and uploads the rows of each page changed since the
-    // last call, one updateTexture per page.
-    void uploadPending(RenderBackend& backend);
+    // Creates the textures of new pages, replaces the texture of a page that grew, and uploads
+    // the rows of each page changed since the last call, one updateTexture per page. Texts call
+    // it while a frame is drawn, between each other's quads: a replaced texture is destroyed
+    // only at the first call of a later `frame`, as quads emitted before the growth still draw
+    // from it.
+    void uploadPending(RenderBackend& backend, long long frame);
     // Destroys the page textures; the next uploadPending() creates them again from the CPU pages
     // (for a backend that is going away or lost its textures).
     void releaseTextures(RenderBackend& backend);
@@ -76,7 +88,13 @@ class Font {
     int pageCount() const;
     // The texture of a page, 0 until uploadPending() has created it.
     TextureId pageTexture(int page) const;
-    const Image& pageImage(int page) const;
+    // A page's size in pixels as it is now, and its coverage, one byte a pixel, rows from the top.
+    int pageWidth(int page) const;
+    int pageHeight(int page) const;
+    const std::vector<std::uint8_t>& pageCoverage(int page) const;
+    // The texture coordinates (u0, v0, u1, v1; v = 0 at the top row) of a quad's glyph on its
+    // page as the page is now.
+    glm::vec4 textureRect(const GlyphQuad& quad) const;
 
   private:
     struct Impl;

@@ -1,4 +1,5 @@
 #include <engine/core/GameObject.hpp>
+#include <engine/core/World.hpp>
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/TextRenderer.hpp>
 
@@ -34,7 +35,7 @@ void TextRenderer::emit(DrawEmitter& out) const {
         return;
     }
     layout(*font);
-    font->uploadPending(system.backend());
+    font->uploadPending(system.backend(), World::current().time.frameCount);
 
     const float scale = size / kLayoutHeight;
     const float ascent = font->ascent(kLayoutHeight), descent = font->descent(kLayoutHeight);
@@ -57,8 +58,8 @@ void TextRenderer::emit(DrawEmitter& out) const {
             corners[i] = glm::vec2(toSpace * glm::vec4(p, 0.0f, 1.0f));
         }
         // Quads run bottom-left, bottom-right, top-right, top-left; the atlas v grows downward.
-        out.quad(font->pageTexture(glyph.page), corners, {glyph.u0, glyph.v0, glyph.u1, glyph.v1},
-                 rgba);
+        // The texture coordinates are taken now: the page may have grown since the layout.
+        out.quad(font->pageTexture(glyph.page), corners, font->textureRect(glyph), rgba);
     }
 }
 
