@@ -33,3 +33,38 @@ TEST(AudioSource, uploads_its_clip_once_and_plays_it_at_its_volume_under_the_glo
     player.play();  // an inactive player is silent
     EXPECT_EQ(null.plays.size(), 2u);
 }
+
+TEST(AudioSource,
+     a_clip_made_on_demand_is_made_once_at_its_first_play_and_knows_its_length_before) {
+    auto backend = std::make_unique<engine::NullAudioBackend>();
+    engine::NullAudioBackend& null = *backend;
+    engine::EngineConfig config;
+    config.audio = std::move(backend);
+    engine::Engine engine(std::move(config));
+
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return std::vector<std::int16_t>(2205, 7);
+    };
+    const engine::AudioClipRef clip = engine::AudioClip::onDemand("tone", 22050, 2205, make);
+    const engine::AudioClipRef unplayed = engine::AudioClip::onDemand("unplayed", 22050, 10, make);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.1);
+    EXPECT_FALSE(clip->made());
+    EXPECT_TRUE(clip->samples.empty());
+
+    auto& player =
+        engine.world().scenes.active().createObject("Player").addComponent<engine::AudioSource>();
+    player.clip = clip;
+    player.play();
+    player.play();
+
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->made());
+    EXPECT_FALSE(unplayed->made());
+    EXPECT_DOUBLE_EQ(clip->length(), 0.1);
+    ASSERT_EQ(null.buffers.size(), 1u);
+    EXPECT_EQ(null.buffers[0].samples, std::vector<std::int16_t>(2205, 7));
+    EXPECT_EQ(null.buffers[0].sampleRate, 22050);
+    EXPECT_EQ(null.plays.size(), 2u);
+}

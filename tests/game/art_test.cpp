@@ -146,11 +146,11 @@ TEST(ArtCanvas, a_polygon_covers_its_inside_whichever_way_its_points_turn) {
 }
 
 TEST(SoundEffects, every_effect_is_short_soft_and_starts_and_ends_in_silence) {
-    const auto clips = game::art::synthesizeSoundEffects();
+    const auto clips = game::art::soundEffectsOnDemand();
     for (std::size_t i = 0; i < clips.size(); ++i) {
         SCOPED_TRACE("effect " + std::to_string(i));
         ASSERT_TRUE(clips[i]);
-        const std::vector<std::int16_t>& samples = clips[i]->samples;
+        const std::vector<std::int16_t>& samples = clips[i]->ready();
         ASSERT_FALSE(samples.empty());
         EXPECT_LT(clips[i]->length(), 1.5);
         auto loud = [](std::int16_t sample) { return std::abs(static_cast<int>(sample)); };
@@ -165,14 +165,52 @@ TEST(SoundEffects, every_effect_is_short_soft_and_starts_and_ends_in_silence) {
     }
 }
 
-TEST(SoundEffects, are_the_same_on_every_run_and_follow_the_sample_rate) {
-    const auto first = game::art::synthesizeSoundEffects();
-    const auto again = game::art::synthesizeSoundEffects();
-    const auto low = game::art::synthesizeSoundEffects(22050);
+TEST(SoundEffects, are_made_on_first_use_the_same_on_every_run_and_follow_the_sample_rate) {
+    const auto first = game::art::soundEffectsOnDemand();
+    const auto again = game::art::soundEffectsOnDemand();
+    const auto low = game::art::soundEffectsOnDemand(22050);
     for (std::size_t i = 0; i < first.size(); ++i) {
         SCOPED_TRACE("effect " + std::to_string(i));
-        EXPECT_EQ(first[i]->samples, again[i]->samples);
+        EXPECT_FALSE(first[i]->made());
+        const double length = first[i]->length();
+        EXPECT_GT(length, 0.0);
+        EXPECT_EQ(first[i]->ready(), again[i]->ready());
+        EXPECT_TRUE(first[i]->made());
+        EXPECT_EQ(first[i]->length(), length);  // known before it was made
+        EXPECT_EQ(first[i]->ready(),
+                  game::art::synthesizeSoundEffect(static_cast<game::art::SoundEffect>(i)));
         EXPECT_EQ(low[i]->sampleRate, 22050);
         EXPECT_NEAR(low[i]->length(), first[i]->length(), 0.001);
+    }
+}
+
+// The effects as they ship, by a hash of their samples: a change to the synthesis shows here.
+TEST(SoundEffects, keep_the_samples_they_ship_with) {
+    struct Case {
+        game::art::SoundEffect effect;
+        std::size_t samples;
+        unsigned long long hash;  // FNV-1a over the 16-bit samples
+    };
+    const Case cases[] = {
+        {game::art::kSoundClick, 1764, 0xe80631ac2a81a2ab},
+        {game::art::kSoundRotate, 7056, 0x5fb8bab37ec320bf},
+        {game::art::kSoundHammer, 11025, 0x5b6b451b20e0141a},
+        {game::art::kSoundTopValue, 30870, 0xed0558862e59ec21},
+        {game::art::kSoundGameOver, 52920, 0xc29513b7489feac1},
+        {game::art::kSoundDrop, 3969, 0xf98b8c30eadbf515},
+        {game::art::kSoundRefuse, 11466, 0xf2e8bdf8b4d3ad31},
+        {game::art::kSoundPurchase, 26460, 0x380778c2da407d0b},
+        {game::art::kSoundBomb, 44100, 0x210fa98bbc98858e},
+        {game::art::kSoundMerge, 19845, 0x1af569964864ae6c},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::int16_t> samples = game::art::synthesizeSoundEffect(c.effect);
+        unsigned long long hash = 1469598103934665603ull;
+        for (const std::int16_t sample : samples) {
+            hash ^= static_cast<std::uint16_t>(sample);
+            hash *= 1099511628211ull;
+        }
+        EXPECT_EQ(samples.size(), c.samples) << "effect " << c.effect;
+        EXPECT_EQ(hash, c.hash) << "effect " << c.effect;
     }
 }

@@ -9,7 +9,7 @@ AudioSystem::AudioSystem(AudioBackend& backend) : backend_(&backend) {
 }
 
 void AudioSystem::play(AudioClip& clip, float volume) {
-    if (clip.samples.empty()) {
+    if (clip.ready().empty()) {
         return;
     }
     if (clip.buffer == 0) {

@@ -74,7 +74,7 @@ Art::Art(engine::RenderBackend& backend)
       tipArrow(upload(backend, drawTipArrow(), "tipArrow", kIconSize)),
       toastCapLeft(upload(backend, drawToastCap(true), "toastCapLeft", {60, 120})),
       toastCapRight(upload(backend, drawToastCap(false), "toastCapRight", {60, 120})),
-      soundEffects(synthesizeSoundEffects()) {
+      soundEffects(soundEffectsOnDemand()) {
     for (int value = 1; value <= kDiceFaceCount; ++value) {
         diceFaces[static_cast<std::size_t>(value - 1)] =
             upload(backend, drawDiceFace(value, kDiceFacePixels), "dice" + std::to_string(value),

@@ -63,9 +63,12 @@ constexpr Partial kTick[] = {{1.0f, 1.0f}, {2.0f, 0.25f}};
 // Voices are added into one buffer of floats, which is scaled to a peak when finished.
 class Mix {
   public:
-    Mix(int sampleRate, float seconds)
-        : rate_(sampleRate),
-          samples_(static_cast<std::size_t>(std::max(1.0f, seconds * sampleRate)), 0.0f) {}
+    Mix(int sampleRate, float seconds) : rate_(sampleRate), samples_(frames(sampleRate, seconds)) {}
+
+    // The length in samples of a mix of `seconds`.
+    static std::size_t frames(int sampleRate, float seconds) {
+        return static_cast<std::size_t>(std::max(1.0f, seconds * static_cast<float>(sampleRate)));
+    }
 
     // A tone gliding exponentially from `fromHz` to `toHz` over its length.
     void tone(float start, float length, float fromHz, float toHz, float gain, Envelope envelope,
@@ -112,7 +115,8 @@ class Mix {
         }
     }
 
-    engine::AudioClipRef finish(const char* name, float peak) {
+    // The samples in 16 bits, scaled so that the loudest is at `peak` of full scale.
+    std::vector<std::int16_t> finish(float peak) {
         // Fade the clip's very ends as well, so that no voice can start or stop it with a click.
         const std::size_t in = index(0.002f), out = index(0.008f);
         for (std::size_t i = 0; i < in && i < samples_.size(); ++i) {
@@ -126,16 +130,13 @@ class Mix {
             loudest = std::max(loudest, std::abs(sample));
         }
         const float scale = loudest > 0.0f ? peak * 32767.0f / loudest : 0.0f;
-        auto clip = std::make_shared<engine::AudioClip>();
-        clip->name = name;
-        clip->sampleRate = rate_;
-        clip->samples.reserve(samples_.size());
+        std::vector<std::int16_t> rounded;
+        rounded.reserve(samples_.size());
         for (const float sample : samples_) {
             const float scaled = sample * scale;
-            clip->samples.push_back(
-                static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f)));
+            rounded.push_back(static_cast<std::int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f)));
         }
-        return clip;
+        return rounded;
     }
 
   private:
@@ -176,37 +177,28 @@ class Mix {
     std::vector<float> samples_;
 };
 
-engine::AudioClipRef click(int rate) {
-    Mix mix(rate, 0.04f);
+void click(Mix& mix) {
     mix.tone(0.0f, 0.04f, 2200, 1600, 1.0f, {0.001f, 0.008f}, kTick);
     mix.noise(0.0f, 0.015f, 0.3f, {0.0005f, 0.003f}, 2000, 8000, 11u);
-    return mix.finish("click", 0.28f);
 }
 
-engine::AudioClipRef rotate(int rate) {
-    Mix mix(rate, 0.16f);
+void rotate(Mix& mix) {
     mix.noise(0.0f, 0.14f, 1.0f, {0.06f, 0.04f}, 700, 3500, 23u);
     mix.tone(0.11f, 0.045f, 2600, 2500, 0.35f, {0.001f, 0.008f});
-    return mix.finish("rotate", 0.3f);
 }
 
-engine::AudioClipRef hammer(int rate) {
-    Mix mix(rate, 0.25f);
+void hammer(Mix& mix) {
     mix.tone(0.0f, 0.24f, 150, 60, 1.0f, {0.002f, 0.05f}, kKnock);
     mix.noise(0.0f, 0.03f, 0.5f, {0.0005f, 0.006f}, 1500, 6000, 37u);
     mix.tone(0.0f, 0.05f, 1400, 1300, 0.3f, {0.001f, 0.012f});
-    return mix.finish("hammer", 0.5f);
 }
 
-engine::AudioClipRef topValue(int rate) {
-    Mix mix(rate, 0.7f);
+void topValue(Mix& mix) {
     mix.tone(0.0f, 0.5f, 1318.5f, 1318.5f, 0.8f, {0.003f, 0.16f}, kBell);
     mix.tone(0.11f, 0.58f, 1975.5f, 1975.5f, 1.0f, {0.003f, 0.2f}, kBell);
-    return mix.finish("top value", 0.4f);
 }
 
-engine::AudioClipRef gameOver(int rate) {
-    Mix mix(rate, 1.2f);
+void gameOver(Mix& mix) {
     const float notes[4][3] = {{0.0f, 783.99f, 0.45f},
                                {0.2f, 659.26f, 0.45f},
                                {0.4f, 523.25f, 0.45f},
@@ -214,42 +206,32 @@ engine::AudioClipRef gameOver(int rate) {
     for (const auto& [start, hz, length] : notes) {
         mix.tone(start, length, hz, hz * 0.995f, 1.0f, {0.012f, length * 0.5f}, kSoft);
     }
-    return mix.finish("game over", 0.38f);
 }
 
-engine::AudioClipRef drop(int rate) {
-    Mix mix(rate, 0.09f);
+void drop(Mix& mix) {
     mix.tone(0.0f, 0.09f, 190, 80, 1.0f, {0.002f, 0.025f});
     mix.noise(0.0f, 0.04f, 0.35f, {0.001f, 0.01f}, 60, 900, 53u);
-    return mix.finish("drop", 0.42f);
 }
 
-engine::AudioClipRef refuse(int rate) {
-    Mix mix(rate, 0.26f);
+void refuse(Mix& mix) {
     mix.tone(0.0f, 0.1f, 233, 220, 1.0f, {0.005f, 0.06f}, kBuzz);
     mix.tone(0.13f, 0.12f, 185, 175, 1.0f, {0.005f, 0.07f}, kBuzz);
-    return mix.finish("refuse", 0.32f);
 }
 
-engine::AudioClipRef purchase(int rate) {
-    Mix mix(rate, 0.6f);
+void purchase(Mix& mix) {
     mix.noise(0.0f, 0.03f, 0.8f, {0.0005f, 0.008f}, 2500, 9000, 71u);
     mix.tone(0.0f, 0.03f, 900, 850, 0.3f, {0.001f, 0.01f});
     mix.tone(0.05f, 0.3f, 2093, 2093, 0.7f, {0.002f, 0.1f}, kMetal);
     mix.tone(0.12f, 0.48f, 2637, 2637, 1.0f, {0.002f, 0.16f}, kMetal);
-    return mix.finish("purchase", 0.35f);
 }
 
-engine::AudioClipRef bomb(int rate) {
-    Mix mix(rate, 1.0f);
+void bomb(Mix& mix) {
     mix.noise(0.0f, 0.9f, 1.0f, {0.003f, 0.18f}, 20, 500, 89u);
     mix.noise(0.0f, 0.06f, 0.4f, {0.001f, 0.015f}, 300, 3000, 97u);
     mix.tone(0.0f, 0.98f, 70, 38, 1.0f, {0.004f, 0.3f});
-    return mix.finish("bomb", 0.5f);
 }
 
-engine::AudioClipRef merge(int rate) {
-    Mix mix(rate, 0.45f);
+void merge(Mix& mix) {
     const float notes[3] = {1046.5f, 1318.5f, 1568.0f};
     for (int i = 0; i < 3; ++i) {
         const float start = 0.05f * static_cast<float>(i);
@@ -257,23 +239,50 @@ engine::AudioClipRef merge(int rate) {
         mix.tone(start, length, notes[i], notes[i] * 1.03f, 0.8f + 0.1f * static_cast<float>(i),
                  {0.003f, i == 2 ? 0.14f : 0.08f}, kBell);
     }
-    return mix.finish("merge", 0.38f);
 }
+
+// How each effect is made: its name, length, loudest sample (a fraction of full scale) and
+// voices, by effect number.
+struct Recipe {
+    const char* name;
+    float seconds;
+    float peak;
+    void (*voices)(Mix&);
+};
+
+constexpr std::array<Recipe, kSoundEffectCount> kRecipes = [] {
+    std::array<Recipe, kSoundEffectCount> recipes{};
+    recipes[kSoundClick] = {"click", 0.04f, 0.28f, click};
+    recipes[kSoundRotate] = {"rotate", 0.16f, 0.3f, rotate};
+    recipes[kSoundHammer] = {"hammer", 0.25f, 0.5f, hammer};
+    recipes[kSoundTopValue] = {"top value", 0.7f, 0.4f, topValue};
+    recipes[kSoundGameOver] = {"game over", 1.2f, 0.38f, gameOver};
+    recipes[kSoundDrop] = {"drop", 0.09f, 0.42f, drop};
+    recipes[kSoundRefuse] = {"refuse", 0.26f, 0.32f, refuse};
+    recipes[kSoundPurchase] = {"purchase", 0.6f, 0.35f, purchase};
+    recipes[kSoundBomb] = {"bomb", 1.0f, 0.5f, bomb};
+    recipes[kSoundMerge] = {"merge", 0.45f, 0.38f, merge};
+    return recipes;
+}();
 
 }  // namespace
 
-std::array<engine::AudioClipRef, kSoundEffectCount> synthesizeSoundEffects(int sampleRate) {
+std::vector<std::int16_t> synthesizeSoundEffect(SoundEffect effect, int sampleRate) {
+    const Recipe& recipe = kRecipes.at(static_cast<std::size_t>(effect));
+    Mix mix(sampleRate, recipe.seconds);
+    recipe.voices(mix);
+    return mix.finish(recipe.peak);
+}
+
+std::array<engine::AudioClipRef, kSoundEffectCount> soundEffectsOnDemand(int sampleRate) {
     std::array<engine::AudioClipRef, kSoundEffectCount> clips;
-    clips[kSoundClick] = click(sampleRate);
-    clips[kSoundRotate] = rotate(sampleRate);
-    clips[kSoundHammer] = hammer(sampleRate);
-    clips[kSoundTopValue] = topValue(sampleRate);
-    clips[kSoundGameOver] = gameOver(sampleRate);
-    clips[kSoundDrop] = drop(sampleRate);
-    clips[kSoundRefuse] = refuse(sampleRate);
-    clips[kSoundPurchase] = purchase(sampleRate);
-    clips[kSoundBomb] = bomb(sampleRate);
-    clips[kSoundMerge] = merge(sampleRate);
+    for (int effect = 0; effect < kSoundEffectCount; ++effect) {
+        const Recipe& recipe = kRecipes[static_cast<std::size_t>(effect)];
+        clips[static_cast<std::size_t>(effect)] = engine::AudioClip::onDemand(
+            recipe.name, sampleRate, Mix::frames(sampleRate, recipe.seconds), [effect, sampleRate] {
+                return synthesizeSoundEffect(static_cast<SoundEffect>(effect), sampleRate);
+            });
+    }
     return clips;
 }
 

@@ -1,7 +1,9 @@
-// The game's sound effects, synthesised at start-up: short, soft and the same on every run.
+// The game's sound effects, synthesised in code: short, soft and the same on every run.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include <engine/audio/AudioClip.hpp>
 
@@ -22,7 +24,13 @@ enum SoundEffect : int {
     kSoundEffectCount = 10,
 };
 
-// Every clip fades in and out (no clicks) and peaks at or under half of full scale.
-std::array<engine::AudioClipRef, kSoundEffectCount> synthesizeSoundEffects(int sampleRate = 44100);
+// The samples of one effect at a sample rate. Every effect fades in and out (no clicks) and peaks
+// at or under half of full scale.
+std::vector<std::int16_t> synthesizeSoundEffect(SoundEffect effect, int sampleRate = 44100);
+
+// Every effect as a clip made on demand: each is synthesised at its first play (a fraction of a
+// millisecond), so that start-up makes none and a run keeps only those it played. The length of
+// each is known before.
+std::array<engine::AudioClipRef, kSoundEffectCount> soundEffectsOnDemand(int sampleRate = 44100);
 
 }  // namespace game::art
