@@ -2,6 +2,7 @@
 // the game's presenter, the desktop's share into the pictures folder, and link encoding.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -269,6 +270,30 @@ TEST_F(DesktopShareTest, without_a_home_or_a_writable_folder_a_share_toasts_and_
         locked);
     ASSERT_GE(toasts.size(), 1u);
     EXPECT_EQ(toasts[0], "Could not save the picture");
+}
+
+TEST_F(DesktopShareTest,
+       a_picture_that_is_not_a_regular_file_is_refused_at_once_and_copies_nothing) {
+    const fs::path folder = root.path() / "shared";
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // puts something at `picture`
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, "does not exist"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a folder", [&] { fs::create_directory(picture); }, "is a folder"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(picture);
+        c.make();
+        std::string error;
+        EXPECT_EQ(engine::copyIntoFolder(picture, folder, error), std::nullopt) << c.name;
+        EXPECT_NE(error.find(picture.string()), std::string::npos) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_FALSE(fs::exists(folder / "Quonterra-1.png")) << c.name;
+    }
 }
 
 TEST(UrlEncode, everything_outside_the_unreserved_set_is_percent_encoded) {

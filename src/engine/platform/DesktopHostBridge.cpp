@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include <fcntl.h>
@@ -15,6 +14,7 @@
 #include <engine/core/Log.hpp>
 #include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/platform/OpenUrl.hpp>
+#include <engine/platform/ReadFile.hpp>
 
 namespace engine {
 
@@ -25,6 +25,8 @@ constexpr int kXdgUserDirMilliseconds = 2000;
 constexpr std::size_t kMaxXdgUserDirOutput = 4096;
 // Shares saved into one folder before the names run out.
 constexpr int kMaxSharedPictures = 100000;
+// Far above a PNG of the largest window; a larger file is not a picture the game made.
+constexpr std::size_t kMaxSharedPictureBytes = 256u * 1024u * 1024u;
 
 // A file descriptor closed when it goes.
 struct Descriptor {
@@ -140,9 +142,9 @@ std::optional<std::filesystem::path> picturesFolder() {
 std::optional<std::filesystem::path> copyIntoFolder(const std::filesystem::path& picture,
                                                     const std::filesystem::path& folder,
                                                     std::string& error) {
-    std::ifstream in(picture, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + picture.string();
+    const ReadFileResult read = readRegularFile(picture, kMaxSharedPictureBytes);
+    if (!read.ok()) {
+        error = "cannot read " + read.error;
         return std::nullopt;
     }
     std::error_code made;
@@ -161,28 +163,20 @@ std::optional<std::filesystem::path> copyIntoFolder(const std::filesystem::path&
             error = "cannot write " + target.string() + ": " + std::strerror(errno);
             return std::nullopt;
         }
-        std::array<char, 65536> chunk{};
         bool written = true;
-        while (written && in) {
-            in.read(chunk.data(), chunk.size());
-            const char* from = chunk.data();
-            for (auto left = static_cast<std::size_t>(in.gcount()); left > 0;) {
-                const ssize_t put = ::write(out.fd, from, left);
-                if (put < 0 && errno == EINTR) {
-                    continue;
-                }
-                if (put <= 0) {
-                    error = "cannot write " + target.string() + ": " + std::strerror(errno);
-                    written = false;
-                    break;
-                }
-                from += put;
-                left -= static_cast<std::size_t>(put);
+        const char* from = read.bytes.data();
+        for (std::size_t left = read.bytes.size(); left > 0;) {
+            const ssize_t put = ::write(out.fd, from, left);
+            if (put < 0 && errno == EINTR) {
+                continue;
             }
-        }
-        if (written && in.bad()) {
-            error = "cannot read " + picture.string();
-            written = false;
+            if (put <= 0) {
+                error = "cannot write " + target.string() + ": " + std::strerror(errno);
+                written = false;
+                break;
+            }
+            from += put;
+            left -= static_cast<std::size_t>(put);
         }
         if (written && ::close(std::exchange(out.fd, -1)) != 0) {
             error = "cannot write " + target.string() + ": " + std::strerror(errno);
