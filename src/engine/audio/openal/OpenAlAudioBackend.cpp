@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <AL/al.h>
@@ -15,29 +17,25 @@ namespace {
 
 // One-shot voices play on a fixed pool of sources. A new voice takes the next idle source after
 // the last one used, round-robin; when all are busy it replaces the one started longest ago.
+//
+// Opening the device takes several milliseconds, so it runs on a worker thread from the
+// backend's creation, beside the window's and the art's making; the first call that needs the
+// device waits for it (by then long done). The volume set before is applied once it is open.
 class OpenAlAudioBackend final : public AudioBackend {
   public:
     OpenAlAudioBackend() {
-        device_ = alcOpenDevice(nullptr);
-        if (!device_) {
-            log::info("no audio device; running silent");
-            return;
-        }
-        context_ = alcCreateContext(device_, nullptr);
-        if (!context_ || !alcMakeContextCurrent(context_)) {
-            log::info("no audio device; running silent");
-            closeDevice();
-            return;
-        }
-        alGetError();
-        alGenSources(static_cast<ALsizei>(sources_.size()), sources_.data());
-        if (alGetError() != AL_NO_ERROR) {
-            log::warning("cannot create audio sources; running silent");
-            closeDevice();
+        try {
+            opening_ = std::thread([this] { open(); });
+        } catch (const std::system_error&) {
+            open();
+            if (problem_) {
+                log::write(problemLevel_, problem_);
+            }
         }
     }
 
     ~OpenAlAudioBackend() override {
+        ready();
         if (!context_) {
             return;
         }
@@ -56,10 +54,14 @@ class OpenAlAudioBackend final : public AudioBackend {
     OpenAlAudioBackend(const OpenAlAudioBackend&) = delete;
     OpenAlAudioBackend& operator=(const OpenAlAudioBackend&) = delete;
 
-    bool available() const override { return context_ != nullptr; }
+    bool available() const override {
+        ready();
+        return context_ != nullptr;
+    }
 
     // Ids are handed out in silence too, so callers behave the same with or without a device.
     SoundBufferId createBuffer(std::span<const std::int16_t> samples, int sampleRate) override {
+        ready();
         ALuint buffer = 0;
         if (context_ && !samples.empty() && sampleRate > 0) {
             alGetError();
@@ -77,6 +79,7 @@ class OpenAlAudioBackend final : public AudioBackend {
     }
 
     void play(SoundBufferId id, float volume) override {
+        ready();
         if (!context_ || id == 0 || id > buffers_.size() || buffers_[id - 1] == 0) {
             return;
         }
@@ -90,12 +93,48 @@ class OpenAlAudioBackend final : public AudioBackend {
     }
 
     void setMasterVolume(float volume) override {
-        if (context_) {
-            alListenerf(AL_GAIN, std::clamp(volume, 0.0f, 1.0f));
+        masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+        if (!opening_.joinable() && context_) {
+            alListenerf(AL_GAIN, masterVolume_);
         }
     }
 
   private:
+    // Runs on the worker: the device, its context and the pool of sources.
+    void open() {
+        device_ = alcOpenDevice(nullptr);
+        if (!device_) {
+            problem_ = "no audio device; running silent";
+            return;
+        }
+        context_ = alcCreateContext(device_, nullptr);
+        if (!context_ || !alcMakeContextCurrent(context_)) {
+            problem_ = "no audio device; running silent";
+            closeDevice();
+            return;
+        }
+        alGetError();
+        alGenSources(static_cast<ALsizei>(sources_.size()), sources_.data());
+        if (alGetError() != AL_NO_ERROR) {
+            problem_ = "cannot create audio sources; running silent";
+            problemLevel_ = log::Level::Warning;
+            closeDevice();
+        }
+    }
+
+    // Waits for the device to be open, once; then says what went wrong, or applies the volume
+    // set meanwhile. The worker leaves the log to this thread.
+    void ready() const {
+        if (opening_.joinable()) {
+            opening_.join();
+            if (problem_) {
+                log::write(problemLevel_, problem_);
+            } else {
+                alListenerf(AL_GAIN, masterVolume_);
+            }
+        }
+    }
+
     std::size_t pickSource() {
         for (std::size_t step = 1; step <= sources_.size(); ++step) {
             const std::size_t candidate = (last_ + step) % sources_.size();
@@ -119,6 +158,10 @@ class OpenAlAudioBackend final : public AudioBackend {
         device_ = nullptr;
     }
 
+    mutable std::thread opening_;
+    const char* problem_ = nullptr;  // why the device could not be opened
+    log::Level problemLevel_ = log::Level::Info;
+    float masterVolume_ = 1.0f;
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
     std::array<ALuint, 16> sources_{};
