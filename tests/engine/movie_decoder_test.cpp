@@ -5,12 +5,10 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include <gtest/gtest.h>
 
 #include <engine/platform/MovieDecoder.hpp>
-#include <engine/platform/ReadFile.hpp>
 
 namespace {
 
@@ -111,33 +109,4 @@ TEST(MovieDecoder, finds_a_sound_track_of_the_movies_length) {
         std::max_element(sound->samples.begin(), sound->samples.end(),
                          [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
     EXPECT_GT(std::abs(*loudest), 1000) << "the chime is heard";
-}
-
-namespace {
-
-// Whether a library whose file name starts with `name` is mapped into this process.
-bool mapped(const std::string& name) {
-    const engine::ReadFileResult maps = engine::readRegularFile("/proc/self/maps", 64u << 20);
-    return maps.bytes.find("/" + name) != std::string::npos;
-}
-
-}  // namespace
-
-TEST(MovieDecoder, ffmpegs_libraries_are_loaded_while_a_movie_is_open_and_unloaded_after) {
-    {
-        auto first = openLogo();
-        auto second = openLogo();
-        ASSERT_TRUE(first && second);
-        EXPECT_TRUE(mapped("libavformat.so"));
-        first.reset();
-        EXPECT_TRUE(mapped("libavformat.so")) << "the second movie still plays";
-        EXPECT_TRUE(second->advanceTo(0.5).newPicture);
-        EXPECT_FALSE(second->decodeAudio() == nullptr);
-    }
-    EXPECT_FALSE(mapped("libavformat.so"));
-    EXPECT_FALSE(mapped("libavcodec.so"));
-
-    const auto again = openLogo();  // loaded anew
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(again->advanceTo(0.0).newPicture);
 }

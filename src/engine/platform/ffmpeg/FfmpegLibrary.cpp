@@ -1,7 +1,4 @@
-#include <array>
 #include <cassert>
-#include <memory>
-#include <utility>
 
 #include <dlfcn.h>
 
@@ -21,15 +18,10 @@ struct Sonames {
     std::string swscale = "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR);
 };
 
-// The open libraries, in the order they are opened; closed in reverse.
 struct Loaded {
     Library table;
-    std::array<void*, 5> handles{};
-    int holds = 0;
+    std::string error;
 };
-
-// Set while a hold lives. Movies are opened and played on the main thread only.
-std::unique_ptr<Loaded> loaded;
 
 void* open(const std::string& soname, std::string& error) {
     void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -41,67 +33,45 @@ void* open(const std::string& soname, std::string& error) {
     return handle;
 }
 
-void close(Loaded& libraries) {
-    for (auto handle = libraries.handles.rbegin(); handle != libraries.handles.rend(); ++handle) {
-        if (*handle) {
-            dlclose(*handle);
-        }
+Loaded load() {
+    Loaded loaded;
+    const Sonames names;
+    struct {
+        void* avutil;
+        void* avcodec;
+        void* avformat;
+        void* swresample;
+        void* swscale;
+    } handles{open(names.avutil, loaded.error), open(names.avcodec, loaded.error),
+              open(names.avformat, loaded.error), open(names.swresample, loaded.error),
+              open(names.swscale, loaded.error)};
+    if (!loaded.error.empty()) {
+        return loaded;
     }
+#define QUONTERRA_FFMPEG_RESOLVE(library, name)                                             \
+    loaded.table.name = reinterpret_cast<decltype(&::name)>(dlsym(handles.library, #name)); \
+    if (!loaded.table.name && loaded.error.empty()) {                                       \
+        loaded.error = "FFmpeg's library has no function " #name;                           \
+    }
+    QUONTERRA_FFMPEG_FUNCTIONS(QUONTERRA_FFMPEG_RESOLVE)
+#undef QUONTERRA_FFMPEG_RESOLVE
+    return loaded;
 }
 
-std::unique_ptr<Loaded> load(std::string& error) {
-    auto libraries = std::make_unique<Loaded>();
-    const Sonames names;
-    auto& [avutil, avcodec, avformat, swresample, swscale] = libraries->handles;
-    avutil = open(names.avutil, error);
-    avcodec = open(names.avcodec, error);
-    avformat = open(names.avformat, error);
-    swresample = open(names.swresample, error);
-    swscale = open(names.swscale, error);
-    if (error.empty()) {
-#define QUONTERRA_FFMPEG_RESOLVE(library, name)                                         \
-    libraries->table.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
-    if (!libraries->table.name && error.empty()) {                                      \
-        error = "FFmpeg's library has no function " #name;                              \
-    }
-        QUONTERRA_FFMPEG_FUNCTIONS(QUONTERRA_FFMPEG_RESOLVE)
-#undef QUONTERRA_FFMPEG_RESOLVE
-    }
-    if (!error.empty()) {
-        close(*libraries);
-        return nullptr;
-    }
-    // FFmpeg's own log lines would add to the one line a failed movie gets; the decoder says
-    // why.
-    libraries->table.av_log_set_level(AV_LOG_QUIET);
-    return libraries;
+const Loaded& loadedOnce() {
+    static const Loaded loaded = load();
+    return loaded;
 }
 
 }  // namespace
 
-LibraryHold::~LibraryHold() {
-    if (held_ && --loaded->holds == 0) {
-        close(*loaded);
-        loaded.reset();
-    }
-}
-
-LibraryHold::LibraryHold(LibraryHold&& other) noexcept : held_(std::exchange(other.held_, false)) {}
-
-LibraryHold holdLibrary(std::string& error) {
-    if (!loaded) {
-        loaded = load(error);
-        if (!loaded) {
-            return LibraryHold();
-        }
-    }
-    ++loaded->holds;
-    return LibraryHold(true);
+std::string loadLibrary() {
+    return loadedOnce().error;
 }
 
 const Library& library() {
-    assert(loaded && "FFmpeg's library used without a hold");
-    return loaded->table;
+    assert(loadedOnce().error.empty() && "FFmpeg's library used without loading");
+    return loadedOnce().table;
 }
 
 }  // namespace engine::ffmpeg

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 #include <engine/platform/MovieDecoder.hpp>
@@ -36,13 +37,16 @@ std::string seconds(double value) {
     return text;
 }
 
+// FFmpeg's own log lines would add to the one line a failed movie gets; the decoder says why.
+void quietLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] { library().av_log_set_level(AV_LOG_QUIET); });
+}
+
 class FfmpegMovieDecoder final : public MovieDecoder {
   public:
-    FfmpegMovieDecoder(LibraryHold hold, std::filesystem::path file, std::string bytes)
-        : hold_(std::move(hold)),
-          file_(std::move(file)),
-          bytes_(std::move(bytes)),
-          input_(bytes_) {}
+    FfmpegMovieDecoder(std::filesystem::path file, std::string bytes)
+        : file_(std::move(file)), bytes_(std::move(bytes)), input_(bytes_) {}
 
     // The reason the movie cannot play, or empty when it is ready.
     std::string open();
@@ -60,7 +64,6 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     double timeOf(const AVFrame& frame) const;
     std::string checkEnd() const;
 
-    LibraryHold hold_;  // first, so that it goes last: the members below are FFmpeg's
     std::filesystem::path file_;
     std::string bytes_;
     MemoryInput input_;
@@ -245,11 +248,10 @@ MovieStep FfmpegMovieDecoder::advanceTo(double seconds) {
 }  // namespace
 
 MovieOpenResult openMovie(const std::filesystem::path& file) {
-    std::string missing;
-    LibraryHold hold = holdLibrary(missing);
-    if (!hold) {
+    if (std::string missing = loadLibrary(); !missing.empty()) {
         return {nullptr, std::move(missing)};
     }
+    quietLibraryLog();
     ReadFileResult read = readRegularFile(file, kMaxMovieBytes);
     if (!read.ok()) {
         return {nullptr, read.error};
@@ -257,8 +259,7 @@ MovieOpenResult openMovie(const std::filesystem::path& file) {
     if (read.bytes.empty()) {
         return {nullptr, named(file, "is empty")};
     }
-    auto decoder =
-        std::make_unique<FfmpegMovieDecoder>(std::move(hold), file, std::move(read.bytes));
+    auto decoder = std::make_unique<FfmpegMovieDecoder>(file, std::move(read.bytes));
     if (std::string error = decoder->open(); !error.empty()) {
         return {nullptr, std::move(error)};
     }
