@@ -113,8 +113,8 @@ std::string FfmpegMovieDecoder::open() {
     if (!codec_ || library().avcodec_parameters_to_context(codec_.get(), &parameters) < 0) {
         return named(file_, "cannot be played: out of memory");
     }
-    // One decoding thread: FFmpeg's default, a thread per core, each with its own pictures in
-    // flight, costs tens of megabytes for a short logo movie that one thread decodes in time.
+    // One decoding thread: FFmpeg's default starts a thread per core, which a short logo movie
+    // of small pictures does not need to be decoded in time.
     codec_->thread_count = 1;
     if (const int opened = library().avcodec_open2(codec_.get(), decoder, nullptr); opened < 0) {
         return named(file_, "cannot be decoded (" + std::string(decoder->name) + ": " +
