@@ -50,7 +50,7 @@ void GameSetup::boot(StartAt at) {
     keeper.addComponent<art::ArtKeeper>().art = art_.get();
     scenes.dontDestroyOnLoad(keeper);
     loadingOverlay_ = at == StartAt::Splash;
-    engine_->world().scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
+    scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
 }
 
 void GameSetup::bootNotice() {
