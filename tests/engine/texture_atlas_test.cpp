@@ -104,3 +104,27 @@ TEST(ShelfPacker, padding_repeats_the_pictures_border_and_leaves_the_rest_of_the
     EXPECT_EQ(red(9, 3), 0) << "beyond the padding";
     EXPECT_EQ(red(5, 0), 0) << "beyond the padding";
 }
+
+TEST(ShelfPacker, pictures_of_a_lower_group_are_placed_first_and_keep_to_the_first_page) {
+    // Given in a mixed order: the first group fills most of a page, the second needs more room.
+    std::vector<glm::ivec2> sizes;
+    std::vector<int> groups;
+    for (int i = 0; i < 12; ++i) {
+        sizes.push_back(i % 2 == 0 ? glm::ivec2(120, 120) : glm::ivec2(60, 200));
+        groups.push_back(i % 2);
+    }
+    engine::ShelfPacker packer(256, kPadding);
+    const std::vector<engine::AtlasRect> placed = packer.pack(sizes, groups);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        ASSERT_GE(placed[i].page, 0) << "picture " << i;
+        if (groups[i] == 0) {
+            EXPECT_LE(placed[i].page, 1) << "picture " << i;
+        }
+    }
+    int firstGroupOnPage0 = 0;
+    for (std::size_t i = 0; i < placed.size(); i += 2) {
+        firstGroupOnPage0 += placed[i].page == 0;
+    }
+    EXPECT_EQ(firstGroupOnPage0, 4) << "four 124-pixel squares fill the first 256-pixel page";
+    EXPECT_GT(packer.pages().size(), 2u);
+}

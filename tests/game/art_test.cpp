@@ -181,20 +181,27 @@ TEST(Art, sprites_are_painted_at_about_the_pixels_they_are_drawn_at) {
     }
 }
 
-TEST(Art, the_board_and_the_display_share_one_texture_at_the_window_size) {
-    engine::NullRenderBackend backend;
-    const game::art::Art art(backend, {540, 960});
-    ASSERT_EQ(art.textures().size(), 1u);
-    for (const engine::SpriteRef& sprite :
-         {art.background, art.boardFrame, art.boardShadow[0], art.tile, art.diceFaces[3],
-          art.rotateIndicator, art.spawnSpot, art.topBar, art.toolButton, art.coinIcon, art.card,
-          art.closeIcon}) {
-        EXPECT_EQ(sprite->texture, art.textures()[0]) << sprite->name;
+TEST(Art, the_board_and_the_display_share_one_texture_and_the_window_size_needs_no_other) {
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        engine::NullRenderBackend backend;
+        const game::art::Art art(backend, screen);
+        const engine::TextureId shared = art.boardFrame->texture;
+        for (const engine::SpriteRef& sprite :
+             {art.background, art.boardShadow[0], art.boardShadow[3], art.tile, art.diceFaces[3],
+              art.rotateIndicator, art.spawnSpot, art.particle, art.topBar, art.toolButton,
+              art.roundButton, art.coinIcon, art.pauseIcon, art.badge, art.dimmer}) {
+            EXPECT_EQ(sprite->texture, shared) << sprite->name;
+        }
+        EXPECT_EQ(backend.textures.size(), art.textures().size());
+        for (const auto& [id, page] : backend.textures) {
+            EXPECT_LE(page.width, 2048);
+            EXPECT_LE(page.height, 2048);
+        }
+        if (screen.x == 540) {
+            EXPECT_EQ(art.textures().size(), 1u);
+        }
     }
-    ASSERT_EQ(backend.textures.size(), 1u);
-    const auto& page = backend.textures.begin()->second;
-    EXPECT_LE(page.width, 2048);
-    EXPECT_LE(page.height, 2048);
 }
 
 TEST(Art, a_new_screen_size_repaints_into_the_same_sprites_and_frees_the_old_textures) {

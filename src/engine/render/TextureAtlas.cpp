@@ -8,7 +8,15 @@ namespace engine {
 ShelfPacker::ShelfPacker(int maxSize, int padding)
     : maxSize_(maxSize), padding_(std::max(padding, 0)) {}
 
-std::vector<AtlasRect> ShelfPacker::pack(std::span<const glm::ivec2> sizes) {
+std::vector<AtlasRect> ShelfPacker::pack(std::span<const glm::ivec2> sizes,
+                                         std::span<const int> groups) {
+    std::vector<std::size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto group = [&](std::size_t i) { return i < groups.size() ? groups[i] : 0; };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return group(a) != group(b) ? group(a) < group(b) : sizes[a].y > sizes[b].y;
+    });
+
     // Narrower pages can waste less of the shelves' width: the narrowest width that needs the
     // fewest pages and the least area wins.
     std::vector<AtlasRect> best;
@@ -17,7 +25,7 @@ std::vector<AtlasRect> ShelfPacker::pack(std::span<const glm::ivec2> sizes) {
     constexpr int kStep = 64;
     for (int step = kStep;; step += kStep) {
         const int width = std::min(step, maxSize_);
-        std::vector<AtlasRect> placed = packAt(sizes, width);
+        std::vector<AtlasRect> placed = packAt(sizes, order, width);
         const auto fitted = std::count_if(placed.begin(), placed.end(),
                                           [](const AtlasRect& r) { return r.page >= 0; });
         long long area = 0;
@@ -40,37 +48,41 @@ std::vector<AtlasRect> ShelfPacker::pack(std::span<const glm::ivec2> sizes) {
     return best;
 }
 
-std::vector<AtlasRect> ShelfPacker::packAt(std::span<const glm::ivec2> sizes, int pageWidth) {
+std::vector<AtlasRect> ShelfPacker::packAt(std::span<const glm::ivec2> sizes,
+                                           std::span<const std::size_t> order, int pageWidth) {
     std::vector<AtlasRect> placed(sizes.size());
-    std::vector<std::size_t> order(sizes.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return sizes[a].y > sizes[b].y; });
 
     pages_.clear();
-    // The open shelf of the last page: where it starts, how tall it is, how far it is filled.
-    int shelfY = 0, shelfHeight = 0, shelfX = 0;
+    // Shelves in the order they were opened; a picture takes the first one tall enough with room
+    // left in its width (within a group the pictures come tallest first).
+    struct Shelf {
+        int page, y, height, filled;
+    };
+    std::vector<Shelf> shelves;
     for (const std::size_t i : order) {
         const int w = sizes[i].x + 2 * padding_, h = sizes[i].y + 2 * padding_;
         if (sizes[i].x <= 0 || sizes[i].y <= 0 || w > pageWidth || h > maxSize_) {
             continue;
         }
-        if (pages_.empty() || shelfX + w > pageWidth) {
-            // A new shelf under the open one, or a new page when the page is full.
-            shelfY += shelfHeight;
-            shelfX = 0;
-            shelfHeight = h;
-            if (pages_.empty() || shelfY + h > maxSize_) {
+        auto shelf = std::find_if(shelves.begin(), shelves.end(), [&](const Shelf& s) {
+            return s.height >= h && s.filled + w <= pageWidth;
+        });
+        if (shelf == shelves.end()) {
+            // A new shelf under the last one, or on a new page when the page is full.
+            const int below = shelves.empty() ? maxSize_ : shelves.back().y + shelves.back().height;
+            if (below + h > maxSize_) {
                 pages_.push_back({0, 0});
-                shelfY = 0;
+                shelves.push_back({static_cast<int>(pages_.size()) - 1, 0, h, 0});
+            } else {
+                shelves.push_back({shelves.back().page, below, h, 0});
             }
+            shelf = shelves.end() - 1;
         }
-        shelfHeight = std::max(shelfHeight, h);
-        glm::ivec2& page = pages_.back();
-        placed[i] = {static_cast<int>(pages_.size()) - 1, shelfX + padding_, shelfY + padding_,
-                     sizes[i].x, sizes[i].y};
-        shelfX += w;
-        page = {std::max(page.x, shelfX), std::max(page.y, shelfY + h)};
+        glm::ivec2& page = pages_[static_cast<std::size_t>(shelf->page)];
+        placed[i] = {shelf->page, shelf->filled + padding_, shelf->y + padding_, sizes[i].x,
+                     sizes[i].y};
+        shelf->filled += w;
+        page = {std::max(page.x, shelf->filled), std::max(page.y, shelf->y + h)};
     }
     return placed;
 }

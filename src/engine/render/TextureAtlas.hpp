@@ -31,12 +31,16 @@ class ShelfPacker {
     ShelfPacker(int maxSize, int padding);
 
     // Places pictures of `sizes`, in that order in the result. Pages fill one after the other.
-    std::vector<AtlasRect> pack(std::span<const glm::ivec2> sizes);
+    // With `groups` (one number a picture), lower groups are placed first, so that pictures drawn
+    // together can keep to one page while the others fill the room left and the further pages.
+    std::vector<AtlasRect> pack(std::span<const glm::ivec2> sizes,
+                                std::span<const int> groups = {});
     // The size each page needs: the extent of what was placed on it, padding included.
     const std::vector<glm::ivec2>& pages() const { return pages_; }
 
   private:
-    std::vector<AtlasRect> packAt(std::span<const glm::ivec2> sizes, int pageWidth);
+    std::vector<AtlasRect> packAt(std::span<const glm::ivec2> sizes,
+                                  std::span<const std::size_t> order, int pageWidth);
 
     int maxSize_;
     int padding_;

@@ -80,6 +80,9 @@ struct Art::Picture {
     // pixels than they cover.
     float detail = 1e9f;
     bool startup = false;
+    // Shown only on popups and ads: when the pictures need more than one page, packed after the
+    // rest, which then keeps to as few pages as it can.
+    bool popup = false;
     bool painted = false;
     float canvasScale = 1;
 };
@@ -186,8 +189,9 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     // The cards' faces are plain white: half their pixels keep their edges clean.
     auto popupCard = [&](engine::SpriteRef& member, const char* name, glm::vec2 size) {
         ui(
-            member, name, size, size, [size](float s) { return drawCard(size.x, size.y, s); },
-            0.5f);
+            member, name, size, size, [size](float s) { return drawCard(size.x, size.y, s); }, 0.5f)
+            .get()
+            .popup = true;
     };
     popupCard(card, "card", {860, 980});
     popupCard(tallCard, "tallCard", {860, 1120});
@@ -199,7 +203,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     };
     pill(button, "button", {420, 140}).get().startup = true;
     pill(toolButton, "toolButton", {340, 140});
-    pill(listButton, "listButton", {680, 130});
+    pill(listButton, "listButton", {680, 130}).get().popup = true;
     ui(roundButton, "roundButton", {150, 150}, kRoundButtonDesign, drawRoundButton);
     ui(topBar, "topBar", {1040, 170}, kTopBarDesign, drawTopBar).get().startup = true;
     add(dimmer, "dimmer", {4, 4}, Space::Fixed, {4, 4}, 4, [](float) { return drawDimmer(); });
@@ -223,9 +227,11 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     icon(bombIcon, "bombIcon", Icon::bomb);
     // The badge sits on the bomb in the world, half a unit across.
     add(badge, "badge", {56, 56}, Space::World, kBadgeDesign, 0.5f * unit, drawBadge);
-    ui(adStrip, "adStrip", {1040, 120}, kAdStripDesign, drawAdStrip, 0.5f);
-    ui(countdownRing, "countdownRing", {300, 300}, kCountdownRingDesign, drawCountdownRing);
-    ui(tipArrow, "tipArrow", kIconSize, kTipArrowDesign, drawTipArrow);
+    ui(adStrip, "adStrip", {1040, 120}, kAdStripDesign, drawAdStrip, 0.5f).get().popup = true;
+    ui(countdownRing, "countdownRing", {300, 300}, kCountdownRingDesign, drawCountdownRing)
+        .get()
+        .popup = true;
+    ui(tipArrow, "tipArrow", kIconSize, kTipArrowDesign, drawTipArrow).get().popup = true;
     ui(toastCapLeft, "toastCapLeft", {60, 120}, {60, 120},
        [](float s) { return drawToastCap(true, s); });
     ui(toastCapRight, "toastCapRight", {60, 120}, {60, 120},
@@ -298,6 +304,7 @@ void Art::updateSlices() const {
 // Sizes every picture for the drawing scale and places its pieces on new, empty atlas pages.
 void Art::layOut() {
     std::vector<glm::ivec2> sizes;
+    std::vector<int> groups;
     for (Picture& picture : pictures_) {
         float scale = 1.0f;
         if (picture.space != Space::Fixed) {
@@ -317,10 +324,15 @@ void Art::layOut() {
             piece.offset = {x0, y0};
             piece.rect = {-1, 0, 0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
             sizes.push_back({piece.rect.width, piece.rect.height});
+            groups.push_back(picture.popup ? 1 : 0);
         }
     }
     engine::ShelfPacker packer(kPageSize, kPadding);
-    const std::vector<engine::AtlasRect> placed = packer.pack(sizes);
+    std::vector<engine::AtlasRect> placed = packer.pack(sizes);
+    if (packer.pages().size() > 1) {
+        // Too much for one page: the board and the display keep to one, the popups follow.
+        placed = packer.pack(sizes, groups);
+    }
     pages_.clear();
     for (const glm::ivec2& page : packer.pages()) {
         pages_.push_back(backend_->createTexture(page.x, page.y, nullptr, true));
