@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <engine/app/Engine.hpp>
+#include <engine/app/HeadlessHost.hpp>
 #include <engine/render/null/NullRenderBackend.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Canvas.hpp>
 #include <game/art/DiceArt.hpp>
 #include <game/art/SoundEffects.hpp>
+#include <game/scenes/GameSetup.hpp>
 
 using game::art::Canvas;
 
@@ -104,6 +107,36 @@ TEST(DiceFace, every_value_has_a_body_colour_of_its_own) {
     }
 }
 
+namespace {
+
+// The pixels of a sprite's rectangle of its atlas page.
+engine::Image spritePixels(const engine::NullRenderBackend& backend, const engine::Sprite& sprite) {
+    const auto& page = backend.textures.at(sprite.texture);
+    const int x0 = static_cast<int>(std::lround(sprite.uv.x * static_cast<float>(page.width)));
+    const int y0 = static_cast<int>(std::lround(sprite.uv.y * static_cast<float>(page.height)));
+    const int x1 = static_cast<int>(std::lround(sprite.uv.z * static_cast<float>(page.width)));
+    const int y1 = static_cast<int>(std::lround(sprite.uv.w * static_cast<float>(page.height)));
+    engine::Image image;
+    image.width = x1 - x0;
+    image.height = y1 - y0;
+    for (int y = y0; y < y1; ++y) {
+        const auto row =
+            page.pixels.begin() + (static_cast<std::ptrdiff_t>(y) * page.width + x0) * 4;
+        image.rgba.insert(image.rgba.end(), row, row + image.width * 4);
+    }
+    return image;
+}
+
+int opaqueCount(const engine::Image& image) {
+    int count = 0;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        count += image.rgba[i] == 255;
+    }
+    return count;
+}
+
+}  // namespace
+
 TEST(Art, each_die_sprite_shows_the_face_of_its_value) {
     engine::NullRenderBackend backend;
     const game::art::Art art(backend);
@@ -112,15 +145,172 @@ TEST(Art, each_die_sprite_shows_the_face_of_its_value) {
         const engine::SpriteRef& sprite = art.diceFaces[static_cast<std::size_t>(value - 1)];
         ASSERT_TRUE(sprite);
         EXPECT_EQ(sprite->size, glm::vec2(0.8f, 0.8f));
-        const auto& texture = backend.textures.at(sprite->texture);
-        const Canvas face = game::art::drawDiceFace(value, texture.width);
-        ASSERT_EQ(texture.pixels.size(), face.image().rgba.size());
+        const engine::Image pixels = spritePixels(backend, *sprite);
+        const Canvas face = game::art::drawDiceFace(value, pixels.width);
+        ASSERT_EQ(pixels.rgba.size(), face.image().rgba.size());
         int differentAlpha = 0;
-        for (std::size_t i = 3; i < texture.pixels.size(); i += 4) {
-            differentAlpha += texture.pixels[i] != face.image().rgba[i];
+        for (std::size_t i = 3; i < pixels.rgba.size(); i += 4) {
+            differentAlpha += pixels.rgba[i] != face.image().rgba[i];
         }
         EXPECT_EQ(differentAlpha, 0);
     }
+}
+
+TEST(Art, sprites_are_painted_at_about_the_pixels_they_are_drawn_at) {
+    struct Case {
+        glm::ivec2 screen;
+        float scale;  // of the reference layout
+    };
+    for (const Case& c : {Case{{1080, 1920}, 1.0f}, Case{{540, 960}, 0.5f},
+                          Case{{1920, 1080}, 1.0f}, Case{{720, 720}, 0.6667f}}) {
+        SCOPED_TRACE(std::to_string(c.screen.x) + " x " + std::to_string(c.screen.y));
+        engine::NullRenderBackend backend;
+        const game::art::Art art(backend, c.screen);
+        // World sprites: 216 pixels a unit at the reference (the board fitted to the width).
+        EXPECT_NEAR(spritePixels(backend, *art.boardFrame).width, 4.5f * 216 * c.scale, 1.0f);
+        EXPECT_NEAR(spritePixels(backend, *art.diceFaces[0]).width, 0.8f * 216 * c.scale, 1.0f);
+        EXPECT_NEAR(spritePixels(backend, *art.spawnSpot).height, 1.2f * 216 * c.scale, 1.0f);
+        // Interface sprites: at the canvas's scale of their reference pixels.
+        const float ui = std::min(c.screen.x / 1080.0f, c.screen.y / 1920.0f);
+        EXPECT_NEAR(spritePixels(backend, *art.pauseIcon).width, 96 * ui, 1.0f);
+        EXPECT_NEAR(spritePixels(backend, *art.button).width, 420 * ui, 1.0f);
+        EXPECT_NEAR(spritePixels(backend, *art.topBar).height, 170 * ui, 1.0f);
+        // Plain white cards need at most half their reference pixels.
+        EXPECT_NEAR(spritePixels(backend, *art.card).width, 860 * std::min(ui, 0.5f), 1.0f);
+        EXPECT_EQ(art.tallCard->size, glm::vec2(860, 1120));
+    }
+}
+
+TEST(Art, the_board_and_the_display_share_one_texture_and_the_window_size_needs_no_other) {
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+        engine::NullRenderBackend backend;
+        const game::art::Art art(backend, screen);
+        const engine::TextureId shared = art.boardFrame->texture;
+        for (const engine::SpriteRef& sprite :
+             {art.background, art.boardShadow[0], art.boardShadow[3], art.tile, art.diceFaces[3],
+              art.rotateIndicator, art.spawnSpot, art.particle, art.topBar, art.toolButton,
+              art.roundButton, art.coinIcon, art.pauseIcon, art.badge, art.dimmer}) {
+            EXPECT_EQ(sprite->texture, shared) << sprite->name;
+        }
+        EXPECT_EQ(backend.textures.size(), art.textures().size());
+        for (const auto& [id, page] : backend.textures) {
+            EXPECT_LE(page.width, 2048);
+            EXPECT_LE(page.height, 2048);
+        }
+        if (screen.x == 540) {
+            EXPECT_EQ(art.textures().size(), 1u);
+        }
+    }
+}
+
+TEST(Art, a_new_screen_size_repaints_into_the_same_sprites_and_frees_the_old_textures) {
+    engine::NullRenderBackend backend;
+    game::art::Art art(backend, {1080, 1920});
+    const engine::SpriteRef frame = art.boardFrame, icon = art.gearIcon;
+    const engine::SpriteRef slice = art.slice(art.button, 0.25f, 0.75f, {210, 140});
+    const std::vector<engine::TextureId> before = art.textures();
+    const int frameWidth = spritePixels(backend, *frame).width;
+
+    art.setScreenSize(1080, 1920);
+    EXPECT_EQ(art.textures(), before) << "the same size paints nothing again";
+
+    art.setScreenSize(540, 960);
+    EXPECT_EQ(art.boardFrame, frame);
+    EXPECT_EQ(art.gearIcon, icon);
+    for (const engine::TextureId old : before) {
+        EXPECT_EQ(backend.textures.count(old), 0u) << "texture " << old;
+        EXPECT_NE(frame->texture, old);
+    }
+    EXPECT_EQ(backend.textures.size(), art.textures().size());
+    EXPECT_NEAR(spritePixels(backend, *frame).width, frameWidth / 2.0f, 1.0f);
+    EXPECT_EQ(frame->size, glm::vec2(1, 1));
+    EXPECT_GT(opaqueCount(spritePixels(backend, *icon)), 0) << "painted again";
+    EXPECT_EQ(slice->texture, art.button->texture);
+    EXPECT_FLOAT_EQ(slice->uv.x, art.button->uv.x + 0.25f * (art.button->uv.z - art.button->uv.x));
+    EXPECT_FLOAT_EQ(slice->uv.w, art.button->uv.w);
+}
+
+TEST(Art, the_opaque_part_of_a_sprite_is_fully_opaque_and_large_where_the_picture_is) {
+    engine::NullRenderBackend backend;
+    const game::art::Art art(backend, {540, 960});
+    for (const engine::SpriteRef& sprite :
+         {art.background, art.boardFrame, art.card, art.storeCard, art.button, art.listButton,
+          art.roundButton, art.topBar, art.diceFaces[0], art.diceFaces[6]}) {
+        SCOPED_TRACE(sprite->name);
+        const glm::vec4 part = sprite->opaque;
+        ASSERT_GT(part.z, part.x);
+        ASSERT_GT(part.w, part.y);
+        EXPECT_GE((part.z - part.x) * (part.w - part.y), 0.25f);
+        const engine::Image pixels = spritePixels(backend, *sprite);
+        // Rows of the part, from the top.
+        const int x0 = static_cast<int>(std::lround(part.x * pixels.width));
+        const int x1 = static_cast<int>(std::lround(part.z * pixels.width));
+        const int y0 = static_cast<int>(std::lround((1 - part.w) * pixels.height));
+        const int y1 = static_cast<int>(std::lround((1 - part.y) * pixels.height));
+        int translucent = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                translucent +=
+                    pixels.rgba[static_cast<std::size_t>(y * pixels.width + x) * 4 + 3] != 255;
+            }
+        }
+        EXPECT_EQ(translucent, 0);
+    }
+    for (const engine::SpriteRef& sprite : {art.particle, art.ring, art.rotateIndicator}) {
+        EXPECT_LE(sprite->opaque.z, sprite->opaque.x) << sprite->name << " has no opaque part";
+    }
+}
+
+TEST(Art, the_board_shadow_leaves_out_the_middle_that_the_board_hides) {
+    engine::NullRenderBackend backend;
+    const game::art::Art art(backend);
+    // The shadow is drawn 1.1 times the board around its centre; the board spans +-0.4545.
+    float area = 0;
+    for (const engine::SpriteRef& strip : art.boardShadow) {
+        SCOPED_TRACE(strip->name);
+        const glm::vec2 low = -strip->pivot * strip->size, high = low + strip->size;
+        area += strip->size.x * strip->size.y;
+        EXPECT_GE(low.x, -0.5f - 1e-5f);
+        EXPECT_LE(high.x, 0.5f + 1e-5f);
+        const bool outsideMiddle =
+            high.x <= -0.35f || low.x >= 0.35f || high.y <= -0.35f || low.y >= 0.35f;
+        EXPECT_TRUE(outsideMiddle);
+    }
+    EXPECT_NEAR(area, 1.0f - 0.81f * 0.81f, 0.05f) << "a ring around the board, no more";
+}
+
+TEST(Art, with_the_startup_first_only_the_start_up_screens_are_painted_until_the_rest_is) {
+    engine::NullRenderBackend backend;
+    game::art::Art art(backend, {540, 960}, true);
+    EXPECT_GT(opaqueCount(spritePixels(backend, *art.diceFaces[2])), 0);
+    EXPECT_GT(opaqueCount(spritePixels(backend, *art.topBar)), 0);
+    EXPECT_EQ(opaqueCount(spritePixels(backend, *art.card)), 0);
+    EXPECT_FALSE(art.paintedAll());
+    art.paintRest();
+    EXPECT_GT(opaqueCount(spritePixels(backend, *art.card)), 0);
+    EXPECT_TRUE(art.paintedAll());
+}
+
+TEST(Art, the_game_paints_the_rest_after_the_splash_is_shown_and_repaints_on_a_resize) {
+    engine::Engine engine;
+    engine.setScreenSize(540, 960);
+    game::GameSetup setup(engine);
+    setup.boot(game::GameSetup::StartAt::Splash);
+    const game::art::Art& art = setup.art();
+    EXPECT_FALSE(art.paintedAll());
+    engine.frame(engine::kHeadlessFrameTime);
+    EXPECT_FALSE(art.paintedAll()) << "the first frame shows the splash alone";
+    engine.frame(engine::kHeadlessFrameTime);
+    EXPECT_TRUE(art.paintedAll());
+
+    const engine::SpriteRef frame = art.boardFrame;
+    const engine::TextureId before = frame->texture;
+    engine.setScreenSize(1080, 1920);
+    engine.frame(engine::kHeadlessFrameTime);
+    EXPECT_EQ(art.boardFrame, frame);
+    EXPECT_NE(frame->texture, before);
+    EXPECT_EQ(art.drawScale(), game::art::DrawScale::forScreen(1080, 1920));
 }
 
 TEST(ArtCanvas, a_shape_gives_its_colour_to_the_bare_pixels_just_outside_and_leaves_them_clear) {

@@ -6,11 +6,15 @@
 
 namespace game::art {
 
+inline constexpr glm::vec2 kAdStripDesign{520, 60};
+inline constexpr glm::vec2 kCountdownRingDesign{256, 256};
+inline constexpr glm::vec2 kTipArrowDesign{128, 128};
+
 // A rounded strip with a soft shadow (1040 : 120).
-Canvas drawAdStrip();
+Canvas drawAdStrip(float scale);
 // A thick ring (a square picture) for a radial fill.
-Canvas drawCountdownRing();
+Canvas drawCountdownRing(float scale);
 // A right-pointing arrow (a square picture).
-Canvas drawTipArrow();
+Canvas drawTipArrow(float scale);
 
 }  // namespace game::art

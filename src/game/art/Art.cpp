@@ -1,85 +1,386 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
+#include <engine/render/TextureAtlas.hpp>
 #include <game/art/AdArt.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/BoardArt.hpp>
 #include <game/art/Canvas.hpp>
 #include <game/art/DiceArt.hpp>
 #include <game/art/IconArt.hpp>
+#include <game/art/OpaquePart.hpp>
 #include <game/art/ShareArt.hpp>
 #include <game/art/UiArt.hpp>
+#include <game/board/CameraFit.hpp>
 
 namespace game::art {
 
 namespace {
 
-constexpr int kDiceFacePixels = 256;
+// The width the game fits to the screen when a scene starts: the board's 4.5 units and half a
+// unit of margin.
+constexpr float kFittedWidth = 5.0f;
+constexpr glm::ivec2 kReferenceScreen{1080, 1920};
+// Atlas pages stay within what every backend takes; two pixels around each picture keep linear
+// filtering from reaching a neighbour.
+constexpr int kPageSize = 2048;
+constexpr int kPadding = 2;
+
 constexpr float kDiceFaceSize = 0.8f;
+constexpr glm::vec2 kDiceFaceDesign{256, 256};
 constexpr glm::vec2 kIconSize{96, 96};
 
-engine::SpriteRef upload(engine::RenderBackend& backend, const Canvas& canvas, std::string name,
-                         glm::vec2 size) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = std::move(name);
-    sprite->texture =
-        backend.createTexture(canvas.width(), canvas.height(), canvas.image().rgba.data(), true);
-    sprite->size = size;
-    return sprite;
+float pixelsPerUnit(int pixelWidth, int pixelHeight) {
+    return static_cast<float>(std::max(pixelHeight, 1)) /
+           (2.0f * CameraFit::fitWidth(kFittedWidth, pixelWidth, pixelHeight));
 }
+
+const float kReferencePixelsPerUnit = pixelsPerUnit(kReferenceScreen.x, kReferenceScreen.y);
+
+// The board's shadow is drawn 1.1 times the board's size, 0.012 of the board lower. Its strips
+// reach this far into the board (in fractions of the shadow), past the board's rounded corners.
+constexpr float kShadowScale = 1.1f;
+constexpr float kShadowDrop = 0.012f / kShadowScale;
+constexpr float kBoardEdge = 0.5f / kShadowScale;
+constexpr float kShadowInset = 0.05f;
 
 }  // namespace
 
-Art::Art(engine::RenderBackend& backend)
-    : background(upload(backend, drawBackground(), "background", {1, 1})),
-      boardFrame(upload(backend, drawBoardFrame(), "boardFrame", {1, 1})),
-      boardShadow(upload(backend, drawBoardShadow(), "boardShadow", {1, 1})),
-      tile(upload(backend, drawTile(), "tile", {0.9f, 0.9f})),
-      rotateIndicator(upload(backend, drawRotateIndicator(), "rotateIndicator", {2.2f, 2.2f})),
-      bombToken(upload(backend, drawBombToken(), "bombToken", {0.8f, 0.8f})),
-      particle(upload(backend, drawParticle(), "particle", {0.6f, 0.6f})),
-      ring(upload(backend, drawRing(), "ring", {0.9f, 0.9f})),
-      rowHighlight(upload(backend, drawRowHighlight(), "rowHighlight", {4.5f, 0.9f})),
-      spawnSpot(upload(backend, drawSpawnSpot(), "spawnSpot", {2.2f, 1.2f})),
-      card(upload(backend, drawCard(), "card", {860, 980})),
-      tallCard(upload(backend, drawCard(860, 1120), "tallCard", {860, 1120})),
-      wideCard(upload(backend, drawCard(720, 560), "wideCard", {720, 560})),
-      storeCard(upload(backend, drawCard(960, 1300), "storeCard", {960, 1300})),
-      button(upload(backend, drawButton(), "button", {420, 140})),
-      toolButton(upload(backend, drawButton(340, 140), "toolButton", {340, 140})),
-      listButton(upload(backend, drawButton(680, 130), "listButton", {680, 130})),
-      roundButton(upload(backend, drawRoundButton(), "roundButton", {150, 150})),
-      topBar(upload(backend, drawTopBar(), "topBar", {1040, 170})),
-      dimmer(upload(backend, drawDimmer(), "dimmer", {4, 4})),
-      pauseIcon(upload(backend, drawIcon(Icon::pause), "pauseIcon", kIconSize)),
-      playIcon(upload(backend, drawIcon(Icon::play), "playIcon", kIconSize)),
-      restartIcon(upload(backend, drawIcon(Icon::restart), "restartIcon", kIconSize)),
-      soundOnIcon(upload(backend, drawIcon(Icon::soundOn), "soundOnIcon", kIconSize)),
-      soundOffIcon(upload(backend, drawIcon(Icon::soundOff), "soundOffIcon", kIconSize)),
-      hammerIcon(upload(backend, drawIcon(Icon::hammer), "hammerIcon", kIconSize)),
-      trashIcon(upload(backend, drawIcon(Icon::trash), "trashIcon", kIconSize)),
-      storeIcon(upload(backend, drawIcon(Icon::store), "storeIcon", kIconSize)),
-      homeIcon(upload(backend, drawIcon(Icon::home), "homeIcon", kIconSize)),
-      shareIcon(upload(backend, drawIcon(Icon::share), "shareIcon", kIconSize)),
-      gearIcon(upload(backend, drawIcon(Icon::gear), "gearIcon", kIconSize)),
-      mailIcon(upload(backend, drawIcon(Icon::mail), "mailIcon", kIconSize)),
-      starIcon(upload(backend, drawIcon(Icon::star), "starIcon", kIconSize)),
-      moreGamesIcon(upload(backend, drawIcon(Icon::moreGames), "moreGamesIcon", kIconSize)),
-      closeIcon(upload(backend, drawIcon(Icon::close), "closeIcon", kIconSize)),
-      coinIcon(upload(backend, drawIcon(Icon::coin), "coinIcon", kIconSize)),
-      cupIcon(upload(backend, drawIcon(Icon::cup), "cupIcon", kIconSize)),
-      bombIcon(upload(backend, drawIcon(Icon::bomb), "bombIcon", kIconSize)),
-      badge(upload(backend, drawBadge(), "badge", {56, 56})),
-      adStrip(upload(backend, drawAdStrip(), "adStrip", {1040, 120})),
-      countdownRing(upload(backend, drawCountdownRing(), "countdownRing", {300, 300})),
-      tipArrow(upload(backend, drawTipArrow(), "tipArrow", kIconSize)),
-      toastCapLeft(upload(backend, drawToastCap(true), "toastCapLeft", {60, 120})),
-      toastCapRight(upload(backend, drawToastCap(false), "toastCapRight", {60, 120})),
-      soundEffects(soundEffectsOnDemand()) {
-    for (int value = 1; value <= kDiceFaceCount; ++value) {
-        diceFaces[static_cast<std::size_t>(value - 1)] =
-            upload(backend, drawDiceFace(value, kDiceFacePixels), "dice" + std::to_string(value),
-                   {kDiceFaceSize, kDiceFaceSize});
+DrawScale DrawScale::forScreen(int pixelWidth, int pixelHeight) {
+    const float width = static_cast<float>(std::max(pixelWidth, 1));
+    const float height = static_cast<float>(std::max(pixelHeight, 1));
+    return {pixelsPerUnit(pixelWidth, pixelHeight) / kReferencePixelsPerUnit,
+            std::min(width / static_cast<float>(kReferenceScreen.x),
+                     height / static_cast<float>(kReferenceScreen.y))};
+}
+
+// Where the scale of a picture comes from: the world's, the interface's, or none (a plain or
+// smooth picture that looks the same at any enlargement, painted at its design size).
+enum class Space { World, Interface, Fixed };
+
+// One painted picture and the sprites that show it (one, or the parts of a cut picture).
+struct Art::Picture {
+    struct Piece {
+        std::shared_ptr<engine::Sprite> sprite;
+        // The part of the picture it shows, as fractions from the top-left: x0, y0, x1, y1.
+        glm::vec4 cut{0, 0, 1, 1};
+        // Where the part starts in the painted picture, and where it lies in the atlas.
+        glm::ivec2 offset{0, 0};
+        engine::AtlasRect rect;
+    };
+    std::vector<Piece> pieces;
+    std::function<Canvas(float)> draw;
+    glm::vec2 design;
+    Space space = Space::World;
+    // The width it is drawn at on the reference surface, in reference pixels.
+    float drawnWidth = 0;
+    // The most detail it needs, as a drawing scale: flat pictures look the same with fewer
+    // pixels than they cover.
+    float detail = 1e9f;
+    bool startup = false;
+    // Shown only on popups and ads: when the pictures need more than one page, packed after the
+    // rest, which then keeps to as few pages as it can.
+    bool popup = false;
+    bool painted = false;
+    float canvasScale = 1;
+};
+
+struct Art::Slice {
+    std::weak_ptr<engine::Sprite> sprite;
+    const engine::Sprite* from;
+    float u0, u1;
+};
+
+Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
+    : soundEffects(soundEffectsOnDemand()),
+      backend_(&backend),
+      scale_(DrawScale::forScreen(screen.x, screen.y)) {
+    auto sprite = [](const char* name, glm::vec2 size) {
+        auto made = std::make_shared<engine::Sprite>();
+        made->name = name;
+        made->size = size;
+        return made;
+    };
+    // A picture shown by one sprite, stored in `member`.
+    auto add = [&](engine::SpriteRef& member, const char* name, glm::vec2 size, Space space,
+                   glm::vec2 design, float drawnWidth, std::function<Canvas(float)> draw,
+                   float detail = 1e9f) {
+        auto made = sprite(name, size);
+        member = made;
+        Picture picture;
+        picture.pieces.push_back({made, {0, 0, 1, 1}, {0, 0}, {}});
+        picture.draw = std::move(draw);
+        picture.design = design;
+        picture.space = space;
+        picture.drawnWidth = drawnWidth;
+        picture.detail = detail;
+        pictures_.push_back(std::move(picture));
+        return std::ref(pictures_.back());
+    };
+    const float unit = kReferencePixelsPerUnit;
+    auto world = [&](engine::SpriteRef& member, const char* name, glm::vec2 size, glm::vec2 design,
+                     std::function<Canvas(float)> draw) {
+        return add(member, name, size, Space::World, design, size.x * unit, std::move(draw));
+    };
+    auto ui = [&](engine::SpriteRef& member, const char* name, glm::vec2 size, glm::vec2 design,
+                  std::function<Canvas(float)> draw, float detail = 1e9f) {
+        return add(member, name, size, Space::Interface, design, size.x, std::move(draw), detail);
+    };
+    auto icon = [&](engine::SpriteRef& member, const char* name, Icon which) {
+        ui(member, name, kIconSize, kIconDesign, [which](float s) { return drawIcon(which, s); });
+    };
+
+    // [SECTION] world
+    add(background, "background", {1, 1}, Space::Fixed, {4, 256}, 4,
+        [](float) { return drawBackground(); })
+        .get()
+        .startup = true;
+    world(boardFrame, "boardFrame", {1, 1}, kBoardFrameDesign, drawBoardFrame).get().drawnWidth =
+        4.5f * unit;
+    {
+        // The shadow's four strips; the board covers the rest of it.
+        const float top = 0.5f - kBoardEdge - kShadowDrop + kShadowInset;
+        const float bottom = 0.5f + kBoardEdge - kShadowDrop - kShadowInset;
+        const float left = 0.5f - kBoardEdge + kShadowInset;
+        const float right = 0.5f + kBoardEdge - kShadowInset;
+        const glm::vec4 cuts[4] = {
+            {0, 0, 1, top}, {0, bottom, 1, 1}, {0, top, left, bottom}, {right, top, 1, bottom}};
+        const char* names[4] = {"boardShadowTop", "boardShadowBottom", "boardShadowLeft",
+                                "boardShadowRight"};
+        Picture picture;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec4& cut = cuts[i];
+            auto strip = sprite(names[i], {cut.z - cut.x, cut.w - cut.y});
+            // The pivot is the picture's centre, in the strip's own fractions (y up).
+            strip->pivot = {(0.5f - cut.x) / (cut.z - cut.x), (cut.w - 0.5f) / (cut.w - cut.y)};
+            boardShadow[i] = strip;
+            picture.pieces.push_back({strip, cut, {0, 0}, {}});
+        }
+        picture.draw = [](float s) { return drawBoardShadow(s); };
+        picture.design = kBoardShadowDesign;
+        picture.space = Space::World;
+        picture.drawnWidth = 4.5f * kShadowScale * unit;
+        // A soft blur: half the pixels it covers show it as well.
+        picture.detail = 0.5f;
+        pictures_.push_back(std::move(picture));
     }
+    add(tile, "tile", {0.9f, 0.9f}, Space::Fixed, {8, 8}, 8, [](float) { return drawTile(); });
+    for (int value = 1; value <= kDiceFaceCount; ++value) {
+        const std::string name = "dice" + std::to_string(value);
+        world(diceFaces[static_cast<std::size_t>(value - 1)], name.c_str(),
+              {kDiceFaceSize, kDiceFaceSize}, kDiceFaceDesign,
+              [value](float s) {
+                  return drawDiceFace(value, Canvas::pixelsFor(kDiceFaceDesign, s).x);
+              })
+            .get()
+            .startup = true;
+    }
+    world(rotateIndicator, "rotateIndicator", {2.2f, 2.2f}, kRotateIndicatorDesign,
+          drawRotateIndicator);
+    world(bombToken, "bombToken", {0.8f, 0.8f}, kBombTokenDesign, drawBombToken);
+    world(particle, "particle", {0.6f, 0.6f}, kParticleDesign, drawParticle);
+    world(ring, "ring", {0.9f, 0.9f}, kRingDesign, drawRing);
+    world(rowHighlight, "rowHighlight", {4.5f, 0.9f}, kRowHighlightDesign, drawRowHighlight);
+    world(spawnSpot, "spawnSpot", {2.2f, 1.2f}, kSpawnSpotDesign, drawSpawnSpot);
+
+    // [SECTION] interface
+    // The cards' faces are plain white: half their pixels keep their edges clean.
+    auto popupCard = [&](engine::SpriteRef& member, const char* name, glm::vec2 size) {
+        ui(
+            member, name, size, size, [size](float s) { return drawCard(size.x, size.y, s); }, 0.5f)
+            .get()
+            .popup = true;
+    };
+    popupCard(card, "card", {860, 980});
+    popupCard(tallCard, "tallCard", {860, 1120});
+    popupCard(wideCard, "wideCard", {720, 560});
+    popupCard(storeCard, "storeCard", {960, 1300});
+    auto pill = [&](engine::SpriteRef& member, const char* name, glm::vec2 size) {
+        return ui(member, name, size, size,
+                  [size](float s) { return drawButton(size.x, size.y, s); });
+    };
+    pill(button, "button", {420, 140}).get().startup = true;
+    pill(toolButton, "toolButton", {340, 140});
+    pill(listButton, "listButton", {680, 130}).get().popup = true;
+    ui(roundButton, "roundButton", {150, 150}, kRoundButtonDesign, drawRoundButton);
+    ui(topBar, "topBar", {1040, 170}, kTopBarDesign, drawTopBar).get().startup = true;
+    add(dimmer, "dimmer", {4, 4}, Space::Fixed, {4, 4}, 4, [](float) { return drawDimmer(); });
+    icon(pauseIcon, "pauseIcon", Icon::pause);
+    icon(playIcon, "playIcon", Icon::play);
+    icon(restartIcon, "restartIcon", Icon::restart);
+    icon(soundOnIcon, "soundOnIcon", Icon::soundOn);
+    icon(soundOffIcon, "soundOffIcon", Icon::soundOff);
+    icon(hammerIcon, "hammerIcon", Icon::hammer);
+    icon(trashIcon, "trashIcon", Icon::trash);
+    icon(storeIcon, "storeIcon", Icon::store);
+    icon(homeIcon, "homeIcon", Icon::home);
+    icon(shareIcon, "shareIcon", Icon::share);
+    icon(gearIcon, "gearIcon", Icon::gear);
+    icon(mailIcon, "mailIcon", Icon::mail);
+    icon(starIcon, "starIcon", Icon::star);
+    icon(moreGamesIcon, "moreGamesIcon", Icon::moreGames);
+    icon(closeIcon, "closeIcon", Icon::close);
+    icon(coinIcon, "coinIcon", Icon::coin);
+    icon(cupIcon, "cupIcon", Icon::cup);
+    icon(bombIcon, "bombIcon", Icon::bomb);
+    // The badge sits on the bomb in the world, half a unit across.
+    add(badge, "badge", {56, 56}, Space::World, kBadgeDesign, 0.5f * unit, drawBadge);
+    ui(adStrip, "adStrip", {1040, 120}, kAdStripDesign, drawAdStrip, 0.5f).get().popup = true;
+    ui(countdownRing, "countdownRing", {300, 300}, kCountdownRingDesign, drawCountdownRing)
+        .get()
+        .popup = true;
+    ui(tipArrow, "tipArrow", kIconSize, kTipArrowDesign, drawTipArrow).get().popup = true;
+    ui(toastCapLeft, "toastCapLeft", {60, 120}, {60, 120},
+       [](float s) { return drawToastCap(true, s); });
+    ui(toastCapRight, "toastCapRight", {60, 120}, {60, 120},
+       [](float s) { return drawToastCap(false, s); });
+
+    layOut();
+    for (Picture& picture : pictures_) {
+        if (picture.startup || !startupFirst) {
+            paint(picture);
+        }
+    }
+}
+
+Art::~Art() = default;
+
+void Art::setScreenSize(int pixelWidth, int pixelHeight) {
+    const DrawScale scale = DrawScale::forScreen(pixelWidth, pixelHeight);
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    const std::vector<engine::TextureId> old = std::move(pages_);
+    layOut();
+    for (Picture& picture : pictures_) {
+        if (picture.painted) {
+            paint(picture);
+        }
+    }
+    for (const engine::TextureId page : old) {
+        backend_->destroyTexture(page);
+    }
+}
+
+void Art::paintRest() {
+    for (Picture& picture : pictures_) {
+        if (!picture.painted) {
+            paint(picture);
+        }
+    }
+}
+
+bool Art::paintedAll() const {
+    return std::all_of(pictures_.begin(), pictures_.end(),
+                       [](const Picture& picture) { return picture.painted; });
+}
+
+engine::SpriteRef Art::slice(const engine::SpriteRef& sprite, float u0, float u1,
+                             glm::vec2 size) const {
+    auto made = std::make_shared<engine::Sprite>(*sprite);
+    made->name = sprite->name + "-part";
+    made->size = size;
+    made->opaque = {0, 0, 0, 0};
+    std::erase_if(slices_, [](const Slice& slice) { return slice.sprite.expired(); });
+    slices_.push_back({made, sprite.get(), u0, u1});
+    updateSlices();
+    return made;
+}
+
+void Art::updateSlices() const {
+    for (const Slice& slice : slices_) {
+        if (const auto sprite = slice.sprite.lock()) {
+            const glm::vec4& uv = slice.from->uv;
+            sprite->texture = slice.from->texture;
+            sprite->uv = {uv.x + (uv.z - uv.x) * slice.u0, uv.y, uv.x + (uv.z - uv.x) * slice.u1,
+                          uv.w};
+        }
+    }
+}
+
+// Sizes every picture for the drawing scale and places its pieces on new, empty atlas pages.
+void Art::layOut() {
+    std::vector<glm::ivec2> sizes;
+    std::vector<int> groups;
+    for (Picture& picture : pictures_) {
+        float scale = 1.0f;
+        if (picture.space != Space::Fixed) {
+            const float drawn = picture.space == Space::World ? scale_.world : scale_.interface;
+            scale = std::min(drawn, picture.detail) * picture.drawnWidth / picture.design.x;
+            // A picture larger than a page is painted smaller.
+            const float largest = std::max(picture.design.x, picture.design.y);
+            scale = std::min(scale, static_cast<float>(kPageSize - 2 * kPadding - 1) / largest);
+        }
+        picture.canvasScale = scale;
+        const glm::ivec2 pixels = Canvas::pixelsFor(picture.design, scale);
+        for (Picture::Piece& piece : picture.pieces) {
+            const int x0 = static_cast<int>(std::lround(piece.cut.x * pixels.x));
+            const int y0 = static_cast<int>(std::lround(piece.cut.y * pixels.y));
+            const int x1 = static_cast<int>(std::lround(piece.cut.z * pixels.x));
+            const int y1 = static_cast<int>(std::lround(piece.cut.w * pixels.y));
+            piece.offset = {x0, y0};
+            piece.rect = {-1, 0, 0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+            sizes.push_back({piece.rect.width, piece.rect.height});
+            groups.push_back(picture.popup ? 1 : 0);
+        }
+    }
+    engine::ShelfPacker packer(kPageSize, kPadding);
+    std::vector<engine::AtlasRect> placed = packer.pack(sizes);
+    if (packer.pages().size() > 1) {
+        // Too much for one page: the board and the display keep to one, the popups follow.
+        placed = packer.pack(sizes, groups);
+    }
+    pages_.clear();
+    for (const glm::ivec2& page : packer.pages()) {
+        pages_.push_back(backend_->createTexture(page.x, page.y, nullptr, true));
+    }
+    std::size_t next = 0;
+    for (Picture& picture : pictures_) {
+        for (Picture::Piece& piece : picture.pieces) {
+            const engine::AtlasRect& at = placed[next++];
+            engine::Sprite& sprite = *piece.sprite;
+            sprite.opaque = {0, 0, 0, 0};
+            piece.rect = at;
+            if (at.page < 0) {
+                sprite.texture = 0;
+                continue;
+            }
+            const glm::ivec2 page = packer.pages()[static_cast<std::size_t>(at.page)];
+            sprite.texture = pages_[static_cast<std::size_t>(at.page)];
+            sprite.uv = {static_cast<float>(at.x) / static_cast<float>(page.x),
+                         static_cast<float>(at.y) / static_cast<float>(page.y),
+                         static_cast<float>(at.x + at.width) / static_cast<float>(page.x),
+                         static_cast<float>(at.y + at.height) / static_cast<float>(page.y)};
+        }
+    }
+    updateSlices();
+}
+
+void Art::paint(Picture& picture) {
+    const Canvas canvas = picture.draw(picture.canvasScale);
+    for (Picture::Piece& piece : picture.pieces) {
+        if (piece.rect.page < 0) {
+            continue;
+        }
+        engine::Image part;
+        part.width = piece.rect.width;
+        part.height = piece.rect.height;
+        part.rgba.assign(static_cast<std::size_t>(part.width) * part.height * 4, 0);
+        const int x0 = piece.offset.x, y0 = piece.offset.y;
+        for (int y = 0; y < part.height && y0 + y < canvas.height(); ++y) {
+            const int width = std::min(part.width, canvas.width() - x0);
+            const auto from = canvas.image().rgba.begin() +
+                              (static_cast<std::ptrdiff_t>(y0 + y) * canvas.width() + x0) * 4;
+            std::copy(from, from + width * 4,
+                      part.rgba.begin() + static_cast<std::ptrdiff_t>(y) * part.width * 4);
+        }
+        piece.sprite->opaque = opaquePart(part);
+        engine::uploadPadded(*backend_, piece.sprite->texture, piece.rect, part, kPadding);
+    }
+    picture.painted = true;
 }
 
 }  // namespace game::art

@@ -1,11 +1,17 @@
-// The game's sprites and sound effects, made in code once at start-up; the sprites are uploaded
-// to the drawing backend.
+// The game's sprites and sound effects, made in code; the sprites are painted for the size they
+// are drawn at on the drawing surface and packed into a few atlas textures.
 //
 // World sprites are sized in world units (a tile spacing is 0.9). Interface sprites are sized in
-// reference pixels of the 1080 x 1920 layout. Pictures meant for tinting are drawn white.
+// reference pixels of the 1080 x 1920 layout. Pictures meant for tinting are drawn white. Those
+// sizes never change: a new surface size repaints the pictures at more or fewer pixels, into the
+// same Sprite objects (new textures and texture rectangles), and frees the old textures.
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include <engine/audio/AudioClip.hpp>
 #include <engine/render/RenderBackend.hpp>
@@ -14,14 +20,47 @@
 
 namespace game::art {
 
+// How many times as large as on the 1080 x 1920 reference surface the sprites are drawn: world
+// sprites as the camera fits the board's width, interface sprites as the canvas scales its
+// reference layout.
+struct DrawScale {
+    float world = 1.0f;
+    float interface = 1.0f;
+
+    static DrawScale forScreen(int pixelWidth, int pixelHeight);
+    bool operator==(const DrawScale&) const = default;
+};
+
 class Art {
   public:
-    explicit Art(engine::RenderBackend& backend);
+    // Paints for a drawing surface of `screen` pixels. With `startupFirst`, only the sprites of
+    // the start-up screens (the background, the dice, the pill and the bar) are painted now and
+    // the rest by paintRest(); until then those show nothing.
+    explicit Art(engine::RenderBackend& backend, glm::ivec2 screen = {1080, 1920},
+                 bool startupFirst = false);
+    Art(const Art&) = delete;
+    Art& operator=(const Art&) = delete;
+    ~Art();
+
+    // Repaints for a drawing surface of a new size, when that changes the drawing scale.
+    void setScreenSize(int pixelWidth, int pixelHeight);
+    void paintRest();
+    bool paintedAll() const;
+    const DrawScale& drawScale() const { return scale_; }
+    // The atlas textures the sprites use.
+    const std::vector<engine::TextureId>& textures() const { return pages_; }
+    // A sprite of `size` showing the part u0..u1 (fractions of the width) of one of these
+    // sprites, kept in step with its repaints.
+    engine::SpriteRef slice(const engine::SpriteRef& sprite, float u0, float u1,
+                            glm::vec2 size) const;
 
     // World sprites.
     engine::SpriteRef background;  // the screen's gradient, 1 x 1
     engine::SpriteRef boardFrame;  // the board panel with its 5 x 5 cells, 1 x 1
-    engine::SpriteRef boardShadow;
+    // The board's soft shadow, 1 x 1 drawn 1.1 times the board's size around it: four strips
+    // (top, bottom, left, right) that leave out the middle, which the opaque board hides. Each
+    // strip's pivot puts it in its place when drawn at the shadow's position.
+    std::array<engine::SpriteRef, 4> boardShadow;
     engine::SpriteRef tile;                      // a plain square of one tile (drawn invisible)
     std::array<engine::SpriteRef, 8> diceFaces;  // by value - 1; 8 is the bomb; 0.8 x 0.8
     engine::SpriteRef rotateIndicator;           // translucent ring behind a pair, 2.2 x 2.2
@@ -69,6 +108,21 @@ class Art {
 
     // By effect number (SoundEffect).
     std::array<engine::AudioClipRef, kSoundEffectCount> soundEffects;
+
+  private:
+    struct Picture;
+    struct Slice;
+
+    void layOut();
+    void paint(Picture& picture);
+    void updateSlices() const;
+
+    engine::RenderBackend* backend_;
+    DrawScale scale_;
+    std::vector<Picture> pictures_;
+    // Bookkeeping of the slices handed out, which follow repaints.
+    mutable std::vector<Slice> slices_;
+    std::vector<engine::TextureId> pages_;
 };
 
 }  // namespace game::art

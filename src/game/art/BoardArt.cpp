@@ -16,14 +16,12 @@ Canvas drawBackground() {
     return canvas;
 }
 
-Canvas drawBoardFrame() {
-    // 640 pixels: the panel spans about 970 pixels of a 1080-wide screen, and its soft,
-    // low-contrast edges stay clean at that enlargement.
-    constexpr int kSize = 640;
+Canvas drawBoardFrame(float scale) {
+    constexpr float kSize = kBoardFrameDesign.x;
     constexpr float k = kSize / 1000.0f;
     constexpr float kCell = kSize / 5.0f;
     constexpr float kGap = 9.0f * k;
-    Canvas canvas(kSize, kSize);
+    Canvas canvas(kBoardFrameDesign, scale);
     canvas.roundedRect(0, 0, kSize, kSize, 46 * k, Palette::boardPanel);
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
@@ -36,9 +34,9 @@ Canvas drawBoardFrame() {
     return canvas;
 }
 
-Canvas drawBoardShadow() {
-    constexpr int kSize = 256;
-    Canvas canvas(kSize, kSize);
+Canvas drawBoardShadow(float scale) {
+    constexpr float kSize = kBoardShadowDesign.x;
+    Canvas canvas(kBoardShadowDesign, scale);
     canvas.roundedRect(16, 16, kSize - 16, kSize - 16, 22, Palette::shadow, 10.0f);
     return canvas;
 }
@@ -49,10 +47,9 @@ Canvas drawTile() {
     return canvas;
 }
 
-Canvas drawRotateIndicator() {
-    constexpr int kSize = 320;
-    constexpr float c = kSize / 2.0f, radius = 132.0f;
-    Canvas canvas(kSize, kSize);
+Canvas drawRotateIndicator(float scale) {
+    constexpr float c = kRotateIndicatorDesign.x / 2.0f, radius = 132.0f;
+    Canvas canvas(kRotateIndicatorDesign, scale);
     canvas.ring(c, c, radius, 34, Palette::warmGlow.withAlpha(0.4f), 9);
     const Color arrow = Palette::lighter(Palette::warmGlow, 0.1f);
     canvas.curvedArrow(c, c, radius, 20, 28, 142, 26, arrow);
@@ -61,18 +58,16 @@ Canvas drawRotateIndicator() {
     return canvas;
 }
 
-Canvas drawBombToken() {
-    constexpr int kSize = 256;
-    Canvas canvas(kSize, kSize);
+Canvas drawBombToken(float scale) {
+    Canvas canvas(kBombTokenDesign, scale);
     canvas.ellipse(112, 232, 64, 12, Palette::shadow.withAlpha(0.3f), 6);
     drawBomb(canvas, 112, 150, 78);
     return canvas;
 }
 
-Canvas drawParticle() {
-    constexpr int kSize = 128;
-    constexpr float c = kSize / 2.0f;
-    Canvas canvas(kSize, kSize);
+Canvas drawParticle(float scale) {
+    constexpr float c = kParticleDesign.x / 2.0f;
+    Canvas canvas(kParticleDesign, scale);
     canvas.circle(c, c, 34, Palette::gold.withAlpha(0.45f), 20);
     auto star = [&](float reach, float waist, float turn, const Fill& fill) {
         std::array<glm::vec2, 8> points;
@@ -93,18 +88,17 @@ Canvas drawParticle() {
     return canvas;
 }
 
-Canvas drawRing() {
-    constexpr int kSize = 192;
-    constexpr float c = kSize / 2.0f;
-    Canvas canvas(kSize, kSize);
+Canvas drawRing(float scale) {
+    constexpr float c = kRingDesign.x / 2.0f;
+    Canvas canvas(kRingDesign, scale);
     canvas.ring(c, c, 80, 14, Color{1, 1, 1, 0.35f}, 8);
     canvas.ring(c, c, 80, 7, Color{1, 1, 1, 1}, 2);
     return canvas;
 }
 
-Canvas drawRowHighlight() {
-    constexpr float w = 480, h = 96;
-    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+Canvas drawRowHighlight(float scale) {
+    constexpr float w = kRowHighlightDesign.x, h = kRowHighlightDesign.y;
+    Canvas canvas(kRowHighlightDesign, scale);
     canvas.roundedRect(4, 4, w - 4, h - 4, 42, Palette::warmGlow.withAlpha(0.35f), 4);
     canvas.roundedRect(9, 9, w - 9, h - 9, 36, Palette::lighter(Palette::warmGlow, 0.3f));
     canvas.roundedRect(16, 16, w - 16, h - 16, 29, Fill::eraser());
@@ -114,9 +108,9 @@ Canvas drawRowHighlight() {
     return canvas;
 }
 
-Canvas drawSpawnSpot() {
-    constexpr float w = 352, h = 192;
-    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+Canvas drawSpawnSpot(float scale) {
+    constexpr float w = kSpawnSpotDesign.x, h = kSpawnSpotDesign.y;
+    Canvas canvas(kSpawnSpotDesign, scale);
     canvas.roundedRect(6, 12, w - 6, h - 4, 64, Palette::darker(Palette::boardPanel, 0.94f));
     canvas.roundedRect(6, 6, w - 6, h - 10, 64, Palette::boardPanel);
     canvas.roundedRect(18, 18, w - 18, h - 22, 52,

@@ -7,20 +7,32 @@
 
 namespace game::art {
 
+// The design sizes of the pictures drawn at a scale (`scale` times as many pixels).
+inline constexpr glm::vec2 kBoardFrameDesign{640, 640};
+inline constexpr glm::vec2 kRotateIndicatorDesign{320, 320};
+inline constexpr glm::vec2 kBombTokenDesign{256, 256};
+inline constexpr glm::vec2 kParticleDesign{128, 128};
+inline constexpr glm::vec2 kRingDesign{192, 192};
+inline constexpr glm::vec2 kRowHighlightDesign{480, 96};
+inline constexpr glm::vec2 kSpawnSpotDesign{352, 192};
+inline constexpr glm::vec2 kBoardShadowDesign{256, 256};
+
+// A soft vertical gradient: smooth at any enlargement, so drawn at one small size.
 Canvas drawBackground();
 // The board panel with its 5 x 5 cells, each cell centred under a tile.
-Canvas drawBoardFrame();
-Canvas drawBoardShadow();
+Canvas drawBoardFrame(float scale);
+// A soft rounded shadow, for a board 1 / 1.1 of its size.
+Canvas drawBoardShadow(float scale);
 Canvas drawTile();
 // Two curved arrows turning counter-clockwise around a pair of dice, translucent.
-Canvas drawRotateIndicator();
-Canvas drawBombToken();
-Canvas drawParticle();
+Canvas drawRotateIndicator(float scale);
+Canvas drawBombToken(float scale);
+Canvas drawParticle(float scale);
 // A thin white ring with a soft halo, to tint: the wave of a burst.
-Canvas drawRing();
+Canvas drawRing(float scale);
 // A glowing frame one tile tall and five wide (a 5 : 1 picture).
-Canvas drawRowHighlight();
+Canvas drawRowHighlight(float scale);
 // The pad under the waiting compound (an 11 : 6 picture).
-Canvas drawSpawnSpot();
+Canvas drawSpawnSpot(float scale);
 
 }  // namespace game::art

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -79,6 +80,19 @@ Canvas::Canvas(int width, int height) {
     image_.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
 }
 
+Canvas::Canvas(glm::vec2 design, float scale) : scale_(scale) {
+    const glm::ivec2 pixels = pixelsFor(design, scale);
+    image_.width = pixels.x;
+    image_.height = pixels.y;
+    image_.rgba.assign(static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * 4,
+                       0);
+}
+
+glm::ivec2 Canvas::pixelsFor(glm::vec2 design, float scale) {
+    return {std::max(1, static_cast<int>(std::lround(design.x * scale))),
+            std::max(1, static_cast<int>(std::lround(design.y * scale)))};
+}
+
 engine::Color Canvas::pixel(int x, int y) const {
     const std::uint8_t* p =
         &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) +
@@ -102,7 +116,7 @@ void Canvas::paint(float x0, float y0, float x1, float y1, float soften, const F
     const int iy1 = std::min(image_.height, static_cast<int>(std::ceil(y1 + reach)));
     for (int y = iy0; y < iy1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        const engine::Color color = fill.at(py);
+        const engine::Color color = fill.at(py / scale_);
         const std::uint8_t solid[3] = {toByte(color.r), toByte(color.g), toByte(color.b)};
         std::uint8_t* row =
             &image_.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) * 4];
@@ -162,6 +176,8 @@ void Canvas::paint(float x0, float y0, float x1, float y1, float soften, const F
 
 void Canvas::roundedRect(float x0, float y0, float x1, float y1, float radius, const Fill& fill,
                          float soften) {
+    x0 *= scale_, y0 *= scale_, x1 *= scale_, y1 *= scale_;
+    radius *= scale_, soften *= scale_;
     const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
     const float hx = (x1 - x0) * 0.5f, hy = (y1 - y0) * 0.5f;
     const float r = std::min({radius, hx, hy});
@@ -191,6 +207,7 @@ void Canvas::circle(float cx, float cy, float radius, const Fill& fill, float so
 }
 
 void Canvas::ellipse(float cx, float cy, float rx, float ry, const Fill& fill, float soften) {
+    cx *= scale_, cy *= scale_, rx *= scale_, ry *= scale_, soften *= scale_;
     // A close approximation of the distance, exact on the axes and plenty for antialiasing.
     paint(cx - rx, cy - ry, cx + rx, cy + ry, soften, fill, [=](float x, float y) {
         const float ux = (x - cx) / rx, uy = (y - cy) / ry;
@@ -202,6 +219,7 @@ void Canvas::ellipse(float cx, float cy, float rx, float ry, const Fill& fill, f
 
 void Canvas::ring(float cx, float cy, float radius, float thickness, const Fill& fill,
                   float soften) {
+    cx *= scale_, cy *= scale_, radius *= scale_, thickness *= scale_, soften *= scale_;
     const float outer = radius + thickness * 0.5f;
     paint(cx - outer, cy - outer, cx + outer, cy + outer, soften, fill, [=](float x, float y) {
         return std::abs(length(x - cx, y - cy) - radius) - thickness * 0.5f;
@@ -210,6 +228,7 @@ void Canvas::ring(float cx, float cy, float radius, float thickness, const Fill&
 
 void Canvas::arc(float cx, float cy, float radius, float thickness, float fromDegrees,
                  float toDegrees, const Fill& fill) {
+    cx *= scale_, cy *= scale_, radius *= scale_, thickness *= scale_;
     const float low = std::min(fromDegrees, toDegrees);
     const float sweep = std::min(std::abs(toDegrees - fromDegrees), 360.0f);
     const glm::vec2 centre(cx, cy);
@@ -240,6 +259,7 @@ void Canvas::arc(float cx, float cy, float radius, float thickness, float fromDe
 }
 
 void Canvas::line(glm::vec2 a, glm::vec2 b, float thickness, const Fill& fill) {
+    a *= scale_, b *= scale_, thickness *= scale_;
     const float half = thickness * 0.5f;
     const glm::vec2 ba = b - a;
     const float length2 = std::max(glm::dot(ba, ba), 1e-6f);
@@ -251,10 +271,15 @@ void Canvas::line(glm::vec2 a, glm::vec2 b, float thickness, const Fill& fill) {
           });
 }
 
-void Canvas::polygon(std::span<const glm::vec2> points, const Fill& fill, float soften) {
-    if (points.size() < 3) {
+void Canvas::polygon(std::span<const glm::vec2> designPoints, const Fill& fill, float soften) {
+    if (designPoints.size() < 3) {
         return;
     }
+    std::vector<glm::vec2> points(designPoints.begin(), designPoints.end());
+    for (glm::vec2& point : points) {
+        point *= scale_;
+    }
+    soften *= scale_;
     glm::vec2 low = points[0], high = points[0];
     for (const glm::vec2& point : points) {
         low = glm::min(low, point);
@@ -262,7 +287,7 @@ void Canvas::polygon(std::span<const glm::vec2> points, const Fill& fill, float 
     }
     // Distance to the nearest edge, negative where a ray crosses the outline an odd number of
     // times.
-    paint(low.x, low.y, high.x, high.y, soften, fill, [points](float x, float y) {
+    paint(low.x, low.y, high.x, high.y, soften, fill, [&points](float x, float y) {
         const glm::vec2 p(x, y);
         float nearest = glm::dot(p - points[0], p - points[0]);
         float sign = 1.0f;
@@ -305,7 +330,8 @@ void Canvas::curvedArrow(float cx, float cy, float radius, float thickness, floa
 void Canvas::verticalGradient(engine::Color top, engine::Color bottom) {
     const float h = static_cast<float>(image_.height);
     paint(0.0f, 0.0f, static_cast<float>(image_.width), h, 0.0f,
-          Fill::vertical(top, bottom, 0.5f, h - 0.5f), [](float, float) { return -1.0f; });
+          Fill::vertical(top, bottom, 0.5f / scale_, (h - 0.5f) / scale_),
+          [](float, float) { return -1.0f; });
 }
 
 void Canvas::fade(float opacity) {

@@ -1,6 +1,8 @@
 // A CPU-side RGBA picture with antialiased shapes, for drawing the game's look in code.
-// Coordinates are pixels from the top-left corner (y down); angles are degrees counter-clockwise
-// on screen from the +x axis, as everywhere else in the game.
+// Coordinates are design pixels from the top-left corner (y down): a canvas made for a design of
+// some size at a scale has that many times as many pixels, and every coordinate, length and
+// blur is scaled with it, while antialiased edges stay one pixel wide. Angles are degrees
+// counter-clockwise on screen from the +x axis, as everywhere else in the game.
 #pragma once
 
 #include <span>
@@ -36,11 +38,18 @@ class Fill {
 // linear filtering of the uploaded texture blends an edge with its own colour, not with black.
 class Canvas {
   public:
+    // A design of width x height pixels at scale 1.
     Canvas(int width, int height);
+    // A design of `design` pixels painted `scale` times as large (at least one pixel).
+    Canvas(glm::vec2 design, float scale);
+    // The pixels of a canvas made for `design` at `scale`.
+    static glm::ivec2 pixelsFor(glm::vec2 design, float scale);
 
+    // In pixels.
     int width() const { return image_.width; }
     int height() const { return image_.height; }
     const engine::Image& image() const { return image_; }
+    float scale() const { return scale_; }
     // The pixel's colour, components 0..1.
     engine::Color pixel(int x, int y) const;
 
@@ -84,6 +93,7 @@ class Canvas {
                const Distance& distance);
 
     engine::Image image_;
+    float scale_ = 1.0f;
 };
 
 }  // namespace game::art

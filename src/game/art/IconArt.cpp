@@ -12,8 +12,8 @@ namespace {
 
 using engine::Color;
 
-// Icons are drawn on a 128-pixel square and keep a few pixels clear at the border.
-constexpr int kSize = 128;
+// Icons are designed on a 128-pixel square and keep a few pixels clear at the border.
+constexpr float kSize = kIconDesign.x;
 constexpr Color kWhite{1, 1, 1, 1};
 
 void speaker(Canvas& canvas) {
@@ -164,8 +164,8 @@ void drawClose(Canvas& canvas) {
 
 }  // namespace
 
-Canvas drawIcon(Icon icon) {
-    Canvas canvas(kSize, kSize);
+Canvas drawIcon(Icon icon, float scale) {
+    Canvas canvas(kIconDesign, scale);
     switch (icon) {
         case Icon::pause:
             drawPause(canvas);

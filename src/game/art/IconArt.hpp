@@ -27,6 +27,8 @@ enum class Icon {
     close,
 };
 
-Canvas drawIcon(Icon icon);
+inline constexpr glm::vec2 kIconDesign{128, 128};
+
+Canvas drawIcon(Icon icon, float scale);
 
 }  // namespace game::art

@@ -180,9 +180,9 @@ Canvas drawPromotionalPicture() {
     return canvas;
 }
 
-Canvas drawToastCap(bool left) {
+Canvas drawToastCap(bool left, float scale) {
     constexpr float height = 120;
-    Canvas canvas(static_cast<int>(height / 2), static_cast<int>(height));
+    Canvas canvas({height / 2, height}, scale);
     canvas.circle(left ? height / 2 : 0, height / 2, height / 2, kWhite);
     return canvas;
 }

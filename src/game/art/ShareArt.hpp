@@ -8,8 +8,8 @@ namespace game::art {
 
 // 800 x 800.
 Canvas drawPromotionalPicture();
-// The left or right half of a white disc, 60 x 120; a plain strip between the two makes a pill
-// of any width.
-Canvas drawToastCap(bool left);
+// The left or right half of a white disc, 60 x 120 at scale 1; a plain strip between the two
+// makes a pill of any width.
+Canvas drawToastCap(bool left, float scale);
 
 }  // namespace game::art

@@ -11,53 +11,43 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 }  // namespace
 
-Canvas drawCard() {
-    return drawCard(860, 980);
-}
-
-Canvas drawCard(float width, float height) {
-    // Half the reference size: the face is plain white, so its edge survives the scaling.
-    constexpr float margin = 12, radius = 30;
-    const float w = width / 2, h = height / 2;
-    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
-    canvas.roundedRect(margin, margin + 4, w - margin, h - margin + 4, radius,
-                       Palette::shadow.withAlpha(0.3f), 8);
-    canvas.roundedRect(margin, margin + 3, w - margin, h - margin, radius, Palette::buttonLip);
-    canvas.roundedRect(margin, margin, w - margin, h - margin - 3, radius, kWhite);
+Canvas drawCard(float w, float h, float scale) {
+    constexpr float margin = 24, radius = 60;
+    Canvas canvas({w, h}, scale);
+    canvas.roundedRect(margin, margin + 8, w - margin, h - margin + 8, radius,
+                       Palette::shadow.withAlpha(0.3f), 16);
+    canvas.roundedRect(margin, margin + 6, w - margin, h - margin, radius, Palette::buttonLip);
+    canvas.roundedRect(margin, margin, w - margin, h - margin - 6, radius, kWhite);
     return canvas;
 }
 
-Canvas drawButton() {
-    return drawButton(420, 140);
-}
-
-Canvas drawButton(float w, float h) {
-    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+Canvas drawButton(float w, float h, float scale) {
+    Canvas canvas({w, h}, scale);
     const float radius = (h - 16) / 2;
     canvas.roundedRect(2, 12, w - 2, h - 2, radius, Palette::buttonLip);
     canvas.roundedRect(2, 2, w - 2, h - 12, radius, kWhite);
     return canvas;
 }
 
-Canvas drawRoundButton() {
-    constexpr float size = 150;
-    Canvas canvas(static_cast<int>(size), static_cast<int>(size));
+Canvas drawRoundButton(float scale) {
+    constexpr float size = kRoundButtonDesign.x;
+    Canvas canvas(kRoundButtonDesign, scale);
     canvas.circle(size / 2, size / 2 + 4, size / 2 - 3, Palette::buttonLip);
     canvas.circle(size / 2, size / 2 - 2, size / 2 - 3, kWhite);
     return canvas;
 }
 
-Canvas drawTopBar() {
-    constexpr float w = 1040, h = 170;
-    Canvas canvas(static_cast<int>(w), static_cast<int>(h));
+Canvas drawTopBar(float scale) {
+    constexpr float w = kTopBarDesign.x, h = kTopBarDesign.y;
+    Canvas canvas(kTopBarDesign, scale);
     canvas.roundedRect(12, 14, w - 12, h - 6, 56, Palette::shadow.withAlpha(0.22f), 7);
     canvas.roundedRect(12, 8, w - 12, h - 14, 56, kWhite);
     return canvas;
 }
 
-Canvas drawBadge() {
-    constexpr float size = 64, c = size / 2;
-    Canvas canvas(static_cast<int>(size), static_cast<int>(size));
+Canvas drawBadge(float scale) {
+    constexpr float c = kBadgeDesign.x / 2;
+    Canvas canvas(kBadgeDesign, scale);
     canvas.circle(c, c + 2, 29, Palette::shadow.withAlpha(0.3f), 2);
     canvas.circle(c, c, 29, kWhite);
     canvas.circle(c, c, 24,

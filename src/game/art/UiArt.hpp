@@ -6,19 +6,21 @@
 
 namespace game::art {
 
-// A popup card with a soft shadow; the white face leaves a margin of 1/36 of the width.
-Canvas drawCard();
-// A card of that look for a sprite of `width` x `height` reference pixels (drawn at half that).
-Canvas drawCard(float width, float height);
-// A pill button with a darker lip under its face (3 : 1).
-Canvas drawButton();
-// A pill of that look for a sprite of `width` x `height` reference pixels.
-Canvas drawButton(float width, float height);
-Canvas drawRoundButton();
+inline constexpr glm::vec2 kRoundButtonDesign{150, 150};
+inline constexpr glm::vec2 kTopBarDesign{1040, 170};
+inline constexpr glm::vec2 kBadgeDesign{64, 64};
+
+// A popup card with a soft shadow for a sprite of `width` x `height` reference pixels, its white
+// face 24 pixels in from the edges, painted `scale` times as large.
+Canvas drawCard(float width, float height, float scale);
+// A pill button with a darker lip under its face, for a sprite of `width` x `height` reference
+// pixels.
+Canvas drawButton(float width, float height, float scale);
+Canvas drawRoundButton(float scale);
 // The bar across the top of the screen, with a soft shadow (1040 : 170).
-Canvas drawTopBar();
+Canvas drawTopBar(float scale);
 // A red count badge with a white rim.
-Canvas drawBadge();
+Canvas drawBadge(float scale);
 // A plain white square, to tint into a dimming layer.
 Canvas drawDimmer();
 

@@ -124,7 +124,10 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     engine::GameObject& shadow =
         createAt(scene, "Shadow", {0.0f, -0.012f, 0.1f}, &frame.transform());
     shadow.transform().localScale = {1.1f, 1.1f, 1.0f};
-    addSprite(shadow, art.boardShadow, -1);
+    // A ring of strips around the board: nothing is drawn under the opaque board.
+    for (const engine::SpriteRef& strip : art.boardShadow) {
+        addSprite(scene.createObject(strip->name.c_str(), &shadow.transform()), strip, -1);
+    }
 
     // [SECTION] the compound at its spawn spot
     const glm::vec3 spot{0.0f, kSpawnSpotY, 0.0f};

@@ -2,6 +2,8 @@
 #include <engine/core/Resources.hpp>
 #include <engine/core/World.hpp>
 #include <engine/render/RenderBackend.hpp>
+#include <engine/render/RenderSystem.hpp>
+#include <game/art/ArtKeeper.hpp>
 #include <game/art/ShareArt.hpp>
 #include <game/board/Boot.hpp>
 #include <game/scenes/AdManagerTemplate.hpp>
@@ -19,7 +21,10 @@ namespace game {
 
 GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
     : engine_(&engine),
-      art_(std::make_unique<art::Art>(engine.renderBackend())),
+      // Only what the start-up screens show is painted before the first frame.
+      art_(std::make_unique<art::Art>(
+          engine.renderBackend(),
+          glm::ivec2(engine.renderer().screenWidth(), engine.renderer().screenHeight()), true)),
       settings_(std::move(settings)) {
     const art::Art* art = art_.get();
     registerGameTemplates(engine.resources(), *art);
@@ -32,18 +37,24 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
     scenes.registerScene("Loading",
                          [art](engine::Scene& scene) { buildLoadingScene(scene, *art); });
     scenes.registerScene("Game", [this](engine::Scene& scene) {
+        art_->paintRest();
         buildGameScene(scene, *art_, settings_, loadingOverlay_);
     });
 }
 
 void GameSetup::boot(StartAt at) {
     Boot::Execute();
-    createPersistentServices(engine_->world().scenes, *art_);
+    engine::SceneManager& scenes = engine_->world().scenes;
+    createPersistentServices(scenes, *art_);
+    engine::GameObject& keeper = scenes.active().createObject("ArtKeeper");
+    keeper.addComponent<art::ArtKeeper>().art = art_.get();
+    scenes.dontDestroyOnLoad(keeper);
     loadingOverlay_ = at == StartAt::Splash;
-    engine_->world().scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
+    scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
 }
 
 void GameSetup::bootNotice() {
+    art_->paintRest();
     const art::Art* art = art_.get();
     engine::SceneManager& scenes = engine_->world().scenes;
     scenes.registerScene("Notice", [art](engine::Scene& scene) { buildNoticeScene(scene, *art); });

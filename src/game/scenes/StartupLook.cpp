@@ -48,16 +48,6 @@ constexpr float kLineSize = 52.0f;
 constexpr float kBackdropWidth = 40.0f * 192.0f;
 constexpr float kBackdropHeight = 20.0f * 192.0f;
 
-// Three parts of the pill sprite's texture: its round ends and a slice of its straight middle.
-engine::SpriteRef pillPart(const engine::Sprite& pill, float u0, float u1, float width) {
-    auto part = std::make_shared<engine::Sprite>(pill);
-    part->name = pill.name + "-part";
-    part->uv = {pill.uv.x + (pill.uv.z - pill.uv.x) * u0, pill.uv.y,
-                pill.uv.x + (pill.uv.z - pill.uv.x) * u1, pill.uv.w};
-    part->size = {width, pill.size.y};
-    return part;
-}
-
 }  // namespace
 
 void addCameraAndBackground(engine::Scene& scene, const art::Art& art) {
@@ -103,6 +93,7 @@ engine::UIImage& addProgressBar(engine::Scene& scene, engine::Transform& parent,
     // The pill is 420 x 140 with ends of its full height: scaled to the track's height, its ends
     // stay round while the middle slice is stretched to the track's length.
     const engine::Sprite& pill = *art.button;
+    // Three parts of the pill: its round ends and a slice of its straight middle.
     const float scale = kTrackHeight / pill.size.y;
     const float endWidth = pill.size.y / 2.0f;
     const float endU = endWidth / pill.size.x;
@@ -119,8 +110,8 @@ engine::UIImage& addProgressBar(engine::Scene& scene, engine::Transform& parent,
     pieces.transform().localScale = {scale, scale, 1.0f};
     for (const auto& part : parts) {
         engine::GameObject& piece = element(scene, part.name, pieces.transform(), {part.x, 0});
-        addImage(piece, pillPart(pill, part.u0, part.u1, part.width), art::Palette::boardPanel,
-                 sortingOrder);
+        addImage(piece, art.slice(art.button, part.u0, part.u1, {part.width, pill.size.y}),
+                 art::Palette::boardPanel, sortingOrder);
     }
 
     engine::GameObject& bar = element(scene, "Bar", track.transform(), {0, 0});

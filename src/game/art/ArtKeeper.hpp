@@ -1,0 +1,25 @@
+// Keeps the art in step with the drawing surface: repaints it just before a frame is drawn at a
+// new surface size, and paints what the first screen did not need once that screen is shown
+// (in the frame after the first).
+#pragma once
+
+#include <engine/core/Component.hpp>
+
+namespace game::art {
+
+class Art;
+
+class ArtKeeper : public engine::ComponentOf<ArtKeeper> {
+  public:
+    // The game's art; it outlives the frames that run this component.
+    Art* art = nullptr;
+
+    void update() override;
+    void lateUpdate() override;
+
+  private:
+    bool firstFrameSeen_ = false;
+    bool restPainted_ = false;
+};
+
+}  // namespace game::art
