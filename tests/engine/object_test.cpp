@@ -227,6 +227,22 @@ TEST_F(Templates, NeverRunWhileTheirClonesWakeInTheActiveScene) {
                                    "die lateUpdate"));
 }
 
+TEST_F(Templates, PicturesAreDrawnOnceUntilForgotten) {
+    int drawn = 0;
+    engine.resources().registerPicture("Promo", [&drawn] {
+        ++drawn;
+        return engine::Image{2, 1, std::vector<std::uint8_t>(8, 255)};
+    });
+    ASSERT_NE(engine.resources().loadPicture("Promo"), nullptr);
+    EXPECT_EQ(engine.resources().loadPicture("Promo")->width, 2);
+    EXPECT_EQ(drawn, 1);
+    engine.resources().forgetPicture("Promo");
+    engine.resources().forgetPicture("Nothing");
+    ASSERT_NE(engine.resources().loadPicture("Promo"), nullptr);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(engine.resources().loadPicture("Nothing"), nullptr);
+}
+
 TEST_F(Templates, AreNeitherDrawnNorHitByPointQueries) {
     engine.resources().registerTemplate("Tile", [](GameObject& root) {
         root.addComponent<TemplateRenderer>();

@@ -73,4 +73,10 @@ const Image* Resources::loadPicture(std::string_view name) {
     return kept;
 }
 
+void Resources::forgetPicture(std::string_view name) {
+    if (const auto drawn = pictures_.find(name); drawn != pictures_.end()) {
+        pictures_.erase(drawn);
+    }
+}
+
 }  // namespace engine

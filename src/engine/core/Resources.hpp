@@ -37,6 +37,8 @@ class Resources : public Current<Resources> {
     void registerPicture(std::string name, PictureBuilder builder);
     // The picture, drawn on first use; null for an unknown name.
     const Image* loadPicture(std::string_view name);
+    // Lets the drawn picture go (pointers from loadPicture dangle); the next load draws it anew.
+    void forgetPicture(std::string_view name);
 
     // The text of "<assets>/<path>.txt" ('/' separates folders), or nothing when it is missing
     // or is not a regular file of at most 256 KB (logged: a folder, a FIFO, a device, a huge file).

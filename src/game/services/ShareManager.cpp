@@ -56,6 +56,8 @@ void ShareManager::awake() {
             engine::log::error("cannot write the promotional picture " + imagePath + ": " +
                                failure);
         }
+        // Written once: the file is what sharing reads, so the drawn copy need not stay.
+        engine.resources().forgetPicture(kPictureName);
     }
 }
 

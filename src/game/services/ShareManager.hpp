@@ -20,7 +20,8 @@ class ShareManager : public engine::ComponentOf<ShareManager> {
     std::string imagePath;     // the data folder's share.png, set when the component wakes
     std::string feedbackMail;  // a bare address (name@host), from the settings
 
-    // Sets instance, then writes the promotional picture as share.png unless that file exists.
+    // Sets instance, then writes the promotional picture as share.png unless that file exists,
+    // and lets the drawn picture go.
     void awake() override;
 
     // Opens "mailto:" + feedbackMail with the subject "Quonterra feedback_Feedback" and the body
