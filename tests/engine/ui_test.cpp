@@ -74,6 +74,7 @@ engine::SpriteRef plainSprite(glm::vec2 size) {
 // in reference pixels.
 class ACanvas : public test::EngineFixture {
   protected:
+    ACanvas() { recordDrawLists(); }
     const engine::DrawList& lastList() {
         return static_cast<engine::NullRenderBackend&>(engine.renderBackend()).lastList;
     }
