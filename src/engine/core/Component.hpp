@@ -48,8 +48,10 @@ class Component : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The base versions do nothing and take the component out of their pass for good, so that
+    // the many components without per-frame work (renderers, images, texts) cost no frame time.
+    virtual void update() { skipsUpdate_ = true; }
+    virtual void lateUpdate() { skipsLateUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -67,7 +69,9 @@ class Component : public Object {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;  // onEnable ran and onDisable has not
+    bool enableCalled_ = false;     // onEnable ran and onDisable has not
+    bool skipsUpdate_ = false;      // update() is the base's
+    bool skipsLateUpdate_ = false;  // lateUpdate() is the base's
 };
 
 template <class Self, class Base = Component>

@@ -106,7 +106,15 @@ GameObject& Scene::cloneSubtree(const GameObject& original, Transform* parent,
 
 void Scene::registerComponent(Component& component) {
     components_.push_back(&component);
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
     pendingStart_.emplace_back(&component);
+}
+
+void Scene::removeComponent(Component& component) {
+    std::erase(components_, &component);
+    std::erase(updaters_, &component);
+    std::erase(lateUpdaters_, &component);
 }
 
 void Scene::wake(Component& component) {
@@ -175,22 +183,35 @@ void Scene::runStarts() {
 }
 
 // Both passes go over a copy taken as they begin: components added meanwhile wait for their
-// start, and one that moves its object to another scene does not shift the others.
+// start, and one that moves its object to another scene does not shift the others. A component
+// found to have no update of its own leaves the pass's list after the pass.
 void Scene::runUpdates() {
-    pass_.assign(components_.begin(), components_.end());
+    pass_.assign(updaters_.begin(), updaters_.end());
+    bool prune = false;
     for (Component* component : pass_) {
         if (component->started_ && component->isActiveAndEnabled()) {
             component->update();
+            prune = prune || component->skipsUpdate_;
         }
+    }
+    if (prune) {
+        std::erase_if(updaters_,
+                      [](const Component* component) { return component->skipsUpdate_; });
     }
 }
 
 void Scene::runLateUpdates() {
-    pass_.assign(components_.begin(), components_.end());
+    pass_.assign(lateUpdaters_.begin(), lateUpdaters_.end());
+    bool prune = false;
     for (Component* component : pass_) {
         if (component->started_ && component->isActiveAndEnabled()) {
             component->lateUpdate();
+            prune = prune || component->skipsLateUpdate_;
         }
+    }
+    if (prune) {
+        std::erase_if(lateUpdaters_,
+                      [](const Component* component) { return component->skipsLateUpdate_; });
     }
 }
 
@@ -259,7 +280,10 @@ void Scene::endOfFrame(double now) {
         return;
     }
     needsCompaction_ = false;
-    std::erase_if(components_, [](const Component* component) { return !component->alive(); });
+    const auto gone = [](const Component* component) { return !component->alive(); };
+    std::erase_if(components_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     std::erase_if(pendingStart_, [](const Ref<Component>& ref) { return !ref; });
     std::erase_if(objects_, [](const auto& object) { return !object->alive(); });
 }
@@ -274,6 +298,8 @@ void Scene::destroyAll() {
     }
     pendingDestroy_.clear();
     components_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingStart_.clear();
     objects_.clear();
 }
@@ -292,8 +318,14 @@ void Scene::moveObjectTo(GameObject& root, Scene& target) {
         objects_.erase(it);
         object->scene_ = &target;
         for (const auto& component : object->components_) {
-            std::erase(components_, component.get());
+            removeComponent(*component);
             target.components_.push_back(component.get());
+            if (!component->skipsUpdate_) {
+                target.updaters_.push_back(component.get());
+            }
+            if (!component->skipsLateUpdate_) {
+                target.lateUpdaters_.push_back(component.get());
+            }
             if (!component->started_) {
                 target.pendingStart_.emplace_back(component.get());
             }

@@ -92,6 +92,7 @@ class Scene {
     friend class Component;
 
     void registerComponent(Component& component);
+    void removeComponent(Component& component);
     void wake(Component& component);
     void enable(Component& component);
     void disable(Component& component);
@@ -105,7 +106,11 @@ class Scene {
     double now_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
-    std::vector<Component*> pass_;        // the components an update pass visits
+    // Those of components_ (same order) whose update() / lateUpdate() has not yet been found to
+    // be the base's.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> pass_;  // the components an update pass visits
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startPass_;
     struct PendingDestroy {
