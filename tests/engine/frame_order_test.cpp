@@ -216,6 +216,18 @@ TEST_F(FrameOrder, ComponentsWithoutACallOfTheirOwnLeaveTheOthersInCreationOrder
                                    "d update", "b lateUpdate", "c lateUpdate"));
 }
 
+TEST_F(FrameOrder, AComponentThatStartsLateUpdatesInItsPlaceInCreationOrder) {
+    GameObject& first = scene().createObject("first");
+    first.addComponent<UpdateOnly>().trace = &trace;
+    first.setActive(false);
+    scene().createObject("second").addComponent<UpdateOnly>().trace = &trace;
+    runFrames(1, &trace);
+    first.setActive(true);
+    runFrames(1, &trace);
+    EXPECT_THAT(
+        trace, ElementsAre("frame 1", "second update", "frame 2", "first update", "second update"));
+}
+
 // A component that cannot start yet (its object or a parent inactive, or itself disabled) starts
 // in the first frame after it is made active and enabled, just before its first update, once.
 struct LateStartCase {

@@ -10,6 +10,7 @@
 // them clonable by copying their fields.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <engine/core/Object.hpp>
@@ -72,6 +73,7 @@ class Component : public Object {
     bool enableCalled_ = false;     // onEnable ran and onDisable has not
     bool skipsUpdate_ = false;      // update() is the base's
     bool skipsLateUpdate_ = false;  // lateUpdate() is the base's
+    std::uint64_t passOrder_ = 0;   // its place in its scene's creation order
 };
 
 template <class Self, class Base = Component>

@@ -105,10 +105,25 @@ GameObject& Scene::cloneSubtree(const GameObject& original, Transform* parent,
 // [SECTION] lifecycle
 
 void Scene::registerComponent(Component& component) {
+    component.passOrder_ = nextPassOrder_++;
     components_.push_back(&component);
-    updaters_.push_back(&component);
-    lateUpdaters_.push_back(&component);
     pendingStart_.emplace_back(&component);
+}
+
+void Scene::joinPasses(Component& component) {
+    const auto byOrder = [](const Component* a, const Component* b) {
+        return a->passOrder_ < b->passOrder_;
+    };
+    // Mostly the newest component of the scene: the end of the lists.
+    if (!component.skipsUpdate_) {
+        updaters_.insert(std::upper_bound(updaters_.begin(), updaters_.end(), &component, byOrder),
+                         &component);
+    }
+    if (!component.skipsLateUpdate_) {
+        lateUpdaters_.insert(
+            std::upper_bound(lateUpdaters_.begin(), lateUpdaters_.end(), &component, byOrder),
+            &component);
+    }
 }
 
 void Scene::removeComponent(Component& component) {
@@ -174,6 +189,7 @@ void Scene::runStarts() {
         }
         if (component->awoken_) {
             component->started_ = true;
+            joinPasses(*component);  // before start(), which may move it to another scene
             component->start();
         } else {
             pendingStart_.push_back(ref);
@@ -319,14 +335,11 @@ void Scene::moveObjectTo(GameObject& root, Scene& target) {
         object->scene_ = &target;
         for (const auto& component : object->components_) {
             removeComponent(*component);
+            component->passOrder_ = target.nextPassOrder_++;
             target.components_.push_back(component.get());
-            if (!component->skipsUpdate_) {
-                target.updaters_.push_back(component.get());
-            }
-            if (!component->skipsLateUpdate_) {
-                target.lateUpdaters_.push_back(component.get());
-            }
-            if (!component->started_) {
+            if (component->started_) {
+                target.joinPasses(*component);
+            } else {
                 target.pendingStart_.emplace_back(component.get());
             }
         }
