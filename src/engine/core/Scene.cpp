@@ -28,6 +28,7 @@ Scene::~Scene() {
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ++liveObjects_;
     GameObject& object = *objects_.back();
     if (parent) {
         object.transform().setParent(parent, false);
@@ -84,6 +85,7 @@ GameObject& Scene::instantiate(const GameObject& original, const glm::vec3& posi
 GameObject& Scene::cloneSubtree(const GameObject& original, Transform* parent,
                                 std::vector<GameObject*>& created) {
     objects_.push_back(std::make_unique<GameObject>(*this, original));
+    ++liveObjects_;
     GameObject& copy = *objects_.back();
     created.push_back(&copy);
     if (parent) {
@@ -273,7 +275,10 @@ void Scene::destroyImmediate(GameObject& root) {
     }
     root.transform().detachFromParent();
     for (GameObject* object : subtree) {
-        object->retire();
+        if (object->alive()) {
+            --object->scene_->liveObjects_;
+            object->retire();
+        }
     }
     needsCompaction_ = true;
 }
@@ -318,6 +323,7 @@ void Scene::destroyAll() {
     lateUpdaters_.clear();
     pendingStart_.clear();
     objects_.clear();
+    liveObjects_ = 0;
 }
 
 void Scene::moveObjectTo(GameObject& root, Scene& target) {
@@ -332,6 +338,8 @@ void Scene::moveObjectTo(GameObject& root, Scene& target) {
                                [object](const auto& owned) { return owned.get() == object; });
         target.objects_.push_back(std::move(*it));
         objects_.erase(it);
+        --liveObjects_;
+        ++target.liveObjects_;
         object->scene_ = &target;
         for (const auto& component : object->components_) {
             removeComponent(*component);
@@ -375,8 +383,7 @@ void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
 }
 
 std::size_t Scene::objectCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        objects_.begin(), objects_.end(), [](const auto& object) { return object->alive(); }));
+    return liveObjects_;
 }
 
 }  // namespace engine

@@ -108,6 +108,7 @@ class Scene {
     bool building_ = false;
     double now_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t liveObjects_ = 0;         // those of objects_ not destroyed
     std::vector<Component*> components_;  // creation order
     // The started ones of components_ (same order) whose update() / lateUpdate() has not yet
     // been found to be the base's: components that never start (on hidden objects, templates)
