@@ -1,9 +1,11 @@
 // The cost of the game's frames headless: an empty engine's frame beside the game's frame at the
-// idle board (the engine's frames alone, without the harness's invariant check), one frame on a
-// full board while a cascade runs, and the simulated frames per second of the bot (these two
-// through the harness, checks included, as `sim` and `bot` run them).
+// idle board (the engine's frames alone, without the harness's invariant check), the same with
+// the draw list built as a window's backend takes it, one frame on a full board while a cascade
+// runs, and the simulated frames per second of the bot (these two through the harness, checks
+// included, as `sim` and `bot` run them).
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include <cli/GameDriver.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/app/HeadlessHost.hpp>
+#include <engine/render/null/NullRenderBackend.hpp>
 
 namespace {
 
@@ -48,6 +51,27 @@ void BM_HeadlessFrameIdleBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HeadlessFrameIdleBoard)->Unit(benchmark::kMicrosecond);
+
+// The same with the null backend taking the draw list: collected, sorted and transformed as for
+// the window, without the GL calls.
+void BM_HeadlessFrameIdleBoardWithDrawList(benchmark::State& state) {
+    cli::GameDriver::Options options;
+    options.renderBackend = [] {
+        auto backend = std::make_unique<engine::NullRenderBackend>();
+        backend->recordDrawLists = true;
+        return backend;
+    };
+    cli::GameDriver driver(std::move(options));
+    driver.start();
+    engine::Engine& engine = driver.engine();
+    for (auto _ : state) {
+        engine.frame(engine::kHeadlessFrameTime);
+    }
+    if (!driver.idle()) {
+        state.SkipWithError("the game did not stay at rest");
+    }
+}
+BENCHMARK(BM_HeadlessFrameIdleBoardWithDrawList)->Unit(benchmark::kMicrosecond);
 
 void startCascade(cli::GameDriver& driver) {
     driver.setBoard(kBoard);

@@ -52,19 +52,29 @@ int groupSize(const BoardValues& board, int column, int row,
     return static_cast<int>(group.size());
 }
 
+using Tiles = std::vector<std::pair<int, int>>;
+
+// The lists one search fills for each placement it weighs, kept from placement to placement.
+struct Scratch {
+    Tiles tiles;
+    Tiles order;
+    Tiles group;
+};
+
 // The score a drop makes by the cascade rules, plus small preferences for equal neighbours
 // (future merges) and an emptier board.
-double evaluate(BoardValues board, const std::vector<std::pair<int, int>>& tiles,
-                const std::vector<int>& dice) {
+double evaluate(BoardValues board, const Tiles& tiles, const std::vector<int>& dice,
+                Scratch& scratch) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         at(board, tiles[i].first, tiles[i].second) = dice[i];
     }
     double points = 0.0;
-    std::vector<std::pair<int, int>> order = tiles;
+    Tiles& order = scratch.order;
+    order.assign(tiles.begin(), tiles.end());
     std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
         return at(board, a.first, a.second) < at(board, b.first, b.second);
     });
-    std::vector<std::pair<int, int>> group;
+    Tiles& group = scratch.group;
     for (const auto& [c, r] : order) {
         while (at(board, c, r) != 0 && groupSize(board, c, r, group) >= 3) {
             const int value = at(board, c, r);
@@ -102,10 +112,12 @@ Placement choosePlacement(const BoardValues& board, const std::vector<int>& dice
     std::optional<Placement> best;
     double bestValue = -1.0;
     const int orientations = dice.size() == 2 ? 4 : 1;
+    Scratch scratch;
+    Tiles& tiles = scratch.tiles;
     for (int turns = 0; turns < orientations; ++turns) {
         for (int row = 0; row < 5; ++row) {
             for (int column = 0; column < 5; ++column) {
-                std::vector<std::pair<int, int>> tiles{{column, row}};
+                tiles.assign({{column, row}});
                 if (dice.size() == 2) {
                     tiles.emplace_back(column + kSecondColumn[turns], row + kSecondRow[turns]);
                 }
@@ -118,7 +130,7 @@ Placement choosePlacement(const BoardValues& board, const std::vector<int>& dice
                     continue;
                 }
                 // On equal value the placement with fewer turns wins: turns cost time.
-                const double value = evaluate(board, tiles, dice);
+                const double value = evaluate(board, tiles, dice, scratch);
                 if (value > bestValue) {
                     bestValue = value;
                     best = Placement{column, row, turns};

@@ -47,13 +47,15 @@ void InvariantChecker::check(long long frame) const {
     }
     for (const auto& ref : game::GridMap::instance->tiles) {
         const game::GridTile& t = *ref;
-        const std::string where =
-            "tile (" + std::to_string(t.tileIndex) + ", " + std::to_string(t.rowIndex) + ")";
+        const auto where = [&t] {
+            return "tile (" + std::to_string(t.tileIndex) + ", " + std::to_string(t.rowIndex) +
+                   ") holds " + std::to_string(t.tileValue);
+        };
         if (t.tileValue < 0 || t.tileValue > 7) {
-            fail(where + " holds " + std::to_string(t.tileValue));
+            fail(where());
         }
         if (t.tileValue != 0 && (!t.placedDice || t.placedDice->diceValue != t.tileValue)) {
-            fail(where + " holds " + std::to_string(t.tileValue) + " without a die showing it");
+            fail(where() + " without a die showing it");
         }
     }
 }

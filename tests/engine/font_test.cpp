@@ -217,6 +217,7 @@ TEST(DefaultFont, without_a_font_labels_draw_nothing_and_the_frame_goes_on) {
     const testsupport::TempFolder assets("assets");
     const testsupport::LogCapture logged;
     auto backend = std::make_unique<engine::NullRenderBackend>();
+    backend->recordDrawLists = true;
     const engine::NullRenderBackend& drawn = *backend;
     engine::EngineConfig config;
     config.render = std::move(backend);

@@ -96,6 +96,7 @@ class Spawner : public ComponentOf<Spawner> {
 using FrameOrder = test::EngineFixture;
 
 TEST_F(FrameOrder, RunsUpdateRoutinesTweensLateUpdateDrawEndOfFrameRoutinesThenDestruction) {
+    recordDrawLists();
     world().scenes.registerScene("Next",
                                  [this](engine::Scene&) { trace.push_back("scene change"); });
     GameObject& object = scene().createObject("recorder");
@@ -162,6 +163,69 @@ TEST_F(FrameOrder, ASceneWakesOnlyOnceItsBuilderHasPlacedEveryObjectAndSetEveryF
     EXPECT_THAT(trace, ElementsAre("built", "p awake", "p onEnable"));
     ASSERT_TRUE(built);
     EXPECT_EQ(built->valueSeenInAwake, 42);
+}
+
+// Components with one of the two per-frame calls, with the other inherited, or with neither.
+class UpdateOnly : public ComponentOf<UpdateOnly> {
+  public:
+    Trace* trace = nullptr;
+    void update() override { trace->push_back(gameObject().name + " update"); }
+};
+
+class InheritsUpdate : public ComponentOf<InheritsUpdate, UpdateOnly> {};
+
+class LateUpdateOnly : public ComponentOf<LateUpdateOnly> {
+  public:
+    explicit LateUpdateOnly(Trace* trace) : trace_(trace) {}
+    void lateUpdate() override { trace_->push_back(gameObject().name + " lateUpdate"); }
+
+  private:
+    Trace* trace_;
+};
+
+class Idle : public ComponentOf<Idle> {};
+
+TEST_F(FrameOrder, ComponentsWithoutACallOfTheirOwnLeaveTheOthersInCreationOrder) {
+    GameObject& a = scene().createObject("a");
+    a.addComponent<Idle>();
+    a.addComponent<UpdateOnly>().trace = &trace;
+    GameObject& b = scene().createObject("b");
+    b.addComponent<LateUpdateOnly>(&trace);
+    b.addComponent<Idle>();
+    GameObject& c = scene().createObject("c");
+    c.addComponent<InheritsUpdate>().trace = &trace;
+    c.addComponent<LateUpdateOnly>(&trace);
+    runFrames(2, &trace);
+    EXPECT_THAT(trace,
+                ElementsAre("frame 1", "a update", "c update", "b lateUpdate", "c lateUpdate",
+                            "frame 2", "a update", "c update", "b lateUpdate", "c lateUpdate"));
+
+    // Switched off and on again, and carried into the scene that survives loads (whose objects
+    // run first): each keeps the calls it has.
+    trace.clear();
+    a.getComponent<UpdateOnly>()->setEnabled(false);
+    c.setActive(false);
+    runFrames(1, &trace);
+    a.getComponent<UpdateOnly>()->setEnabled(true);
+    c.setActive(true);
+    world().scenes.dontDestroyOnLoad(a);
+    world().scenes.dontDestroyOnLoad(b);
+    scene().createObject("d").addComponent<UpdateOnly>().trace = &trace;
+    runFrames(1, &trace);
+    EXPECT_THAT(trace, ElementsAre("frame 3", "b lateUpdate", "frame 4", "a update", "c update",
+                                   "d update", "b lateUpdate", "c lateUpdate"));
+}
+
+TEST_F(FrameOrder, AComponentThatStartsLateUpdatesInItsPlaceInCreationOrder) {
+    GameObject& first = scene().createObject("first");
+    first.addComponent<UpdateOnly>().trace = &trace;
+    first.setActive(false);
+    scene().createObject("second").addComponent<UpdateOnly>().trace = &trace;
+    runFrames(1, &trace);
+    first.setActive(true);
+    runFrames(1, &trace);
+    EXPECT_THAT(
+        trace, ElementsAre("frame 1", "second update", "frame 2", "first update", "second update"));
 }
 
 // A component that cannot start yet (its object or a parent inactive, or itself disabled) starts

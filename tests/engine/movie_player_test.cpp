@@ -57,6 +57,7 @@ class MoviePlayback : public testing::Test {
     MoviePlayback() {
         engine::EngineConfig config;
         auto render = std::make_unique<engine::NullRenderBackend>();
+        render->recordDrawLists = true;
         auto audio = std::make_unique<engine::NullAudioBackend>();
         renderBackend = render.get();
         audioBackend = audio.get();

@@ -10,6 +10,7 @@
 #include <engine/physics/Physics2D.hpp>
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/Renderer.hpp>
+#include <engine/render/null/NullRenderBackend.hpp>
 
 #include "support/EngineFixture.hpp"
 
@@ -244,6 +245,7 @@ TEST_F(Templates, PicturesAreDrawnOnceUntilForgotten) {
 }
 
 TEST_F(Templates, AreNeitherDrawnNorHitByPointQueries) {
+    recordDrawLists();
     engine.resources().registerTemplate("Tile", [](GameObject& root) {
         root.addComponent<TemplateRenderer>();
         root.addComponent<engine::BoxCollider2D>();
@@ -360,6 +362,7 @@ TEST(AnObjectOfNoEngine, HasNoIdentityAndNoEngineListsOrClaimsIt) {
     EXPECT_FALSE(Ref<TemplateRenderer>(renderer));
 
     engine::Engine engine;
+    static_cast<engine::NullRenderBackend&>(engine.renderBackend()).recordDrawLists = true;
     EXPECT_FALSE(Ref<TemplateRenderer>(renderer));
     EXPECT_TRUE(engine::Registry<engine::Renderer>::all().empty());
     singleton.awake();

@@ -221,4 +221,24 @@ TEST_F(Lookups, FindAnObjectAgainOnceItIsReactivated) {
     EXPECT_EQ(scene().find("Skill"), &object);
 }
 
+TEST_F(Lookups, CountOnlyTheObjectsNotYetDestroyedWhereverTheyMove) {
+    GameObject& parent = scene().createObject("parent");
+    scene().createObject("child", &parent.transform());
+    scene().instantiate(parent);
+    EXPECT_EQ(scene().objectCount(), 4u);
+
+    scene().destroyImmediate(parent);
+    EXPECT_EQ(scene().objectCount(), 2u) << "before the frame reclaims them";
+    GameObject& kept = scene().createObject("kept");
+    world().scenes.dontDestroyOnLoad(kept);
+    EXPECT_EQ(scene().objectCount(), 2u);
+    EXPECT_EQ(world().scenes.persistent().objectCount(), 1u);
+
+    scene().destroy(*scene().find("parent"));
+    runFrames(1);
+    EXPECT_EQ(scene().objectCount(), 0u);
+    world().scenes.persistent().destroyImmediate(kept);
+    EXPECT_EQ(world().scenes.persistent().objectCount(), 0u);
+}
+
 }  // namespace

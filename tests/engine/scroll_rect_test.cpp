@@ -41,6 +41,7 @@ engine::SpriteRef plainSprite(glm::vec2 size) {
 class AScrollView : public test::EngineFixture {
   protected:
     AScrollView() {
+        recordDrawLists();
         canvasObject.addComponent<engine::Canvas>();
         viewObject.transform().setParent(&canvasObject.transform(), false);
         viewObject.addComponent<UIRect>().size = {400, 200};

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <engine/app/Engine.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/store/JsonFile.hpp>
 #include <engine/store/PreferenceStore.hpp>
@@ -698,6 +699,37 @@ TEST_F(SaveFileTest, AFloatJsonCannotHoldRemovesTheKeyAndTheFileStaysReadable) {
     EXPECT_EQ(reloaded.getFloat("nan", -7.0f), -7.0f);
     EXPECT_TRUE(reloaded.getBool("kept"));
     EXPECT_TRUE(logged_.lines().empty());
+}
+
+// [SECTION] the engine's stores
+
+TEST(AnEnginesStores, AreWrittenAtTheEndOfTheFrameThatChangedThemInAGivenFolder) {
+    const testsupport::TempFolder folder("engine-stores");
+    EngineConfig config;
+    config.dataFolder = folder.path();
+    Engine engine(std::move(config));
+    engine.preferences().setInt("coins", 5);
+    engine.saveFile().setBool("SoundOn", false);
+    EXPECT_FALSE(fs::exists(folder.path() / "prefs.json"));
+
+    engine.frame(1.0 / 60.0);
+    EXPECT_EQ(PreferenceStore(folder.path() / "prefs.json", Durability::Durable).getInt("coins"),
+              5);
+    EXPECT_FALSE(
+        SaveFile(folder.path() / "save.json", Durability::Durable).getBool("SoundOn", true));
+}
+
+TEST(AnEnginesStores, KeepTheirChangesInMemoryInTheEnginesOwnFolder) {
+    Engine engine;
+    engine.preferences().setInt("coins", 5);
+    engine.saveFile().setBool("SoundOn", false);
+    for (int i = 0; i < 3; ++i) {
+        engine.frame(1.0 / 60.0);
+    }
+    EXPECT_FALSE(fs::exists(engine.dataFolder() / "prefs.json"));
+    EXPECT_FALSE(fs::exists(engine.dataFolder() / "save.json"));
+    EXPECT_EQ(engine.preferences().getInt("coins"), 5);
+    EXPECT_FALSE(engine.saveFile().getBool("SoundOn", true));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class TextRenderer : public testing::Test {
   protected:
     void SetUp() override {
         auto backend = std::make_unique<engine::NullRenderBackend>();
+        backend->recordDrawLists = true;
         null_ = backend.get();
         engine::EngineConfig config;
         config.render = std::move(backend);

@@ -17,6 +17,7 @@
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/Screen.hpp>
 #include <engine/render/SpriteRenderer.hpp>
+#include <engine/render/null/NullRenderBackend.hpp>
 #include <engine/tween/Tween.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/Canvas.hpp>
@@ -59,6 +60,7 @@ struct Stage {
     int clicks = 0;
 
     Stage(int sprites, glm::vec3 colliderAt) {
+        static_cast<engine::NullRenderBackend&>(engine->renderBackend()).recordDrawLists = true;
         const engine::ContextScope scope = engine->activate();
         engine::Scene& scene = engine->world().scenes.active();
         GameObject& eye = scene.createObject("Main Camera");

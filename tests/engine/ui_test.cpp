@@ -74,6 +74,7 @@ engine::SpriteRef plainSprite(glm::vec2 size) {
 // in reference pixels.
 class ACanvas : public test::EngineFixture {
   protected:
+    ACanvas() { recordDrawLists(); }
     const engine::DrawList& lastList() {
         return static_cast<engine::NullRenderBackend&>(engine.renderBackend()).lastList;
     }
@@ -251,6 +252,25 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {540, 2300}}),
     [](const testing::TestParamInfo<AnchorCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ACanvas, LaysOutOnlyTheAnchorsBelowItAndNoneWhileDisabled) {
+    GameObject& otherRoot = scene().createObject("Other canvas");
+    Canvas& other = otherRoot.addComponent<Canvas>();
+    other.referenceResolution = {540, 960};
+    GameObject& mine = element("mine", {0, 0});
+    mine.addComponent<UIAnchor>().vertical = UIAnchor::Vertical::Top;
+    GameObject& theirs = scene().createObject("theirs", &otherRoot.transform());
+    theirs.addComponent<UIAnchor>().vertical = UIAnchor::Vertical::Top;
+    runFrames(1);
+    EXPECT_FLOAT_EQ(mine.transform().localPosition.y, 960);
+    EXPECT_FLOAT_EQ(theirs.transform().localPosition.y, 480);
+
+    other.setEnabled(false);
+    theirs.transform().localPosition.y = 7;
+    runFrames(1);
+    EXPECT_FLOAT_EQ(theirs.transform().localPosition.y, 7);
+    EXPECT_FLOAT_EQ(mine.transform().localPosition.y, 960);
+}
 
 // [SECTION] hit rectangles
 

@@ -13,6 +13,7 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
+#include <engine/render/null/NullRenderBackend.hpp>
 
 namespace test {
 
@@ -30,6 +31,13 @@ class EngineFixture : public testing::Test {
     engine::World& world() { return engine.world(); }
     engine::Scene& scene() { return engine.world().scenes.active(); }
     long long frameCount() { return engine.world().time.frameCount; }
+    // Has the null backend take every frame's draw list and keep the last one (frames build none
+    // otherwise), for tests of what is drawn.
+    engine::NullRenderBackend& recordDrawLists() {
+        auto& backend = static_cast<engine::NullRenderBackend&>(engine.renderBackend());
+        backend.recordDrawLists = true;
+        return backend;
+    }
 
     // Runs frames of 1/60 s; with a trace, each frame is announced in it as "frame N".
     void runFrames(int count, Trace* trace = nullptr) {

@@ -67,8 +67,10 @@ struct Engine::Impl {
                                     : std::make_unique<NullAudioBackend>()),
           host(config.host ? std::move(config.host) : std::make_unique<RecordingHostBridge>()),
           dataFolder(dataFolderOrThrowaway(config.dataFolder, ownsDataFolder)),
-          preferences(dataFolder / "prefs.json", config.durability),
-          saveFile(dataFolder / "save.json", config.durability),
+          preferences(dataFolder / "prefs.json",
+                      ownsDataFolder ? Durability::Throwaway : config.durability),
+          saveFile(dataFolder / "save.json",
+                   ownsDataFolder ? Durability::Throwaway : config.durability),
           audio(*audioBackend),
           renderer(*renderBackend, config.assetsFolder),
           capture(*renderBackend, dataFolder),
@@ -172,7 +174,8 @@ bool Engine::quitRequested() const {
 //      asked for later in this frame is taken after the next frame's draw)
 //   9. resume routines waiting for the end of the frame
 //  10. end-of-frame destruction, then scene changes
-//  11. write the stores if anything changed this frame
+//  11. write the stores if anything changed this frame (those of the engine's own throwaway folder
+//      write once, as the engine goes)
 void Engine::frame(double dt) {
     ContextScope scope(ownContext);
     Impl& e = *impl_;
@@ -194,8 +197,10 @@ void Engine::frame(double dt) {
     e.capture.takePending();
     e.world.routines.resumeEndOfFrameWaits();
     scenes.endOfFrame(time.time);
-    e.preferences.flush();
-    e.saveFile.flush();
+    if (!e.ownsDataFolder) {
+        e.preferences.flush();
+        e.saveFile.flush();
+    }
 }
 
 }  // namespace engine

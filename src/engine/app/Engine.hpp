@@ -38,7 +38,9 @@ struct EngineConfig {
     std::unique_ptr<RenderBackend> render;  // the null backend when empty
     std::unique_ptr<AudioBackend> audio;    // the null backend when empty
     std::unique_ptr<HostBridge> host;       // a recording bridge when empty
-    // Where the stores live; a fresh temporary folder (removed with the engine) when empty.
+    // Where the stores live. When empty, a fresh temporary folder that goes with the engine: its
+    // stores keep their changes in memory and write them once, as the engine goes, without the
+    // flushes to disk, instead of at the end of each frame that changed them.
     std::optional<std::filesystem::path> dataFolder;
     Durability durability = Durability::Durable;
     std::filesystem::path assetsFolder = QUONTERRA_ASSETS_DIR;

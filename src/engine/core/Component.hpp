@@ -10,6 +10,7 @@
 // them clonable by copying their fields.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <engine/core/Object.hpp>
@@ -48,8 +49,10 @@ class Component : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    // The base versions do nothing and take the component out of their pass for good, so that
+    // the many components without per-frame work (renderers, images, texts) cost no frame time.
+    virtual void update() { skipsUpdate_ = true; }
+    virtual void lateUpdate() { skipsLateUpdate_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -67,7 +70,10 @@ class Component : public Object {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;  // onEnable ran and onDisable has not
+    bool enableCalled_ = false;     // onEnable ran and onDisable has not
+    bool skipsUpdate_ = false;      // update() is the base's
+    bool skipsLateUpdate_ = false;  // lateUpdate() is the base's
+    std::uint64_t passOrder_ = 0;   // its place in its scene's creation order
 };
 
 template <class Self, class Base = Component>

@@ -28,6 +28,7 @@ Scene::~Scene() {
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ++liveObjects_;
     GameObject& object = *objects_.back();
     if (parent) {
         object.transform().setParent(parent, false);
@@ -84,6 +85,7 @@ GameObject& Scene::instantiate(const GameObject& original, const glm::vec3& posi
 GameObject& Scene::cloneSubtree(const GameObject& original, Transform* parent,
                                 std::vector<GameObject*>& created) {
     objects_.push_back(std::make_unique<GameObject>(*this, original));
+    ++liveObjects_;
     GameObject& copy = *objects_.back();
     created.push_back(&copy);
     if (parent) {
@@ -105,8 +107,31 @@ GameObject& Scene::cloneSubtree(const GameObject& original, Transform* parent,
 // [SECTION] lifecycle
 
 void Scene::registerComponent(Component& component) {
+    component.passOrder_ = nextPassOrder_++;
     components_.push_back(&component);
     pendingStart_.emplace_back(&component);
+}
+
+void Scene::joinPasses(Component& component) {
+    const auto byOrder = [](const Component* a, const Component* b) {
+        return a->passOrder_ < b->passOrder_;
+    };
+    // Mostly the newest component of the scene: the end of the lists.
+    if (!component.skipsUpdate_) {
+        updaters_.insert(std::upper_bound(updaters_.begin(), updaters_.end(), &component, byOrder),
+                         &component);
+    }
+    if (!component.skipsLateUpdate_) {
+        lateUpdaters_.insert(
+            std::upper_bound(lateUpdaters_.begin(), lateUpdaters_.end(), &component, byOrder),
+            &component);
+    }
+}
+
+void Scene::removeComponent(Component& component) {
+    std::erase(components_, &component);
+    std::erase(updaters_, &component);
+    std::erase(lateUpdaters_, &component);
 }
 
 void Scene::wake(Component& component) {
@@ -166,6 +191,7 @@ void Scene::runStarts() {
         }
         if (component->awoken_) {
             component->started_ = true;
+            joinPasses(*component);  // before start(), which may move it to another scene
             component->start();
         } else {
             pendingStart_.push_back(ref);
@@ -175,22 +201,35 @@ void Scene::runStarts() {
 }
 
 // Both passes go over a copy taken as they begin: components added meanwhile wait for their
-// start, and one that moves its object to another scene does not shift the others.
+// start, and one that moves its object to another scene does not shift the others. A component
+// found to have no update of its own leaves the pass's list after the pass.
 void Scene::runUpdates() {
-    pass_.assign(components_.begin(), components_.end());
+    pass_.assign(updaters_.begin(), updaters_.end());
+    bool prune = false;
     for (Component* component : pass_) {
         if (component->started_ && component->isActiveAndEnabled()) {
             component->update();
+            prune = prune || component->skipsUpdate_;
         }
+    }
+    if (prune) {
+        std::erase_if(updaters_,
+                      [](const Component* component) { return component->skipsUpdate_; });
     }
 }
 
 void Scene::runLateUpdates() {
-    pass_.assign(components_.begin(), components_.end());
+    pass_.assign(lateUpdaters_.begin(), lateUpdaters_.end());
+    bool prune = false;
     for (Component* component : pass_) {
         if (component->started_ && component->isActiveAndEnabled()) {
             component->lateUpdate();
+            prune = prune || component->skipsLateUpdate_;
         }
+    }
+    if (prune) {
+        std::erase_if(lateUpdaters_,
+                      [](const Component* component) { return component->skipsLateUpdate_; });
     }
 }
 
@@ -236,7 +275,10 @@ void Scene::destroyImmediate(GameObject& root) {
     }
     root.transform().detachFromParent();
     for (GameObject* object : subtree) {
-        object->retire();
+        if (object->alive()) {
+            --object->scene_->liveObjects_;
+            object->retire();
+        }
     }
     needsCompaction_ = true;
 }
@@ -259,7 +301,10 @@ void Scene::endOfFrame(double now) {
         return;
     }
     needsCompaction_ = false;
-    std::erase_if(components_, [](const Component* component) { return !component->alive(); });
+    const auto gone = [](const Component* component) { return !component->alive(); };
+    std::erase_if(components_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     std::erase_if(pendingStart_, [](const Ref<Component>& ref) { return !ref; });
     std::erase_if(objects_, [](const auto& object) { return !object->alive(); });
 }
@@ -274,8 +319,11 @@ void Scene::destroyAll() {
     }
     pendingDestroy_.clear();
     components_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     pendingStart_.clear();
     objects_.clear();
+    liveObjects_ = 0;
 }
 
 void Scene::moveObjectTo(GameObject& root, Scene& target) {
@@ -290,11 +338,16 @@ void Scene::moveObjectTo(GameObject& root, Scene& target) {
                                [object](const auto& owned) { return owned.get() == object; });
         target.objects_.push_back(std::move(*it));
         objects_.erase(it);
+        --liveObjects_;
+        ++target.liveObjects_;
         object->scene_ = &target;
         for (const auto& component : object->components_) {
-            std::erase(components_, component.get());
+            removeComponent(*component);
+            component->passOrder_ = target.nextPassOrder_++;
             target.components_.push_back(component.get());
-            if (!component->started_) {
+            if (component->started_) {
+                target.joinPasses(*component);
+            } else {
                 target.pendingStart_.emplace_back(component.get());
             }
         }
@@ -330,8 +383,7 @@ void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
 }
 
 std::size_t Scene::objectCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        objects_.begin(), objects_.end(), [](const auto& object) { return object->alive(); }));
+    return liveObjects_;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // take effect at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,9 @@ class Scene {
     friend class Component;
 
     void registerComponent(Component& component);
+    void removeComponent(Component& component);
+    // Puts a component that has started into the update passes it takes part in.
+    void joinPasses(Component& component);
     void wake(Component& component);
     void enable(Component& component);
     void disable(Component& component);
@@ -104,8 +108,15 @@ class Scene {
     bool building_ = false;
     double now_ = 0;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::size_t liveObjects_ = 0;         // those of objects_ not destroyed
     std::vector<Component*> components_;  // creation order
-    std::vector<Component*> pass_;        // the components an update pass visits
+    // The started ones of components_ (same order) whose update() / lateUpdate() has not yet
+    // been found to be the base's: components that never start (on hidden objects, templates)
+    // and those without a call of their own cost the passes nothing.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::uint64_t nextPassOrder_ = 0;
+    std::vector<Component*> pass_;  // the components an update pass visits
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startPass_;
     struct PendingDestroy {

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -7,6 +9,17 @@
 #include <engine/core/Transform.hpp>
 
 namespace engine {
+
+namespace {
+
+// Shared by every engine in the process, so that numbers never repeat across transforms.
+std::atomic<std::uint64_t> worldVersions{0};
+
+std::uint64_t nextWorldVersion() {
+    return worldVersions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
 
 Transform* Transform::find(std::string_view childName) const {
     for (Transform* child : children_) {
@@ -72,12 +85,30 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = localMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) {
-        m = p->localMatrix() * m;
+bool Transform::localValuesChanged() const {
+    static_assert(sizeof(LocalValues) == 9 * sizeof(float), "no padding between the values");
+    // Bit for bit, so that a rebuilt matrix would be the same to the last bit (and -0 is not 0).
+    const LocalValues now{localPosition, localEulerAngles, localScale};
+    return std::memcmp(&now, &cachedLocal_, sizeof now) != 0;
+}
+
+const glm::mat4& Transform::localToWorld() const {
+    const bool localChanged = worldVersion_ == 0 || localValuesChanged();
+    if (localChanged) {
+        cachedLocal_ = {localPosition, localEulerAngles, localScale};
+        local_ = localMatrix();
     }
-    return m;
+    std::uint64_t parentVersion = 0;
+    if (parent_) {
+        parent_->localToWorld();
+        parentVersion = parent_->worldVersion_;
+    }
+    if (localChanged || parentVersion != parentVersion_) {
+        world_ = parent_ ? parent_->world_ * local_ : local_;
+        parentVersion_ = parentVersion;
+        worldVersion_ = nextWorldVersion();
+    }
+    return world_;
 }
 
 glm::vec3 Transform::position() const {
@@ -112,7 +143,12 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    const glm::mat4& toWorld = localToWorld();
+    if (inverseVersion_ != worldVersion_) {
+        worldToLocal_ = glm::inverse(toWorld);
+        inverseVersion_ = worldVersion_;
+    }
+    return glm::vec3(worldToLocal_ * glm::vec4(world, 1.0f));
 }
 
 }  // namespace engine

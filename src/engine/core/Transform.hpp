@@ -1,7 +1,13 @@
 // Position, rotation and scale of a game object relative to its parent, and the parent link.
 // Angles are degrees; a positive turn about z is counter-clockwise on screen (y up).
+//
+// The local fields are public and may be written at any time, so the world matrix is cached
+// together with the local values and the parent's world version it was built from: a read
+// compares those up the parent chain and rebuilds only what changed.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -28,7 +34,8 @@ class Transform {
     // Re-parents; with worldPositionStays the world position is kept (the local one changes).
     void setParent(Transform* parent, bool worldPositionStays = true);
 
-    glm::mat4 localToWorld() const;
+    // Valid until this transform or one above it changes.
+    const glm::mat4& localToWorld() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& world);
     // World rotation about z (the sum of the z angles up the chain), in degrees.
@@ -44,9 +51,27 @@ class Transform {
     glm::mat4 localMatrix() const;
     void detachFromParent();
 
+    // The local values the cached matrices were built from.
+    struct LocalValues {
+        glm::vec3 position;
+        glm::vec3 eulerAngles;
+        glm::vec3 scale;
+    };
+    bool localValuesChanged() const;
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // 0 while nothing is cached; every rebuilt world matrix takes a number never used before, so
+    // a child that kept its parent's number knows the parent's matrix is the one it built on.
+    mutable std::uint64_t worldVersion_ = 0;
+    mutable std::uint64_t parentVersion_ = 0;
+    mutable std::uint64_t inverseVersion_ = 0;  // the world version worldToLocal_ belongs to
+    mutable LocalValues cachedLocal_{};
+    mutable glm::mat4 local_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 }  // namespace engine

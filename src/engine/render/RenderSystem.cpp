@@ -33,15 +33,9 @@ void RenderSystem::setScreenSize(int width, int height) {
     screenHeight_ = height > 0 ? height : 1;
 }
 
-void RenderSystem::draw() {
-    list_.reset();
-    list_.pixelWidth = screenWidth_;
-    list_.pixelHeight = screenHeight_;
-
-    const Camera* camera = Camera::mainIn(&context());
-    list_.clear = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-
+void RenderSystem::collectVisible(const Camera* camera) {
     visible_.clear();
+    keys_.clear();
     for (Renderer* renderer : Registry<Renderer>::in(&context())) {
         if (renderer->shown && renderer->drawsAnything() && renderer->isActiveAndEnabled() &&
             (camera || renderer->space == RenderSpace::Screen)) {
@@ -52,29 +46,61 @@ void RenderSystem::draw() {
                     continue;  // clipped away whole
                 }
             }
-            const glm::mat4 model = renderer->transform().localToWorld();
-            visible_.push_back({renderer, model[3].z, model, clip});
+            const glm::mat4& model = renderer->transform().localToWorld();
+            visible_.push_back({renderer, model, clip});
+            keys_.push_back(
+                {renderer->space, renderer->sortingOrder, model[3].z, renderer->serial()});
         }
     }
-    std::sort(visible_.begin(), visible_.end(), [](const Item& a, const Item& b) {
-        if (a.renderer->space != b.renderer->space) {
-            return a.renderer->space < b.renderer->space;
+}
+
+void RenderSystem::updateOrder() {
+    if (keys_ == sortedBy_) {
+        return;
+    }
+    sortedBy_ = keys_;
+    order_.resize(keys_.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i) {
+        order_[i] = i;
+    }
+    std::sort(order_.begin(), order_.end(), [this](std::uint32_t left, std::uint32_t right) {
+        const SortKey& a = keys_[left];
+        const SortKey& b = keys_[right];
+        if (a.space != b.space) {
+            return a.space < b.space;
         }
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
-            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
         }
         if (a.depth != b.depth) {
             return a.depth > b.depth;
         }
-        return a.renderer->serial() < b.renderer->serial();
+        return a.serial < b.serial;
     });
+}
+
+void RenderSystem::draw() {
+    list_.reset();
+    if (!backend_->consumesDrawList()) {
+        visible_.clear();
+        return;
+    }
+    list_.pixelWidth = screenWidth_;
+    list_.pixelHeight = screenHeight_;
+
+    const Camera* camera = Camera::mainIn(&context());
+    list_.clear = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+
+    collectVisible(camera);
+    updateOrder();
 
     const glm::mat4 world = camera ? camera->viewProjection() : glm::mat4(1.0f);
     const glm::mat4 screen = glm::ortho(0.0f, static_cast<float>(list_.pixelWidth), 0.0f,
                                         static_cast<float>(list_.pixelHeight));
     DrawEmitter worldEmitter(list_, world);
     DrawEmitter screenEmitter(list_, screen);
-    for (const Item& item : visible_) {
+    for (const std::uint32_t index : order_) {
+        const Item& item = visible_[index];
         DrawEmitter& emitter =
             item.renderer->space == RenderSpace::World ? worldEmitter : screenEmitter;
         emitter.setModel(item.model);

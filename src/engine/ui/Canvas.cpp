@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Registry.hpp>
@@ -17,6 +18,17 @@ glm::vec2 screenSize(const Canvas& canvas) {
 }
 
 }  // namespace
+
+Canvas::Canvas() {
+    Registry<Canvas>::add(this);
+}
+Canvas::Canvas(const Canvas& other)
+    : ComponentOf<Canvas>(other), referenceResolution(other.referenceResolution) {
+    Registry<Canvas>::add(this);
+}
+Canvas::~Canvas() {
+    Registry<Canvas>::remove(this);
+}
 
 float Canvas::scaleFactor() const {
     const glm::vec2 screen = screenSize(*this);
@@ -56,10 +68,16 @@ void Canvas::layoutAnchors() const {
 }
 
 Canvas* Canvas::enclosing(const GameObject& object) {
+    const std::vector<Canvas*>& canvases = Registry<Canvas>::in(object.context());
     for (const Transform* node = &object.transform(); node; node = node->parent()) {
-        if (Canvas* canvas = node->gameObject().getComponent<Canvas>();
-            canvas && canvas->enabled()) {
-            return canvas;
+        // The first canvas of the object, as a search of its components would find it.
+        for (Canvas* canvas : canvases) {
+            if (&canvas->gameObject() == &node->gameObject() && canvas->alive()) {
+                if (canvas->enabled()) {
+                    return canvas;
+                }
+                break;
+            }
         }
     }
     return nullptr;

@@ -24,6 +24,12 @@ class GameObject;
 
 class Canvas : public ComponentOf<Canvas> {
   public:
+    // Every canvas is listed from construction to destruction: the canvases are few, so finding
+    // the one above an object compares against them instead of searching each object's components.
+    Canvas();
+    Canvas(const Canvas& other);
+    ~Canvas() override;
+
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
 
     // Screen pixels per reference pixel for the current screen size of the canvas's engine.

@@ -1,5 +1,6 @@
 // A render backend that draws nothing and keeps the state of every call, so that headless runs
-// work without a display and tests can read what would have been drawn.
+// work without a display and tests can read what would have been drawn. It takes no draw list
+// unless `recordDrawLists` is set: headless frames then skip building one.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,12 @@ class NullRenderBackend final : public RenderBackend {
     void updateTexture(TextureId texture, int x, int y, int width, int height,
                        const std::uint8_t* pixels) override;
     void destroyTexture(TextureId texture) override;
+    // Keeps a copy of the list in lastList (whether or not recordDrawLists is set).
     void render(const DrawList& list) override;
+    bool consumesDrawList() const override { return recordDrawLists; }
     bool readPixels(Image& out) override;
+
+    bool recordDrawLists = false;  // set by tests that read lastList
 
     std::map<TextureId, Texture> textures;  // the live textures
     int textureUpdates = 0;                 // updateTexture calls on live textures
