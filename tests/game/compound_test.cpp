@@ -1,5 +1,5 @@
 // The waiting compound under the player's pointer: lifting while dragged, which drops land,
-// quarter turns on taps, and presses while it is busy.
+// quarter turns on taps, presses while it is busy, and its dice drawn above the board's.
 #include <glm/geometric.hpp>
 
 #include <engine/app/Engine.hpp>
@@ -178,4 +178,23 @@ TEST_F(CompoundTest, a_tap_during_a_cascade_is_ignored) {
     ASSERT_EQ(step, 2);
     EXPECT_EQ(sounds, (std::vector<int>{5, 9}));
     EXPECT_TRUE(gametest::boardHolds({".....", ".....", "..41.", ".....", "....."}));
+}
+
+TEST_F(CompoundTest, the_waiting_dice_draw_above_the_board_dice_until_they_land) {
+    const auto faceOrder = [](const game::Dice& die) { return die.spriteImage->sortingOrder; };
+    driver.setBoard(gametest::boardValues({".....", ".....", "..2..", ".....", "....."}));
+    driver.setNext({1, 3});
+    const game::Dice& placed = *driver.tile(2, 2).placedDice;
+    for (const auto& waiting : compound().dices) {
+        EXPECT_GT(faceOrder(*waiting), faceOrder(placed));
+    }
+    const engine::Ref<game::Dice> first = compound().dices[0];
+
+    driver.drop(0, 0);
+
+    ASSERT_EQ(driver.tile(0, 0).placedDice, first);
+    EXPECT_EQ(faceOrder(*first), faceOrder(placed));
+    for (const auto& waiting : compound().dices) {
+        EXPECT_GT(faceOrder(*waiting), faceOrder(placed));
+    }
 }

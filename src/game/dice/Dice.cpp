@@ -188,7 +188,7 @@ void Dice::resetState() {
     std::vector<engine::GameObject*> dice;
     gameObject().scene().findAllWithTag("Dice", dice);
     for (engine::GameObject* die : dice) {
-        ToolDisplay::setDieSortingOrder(*die, 1);
+        ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kPlacedDieOrder);
     }
 }
 

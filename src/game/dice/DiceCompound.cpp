@@ -19,6 +19,7 @@
 #include <game/dice/DragStep.hpp>
 #include <game/dice/DropRule.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/ToolDisplay.hpp>
 #include <game/screens/SoundManager.hpp>
 
 namespace game {
@@ -232,6 +233,7 @@ engine::Routine DiceCompound::DropDices(std::vector<engine::Ref<Dice>> dropped,
         die.transform().setPosition({at.x, at.y, dropZoffset});
         die.transform().setParent(nullptr, true);
         die.gameObject().tag = "Dice";
+        ToolDisplay::setDieSortingOrder(die.gameObject(), ToolDisplay::kPlacedDieOrder);
         tile.placedDice = dropped[i];
         tile.tileValue = die.diceValue;
     }

@@ -8,6 +8,7 @@
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/TileChecker.hpp>
 #include <game/progress/ScoreHandler.hpp>
+#include <game/progress/ToolDisplay.hpp>
 
 namespace game {
 
@@ -58,6 +59,7 @@ void DiceCompoundSpawner::addToCompound(const engine::Ref<engine::GameObject>& s
     if (engine::GameObject* die = CreateDie(at, value)) {
         die->transform().setParent(&compound->transform(), true);
         die->tag = "None";
+        ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kWaitingDieOrder);
     }
 }
 

@@ -84,7 +84,7 @@ void InGameGUI::OnCilckHammer() {
     }
     manager.gamePaused = true;
     for (const engine::Ref<engine::GameObject>& die : allDice) {
-        ToolDisplay::setDieSortingOrder(*die, 3);
+        ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kLiftedDieOrder);
     }
 }
 

@@ -12,7 +12,12 @@ namespace game::ToolDisplay {
 bool dropUnderWay();
 // Shows or hides the second child of the scene object named "Skill", when there is one.
 void setSkillChildShown(bool shown);
-// Draws the die above (3) or with (1) the board.
+// The sorting orders of a die's face: on the board; waiting or dragged, above the board's dice
+// (and under the hammer's dimming, which has the same order but lies nearer); lifted above that
+// dimming by a tool.
+inline constexpr int kPlacedDieOrder = 1;
+inline constexpr int kWaitingDieOrder = 2;
+inline constexpr int kLiftedDieOrder = 3;
 void setDieSortingOrder(engine::GameObject& die, int order);
 
 }  // namespace game::ToolDisplay
