@@ -81,6 +81,7 @@ class GlesRenderBackend final : public RenderBackend {
     // Groups the list's commands into draws_; true when one of them is opaque.
     bool groupDraws(const DrawList& list);
     void present();
+    void warmUpCopy();
     void noteChanged(TextureId texture);
 
     unsigned int program_ = 0;
