@@ -114,8 +114,9 @@ GLuint linkProgram(const char* vertexSource, const char* fragmentSource) {
 
 }  // namespace
 
-std::unique_ptr<GlesRenderBackend> GlesRenderBackend::create() {
+std::unique_ptr<GlesRenderBackend> GlesRenderBackend::create(bool windowKeepsPixels) {
     std::unique_ptr<GlesRenderBackend> backend(new GlesRenderBackend());
+    backend->windowKeepsPixels_ = windowKeepsPixels;
     if (!backend->init()) {
         return nullptr;
     }
@@ -133,6 +134,9 @@ bool GlesRenderBackend::init() {
     depthLocation_ = glGetUniformLocation(program_, "depth");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize_);
+    GLint windowDepthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &windowDepthBits);
+    windowHasDepth_ = windowDepthBits > 0;
     glGenBuffers(1, &buffer_);
 
     copySamplerLocation_ = glGetUniformLocation(copyProgram_, "image");
@@ -151,7 +155,9 @@ bool GlesRenderBackend::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    warmUpCopy();
+    if (!windowKeepsPixels_) {
+        warmUpCopy();
+    }
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -324,16 +330,18 @@ void GlesRenderBackend::render(const DrawList& list) {
     if (list.pixelWidth <= 0 || list.pixelHeight <= 0) {
         return;
     }
-    const bool kept = resizeTarget(list.pixelWidth, list.pixelHeight);
+    // The picture is kept in the window itself, in the target, or nowhere (every frame whole).
+    const bool target = !windowKeepsPixels_ && resizeTarget(list.pixelWidth, list.pixelHeight);
+    const bool kept = windowKeepsPixels_ || target;
     const ClipRect damage = kept ? damage_.update(list, changedTextures_)
                                  : ClipRect{0, 0, list.pixelWidth, list.pixelHeight};
     changedTextures_.clear();
     if (damage.width > 0 && damage.height > 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, kept ? target_.framebuffer : 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? target_.framebuffer : 0);
         glViewport(0, 0, list.pixelWidth, list.pixelHeight);
-        drawList(list, damage);
+        drawList(list, damage, target || windowHasDepth_);
     }
-    if (kept) {
+    if (target) {
         present();
     }
 }
@@ -367,10 +375,10 @@ bool GlesRenderBackend::groupDraws(const DrawList& list) {
     return opaque;
 }
 
-void GlesRenderBackend::drawList(const DrawList& list, const ClipRect& area) {
+void GlesRenderBackend::drawList(const DrawList& list, const ClipRect& area, bool depthBuffer) {
     // A 16-bit depth buffer tells apart this many draws; longer lists draw in order, blended.
     constexpr std::size_t maxDepthDraws = 16384;
-    const bool depth = groupDraws(list) && draws_.size() <= maxDepthDraws;
+    const bool depth = groupDraws(list) && depthBuffer && draws_.size() <= maxDepthDraws;
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

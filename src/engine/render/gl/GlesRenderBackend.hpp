@@ -21,13 +21,16 @@ namespace engine {
 // commands are drawn first, front to back and without blending, each at a depth given by its
 // place in the list; the translucent ones follow in order, tested against that depth, so that
 // nothing hidden under an opaque pixel is shaded and the picture equals drawing in list order.
-// Where the framebuffer cannot be made, every frame is drawn whole into the window.
+// Where the window itself keeps its pixels across a swap, the picture is kept there instead, and
+// there is nothing to copy. Where neither can keep it, every frame is drawn whole into the window.
 //
 // Create and destroy it with its GL context current: it owns GL objects of that context.
 class GlesRenderBackend final : public RenderBackend {
   public:
     // Nothing (and an error in the log) when the shader program cannot be built.
-    static std::unique_ptr<GlesRenderBackend> create();
+    // `windowKeepsPixels`: the window's buffer keeps its pixels across a swap (EGL's preserved
+    // swap behaviour), so the picture is kept there and no framebuffer of its own is needed.
+    static std::unique_ptr<GlesRenderBackend> create(bool windowKeepsPixels = false);
     ~GlesRenderBackend() override;
     GlesRenderBackend(const GlesRenderBackend&) = delete;
     GlesRenderBackend& operator=(const GlesRenderBackend&) = delete;
@@ -43,8 +46,8 @@ class GlesRenderBackend final : public RenderBackend {
     // Commands naming a texture that does not exist draw as untextured; commands whose vertex
     // range lies outside the list are skipped.
     void render(const DrawList& list) override;
-    // Reads the last picture drawn. Without a framebuffer of its own it reads the window's: call
-    // it after render() and before the buffers are swapped.
+    // Reads the last picture drawn. Kept in the window or drawn whole there, it reads the
+    // window's: call it after render() and before the buffers are swapped.
     bool readPixels(Image& out) override;
 
   private:
@@ -76,8 +79,9 @@ class GlesRenderBackend final : public RenderBackend {
     // Makes the target the size of the surface; false (and no target) when that cannot be done.
     bool resizeTarget(int width, int height);
     void deleteTarget();
-    // Draws the list inside `area` of the bound framebuffer.
-    void drawList(const DrawList& list, const ClipRect& area);
+    // Draws the list inside `area` of the bound framebuffer; opaque commands first, against
+    // depth, when the framebuffer has a depth buffer.
+    void drawList(const DrawList& list, const ClipRect& area, bool depthBuffer);
     // Groups the list's commands into draws_; true when one of them is opaque.
     bool groupDraws(const DrawList& list);
     void present();
@@ -96,6 +100,8 @@ class GlesRenderBackend final : public RenderBackend {
     int depthLocation_ = -1;
     int maxTextureSize_ = 0;
     int maxRenderbufferSize_ = 0;
+    bool windowKeepsPixels_ = false;
+    bool windowHasDepth_ = false;
     Target target_;
     bool targetFailed_ = false;  // said once in the log; the window is drawn into directly
     DamageTracker damage_;
