@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include <EGL/egl.h>
 #include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_EGL
+#include <GLFW/glfw3native.h>
 
 #include <engine/app/Engine.hpp>
 #include <engine/app/WindowHost.hpp>
@@ -108,6 +111,20 @@ void onKey(GLFWwindow* window, int glfwKey, int, int action, int) {
     }
 }
 
+// Asks EGL to keep the window's pixels across a swap, so that a frame redraws only what changed
+// there; true when it does.
+bool keepWindowPixels(GLFWwindow* window) {
+    const EGLDisplay display = glfwGetEGLDisplay();
+    const EGLSurface surface = glfwGetEGLSurface(window);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE ||
+        !eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED)) {
+        return false;
+    }
+    EGLint behaviour = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
 bool capture(Engine& engine, const std::filesystem::path& file) {
     Image image;
     if (!engine.renderBackend().readPixels(image)) {
@@ -198,7 +215,7 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     glfwMakeContextCurrent(window.get());
     glfwSwapInterval(1);
 
-    config.render = GlesRenderBackend::create();
+    config.render = GlesRenderBackend::create(keepWindowPixels(window.get()));
     if (!config.render) {
         return 1;
     }

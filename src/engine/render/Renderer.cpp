@@ -46,17 +46,28 @@ Vertex DrawEmitter::vertex(const glm::vec2& p, float u, float v, std::uint32_t r
     return {ndc.x, ndc.y, u, v, rgba};
 }
 
-void DrawEmitter::beginCommand(TextureId texture) {
+namespace {
+
+bool invisible(std::uint32_t rgba) {
+    return (rgba >> 24) == 0;
+}
+
+}  // namespace
+
+void DrawEmitter::beginCommand(TextureId texture, bool opaque) {
     const auto first = static_cast<std::uint32_t>(list_.vertices.size());
     if (list_.commands.empty() || list_.commands.back().texture != texture ||
-        list_.commands.back().clip != clip_) {
-        list_.commands.push_back({texture, first, 0, clip_});
+        list_.commands.back().clip != clip_ || list_.commands.back().opaque != opaque) {
+        list_.commands.push_back({texture, first, 0, clip_, opaque});
     }
 }
 
 void DrawEmitter::quad(TextureId texture, const glm::vec2 corners[4], const glm::vec4& uv,
-                       std::uint32_t rgba) {
-    beginCommand(texture);
+                       std::uint32_t rgba, bool opaque) {
+    if (invisible(rgba)) {
+        return;
+    }
+    beginCommand(texture, opaque);
     const Vertex bl = vertex(corners[0], uv.x, uv.w, rgba);
     const Vertex br = vertex(corners[1], uv.z, uv.w, rgba);
     const Vertex tr = vertex(corners[2], uv.z, uv.y, rgba);
@@ -67,6 +78,9 @@ void DrawEmitter::quad(TextureId texture, const glm::vec2 corners[4], const glm:
 
 void DrawEmitter::triangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c,
                            std::uint32_t rgba) {
+    if (invisible(rgba)) {
+        return;
+    }
     beginCommand(0);
     list_.vertices.insert(list_.vertices.end(),
                           {vertex(a, 0, 0, rgba), vertex(b, 0, 0, rgba), vertex(c, 0, 0, rgba)});
@@ -75,6 +89,9 @@ void DrawEmitter::triangle(const glm::vec2& a, const glm::vec2& b, const glm::ve
 
 void DrawEmitter::triangle(TextureId texture, const glm::vec2 points[3], const glm::vec2 uv[3],
                            std::uint32_t rgba) {
+    if (invisible(rgba)) {
+        return;
+    }
     beginCommand(texture);
     list_.vertices.insert(list_.vertices.end(), {vertex(points[0], uv[0].x, uv[0].y, rgba),
                                                  vertex(points[1], uv[1].x, uv[1].y, rgba),

@@ -19,15 +19,17 @@ namespace engine {
 enum class RenderSpace { World, Screen };
 
 // Collects one renderer's triangles; positions are in the renderer's space and transformed to
-// device coordinates by the frame's projection. Neighbouring triangles with the same texture and
-// clip share one command.
+// device coordinates by the frame's projection. Neighbouring triangles with the same texture,
+// clip and opacity share one command. Triangles whose colour has alpha 0 are left out: they would
+// change no pixel.
 class DrawEmitter {
   public:
     DrawEmitter(DrawList& list, const glm::mat4& projection)
         : list_(list), projection_(projection) {}
-    // A quad from four corners (bottom-left, bottom-right, top-right, top-left).
+    // A quad from four corners (bottom-left, bottom-right, top-right, top-left). `opaque` says
+    // that every pixel it covers comes out fully opaque (see DrawCommand::opaque).
     void quad(TextureId texture, const glm::vec2 corners[4], const glm::vec4& uv,
-              std::uint32_t rgba);
+              std::uint32_t rgba, bool opaque = false);
     // A triangle list in one colour, without texture.
     void triangle(const glm::vec2& a, const glm::vec2& b, const glm::vec2& c, std::uint32_t rgba);
     // A textured triangle; uv[i] (v = 0 at the top row) belongs to points[i].
@@ -41,7 +43,7 @@ class DrawEmitter {
     void setClip(const std::optional<ClipRect>& clip) { clip_ = clip; }
 
   private:
-    void beginCommand(TextureId texture);
+    void beginCommand(TextureId texture, bool opaque = false);
     Vertex vertex(const glm::vec2& p, float u, float v, std::uint32_t rgba) const;
 
     DrawList& list_;

@@ -1,4 +1,6 @@
-// Draws a sprite at its object's transform, tinted by a colour.
+// Draws a sprite at its object's transform, tinted by a colour. A sprite whose opaque part is
+// known and whose colour is fully opaque draws that part as an opaque quad, so that the backend
+// can skip what lies under it, and the rest around it blended.
 #pragma once
 
 #include <engine/math/Color.hpp>
@@ -14,6 +16,9 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
 
     void emit(DrawEmitter& out) const override;
     bool drawsAnything() const override { return sprite && color.a > 0.0f; }
+
+  private:
+    void emitSplit(DrawEmitter& out, const glm::vec4& inner, std::uint32_t rgba) const;
 };
 
 }  // namespace engine

@@ -20,12 +20,13 @@ constexpr const char* vertexShaderSource = R"(#version 100
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 colour;
+uniform float depth;
 varying vec2 fragmentUv;
 varying vec4 fragmentColour;
 void main() {
     fragmentUv = uv;
     fragmentColour = colour;
-    gl_Position = vec4(position, 0.0, 1.0);
+    gl_Position = vec4(position, depth, 1.0);
 }
 )";
 
@@ -38,6 +39,25 @@ varying vec4 fragmentColour;
 void main() {
     vec4 texel = texture2D(image, fragmentUv);
     gl_FragColor = vec4(mix(texel.rgb, vec3(1.0), alphaMask), texel.a) * fragmentColour;
+}
+)";
+
+// Copies the kept picture to the window: position only, the texture spanning the surface.
+constexpr const char* copyVertexShaderSource = R"(#version 100
+attribute vec2 position;
+varying vec2 fragmentUv;
+void main() {
+    fragmentUv = position * 0.5 + 0.5;
+    gl_Position = vec4(position, 0.0, 1.0);
+}
+)";
+
+constexpr const char* copyFragmentShaderSource = R"(#version 100
+precision mediump float;
+uniform sampler2D image;
+varying vec2 fragmentUv;
+void main() {
+    gl_FragColor = texture2D(image, fragmentUv);
 }
 )";
 
@@ -59,10 +79,44 @@ GLuint compileShader(GLenum kind, const char* source) {
     return shader;
 }
 
+// A program of the two shaders with the vertex attributes at their fixed places; 0 (and an error
+// in the log) when it does not build.
+GLuint linkProgram(const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
+    if (vertexShader == 0 || fragmentShader == 0) {
+        glDeleteShader(vertexShader);
+        glDeleteShader(fragmentShader);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glBindAttribLocation(program, positionAttribute, "position");
+    glBindAttribLocation(program, uvAttribute, "uv");
+    glBindAttribLocation(program, colourAttribute, "colour");
+    glLinkProgram(program);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        GLint length = 0;
+        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+        std::string message(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+        glGetProgramInfoLog(program, length, nullptr, message.data());
+        log::error("cannot link a shader program: " + message);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
 }  // namespace
 
-std::unique_ptr<GlesRenderBackend> GlesRenderBackend::create() {
+std::unique_ptr<GlesRenderBackend> GlesRenderBackend::create(bool windowKeepsPixels) {
     std::unique_ptr<GlesRenderBackend> backend(new GlesRenderBackend());
+    backend->windowKeepsPixels_ = windowKeepsPixels;
     if (!backend->init()) {
         return nullptr;
     }
@@ -70,36 +124,28 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::create() {
 }
 
 bool GlesRenderBackend::init() {
-    const GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexShaderSource);
-    const GLuint fragmentShader = compileShader(GL_FRAGMENT_SHADER, fragmentShaderSource);
-    if (vertexShader == 0 || fragmentShader == 0) {
-        glDeleteShader(vertexShader);
-        glDeleteShader(fragmentShader);
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertexShader);
-    glAttachShader(program_, fragmentShader);
-    glBindAttribLocation(program_, positionAttribute, "position");
-    glBindAttribLocation(program_, uvAttribute, "uv");
-    glBindAttribLocation(program_, colourAttribute, "colour");
-    glLinkProgram(program_);
-    glDeleteShader(vertexShader);
-    glDeleteShader(fragmentShader);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        GLint length = 0;
-        glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
-        std::string message(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-        glGetProgramInfoLog(program_, length, nullptr, message.data());
-        log::error("cannot link the shader program: " + message);
+    program_ = linkProgram(vertexShaderSource, fragmentShaderSource);
+    copyProgram_ = linkProgram(copyVertexShaderSource, copyFragmentShaderSource);
+    if (program_ == 0 || copyProgram_ == 0) {
         return false;
     }
     samplerLocation_ = glGetUniformLocation(program_, "image");
     alphaMaskLocation_ = glGetUniformLocation(program_, "alphaMask");
+    depthLocation_ = glGetUniformLocation(program_, "depth");
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbufferSize_);
+    GLint windowDepthBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &windowDepthBits);
+    windowHasDepth_ = windowDepthBits > 0;
     glGenBuffers(1, &buffer_);
+
+    copySamplerLocation_ = glGetUniformLocation(copyProgram_, "image");
+    // The surface as a strip; the target's texture has its first row at the bottom, as the
+    // framebuffer does.
+    const float surface[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glGenBuffers(1, &presentBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, presentBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(surface), surface, GL_STATIC_DRAW);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -109,16 +155,48 @@ bool GlesRenderBackend::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    if (!windowKeepsPixels_) {
+        warmUpCopy();
+    }
     return glGetError() == GL_NO_ERROR;
 }
 
+// Software drivers build machine code for each combination of state and texture kind the first
+// time it is drawn. A copy of a small texture of the target's kind (RGBA, nearest, not a power
+// of two in size) into one pixel of the window does that for the copy now, outside the frames.
+void GlesRenderBackend::warmUpCopy() {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 3, 3, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glViewport(0, 0, 1, 1);
+    glDisable(GL_BLEND);
+    glUseProgram(copyProgram_);
+    glUniform1i(copySamplerLocation_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, presentBuffer_);
+    glEnableVertexAttribArray(positionAttribute);
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisableVertexAttribArray(positionAttribute);
+    glFinish();
+    glDeleteTextures(1, &texture);
+}
+
 GlesRenderBackend::~GlesRenderBackend() {
+    deleteTarget();
     for (const auto& [id, texture] : textures_) {
         glDeleteTextures(1, &texture.name);
     }
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &buffer_);
+    glDeleteBuffers(1, &presentBuffer_);
     glDeleteProgram(program_);
+    glDeleteProgram(copyProgram_);
 }
 
 namespace {
@@ -169,6 +247,7 @@ void GlesRenderBackend::updateTexture(TextureId texture, int x, int y, int width
     glPixelStorei(GL_UNPACK_ALIGNMENT, bytesPerPixel(format));
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, glFormat(format), GL_UNSIGNED_BYTE,
                     pixels);
+    noteChanged(texture);
 }
 
 void GlesRenderBackend::destroyTexture(TextureId texture) {
@@ -178,11 +257,71 @@ void GlesRenderBackend::destroyTexture(TextureId texture) {
     }
     glDeleteTextures(1, &it->second.name);
     textures_.erase(it);
+    noteChanged(texture);
+}
+
+void GlesRenderBackend::noteChanged(TextureId texture) {
+    if (std::find(changedTextures_.begin(), changedTextures_.end(), texture) ==
+        changedTextures_.end()) {
+        changedTextures_.push_back(texture);
+    }
 }
 
 const GlesRenderBackend::Texture* GlesRenderBackend::find(TextureId texture) const {
     const auto it = textures_.find(texture);
     return it == textures_.end() ? nullptr : &it->second;
+}
+
+void GlesRenderBackend::deleteTarget() {
+    glDeleteFramebuffers(1, &target_.framebuffer);
+    glDeleteRenderbuffers(1, &target_.depth);
+    glDeleteTextures(1, &target_.colour);
+    target_ = {};
+}
+
+bool GlesRenderBackend::resizeTarget(int width, int height) {
+    if (target_.framebuffer != 0 && target_.width == width && target_.height == height) {
+        return true;
+    }
+    deleteTarget();
+    damage_.forget();
+    if (targetFailed_) {
+        return false;
+    }
+    bool made = width <= maxTextureSize_ && height <= maxTextureSize_ &&
+                width <= maxRenderbufferSize_ && height <= maxRenderbufferSize_;
+    if (made) {
+        glGenTextures(1, &target_.colour);
+        glBindTexture(GL_TEXTURE_2D, target_.colour);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glGenRenderbuffers(1, &target_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+        glGenFramebuffers(1, &target_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.colour,
+                               0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  target_.depth);
+        made = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    if (!made) {
+        // Drawing every frame whole is slower but shows the same picture.
+        log::warning("cannot make a framebuffer of " + std::to_string(width) + " x " +
+                     std::to_string(height) + " pixels; every frame is drawn whole");
+        targetFailed_ = true;
+        deleteTarget();
+        return false;
+    }
+    target_.width = width;
+    target_.height = height;
+    return true;
 }
 
 void GlesRenderBackend::render(const DrawList& list) {
@@ -191,13 +330,65 @@ void GlesRenderBackend::render(const DrawList& list) {
     if (list.pixelWidth <= 0 || list.pixelHeight <= 0) {
         return;
     }
-    glViewport(0, 0, list.pixelWidth, list.pixelHeight);
-    glDisable(GL_DEPTH_TEST);
+    // The picture is kept in the window itself, in the target, or nowhere (every frame whole).
+    const bool target = !windowKeepsPixels_ && resizeTarget(list.pixelWidth, list.pixelHeight);
+    const bool kept = windowKeepsPixels_ || target;
+    const ClipRect damage = kept ? damage_.update(list, changedTextures_)
+                                 : ClipRect{0, 0, list.pixelWidth, list.pixelHeight};
+    changedTextures_.clear();
+    if (damage.width > 0 && damage.height > 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target ? target_.framebuffer : 0);
+        glViewport(0, 0, list.pixelWidth, list.pixelHeight);
+        drawList(list, damage, target || windowHasDepth_);
+    }
+    if (target) {
+        present();
+    }
+}
+
+bool GlesRenderBackend::groupDraws(const DrawList& list) {
+    draws_.clear();
+    bool opaque = false;
+    const std::size_t vertexCount = list.vertices.size();
+    const std::size_t commandCount = list.commands.size();
+    for (std::size_t i = 0; i < commandCount;) {
+        const DrawCommand& command = list.commands[i];
+        std::size_t first = command.firstVertex;
+        std::size_t count = command.vertexCount;
+        // Neighbouring commands with the same texture, clip and opacity and adjoining vertices
+        // draw as one.
+        for (++i; i < commandCount; ++i) {
+            const DrawCommand& next = list.commands[i];
+            if (next.texture != command.texture || next.clip != command.clip ||
+                next.opaque != command.opaque || next.firstVertex != first + count) {
+                break;
+            }
+            count += next.vertexCount;
+        }
+        if (count == 0 || first > vertexCount || count > vertexCount - first) {
+            continue;
+        }
+        draws_.push_back(
+            {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count), &command});
+        opaque = opaque || command.opaque;
+    }
+    return opaque;
+}
+
+void GlesRenderBackend::drawList(const DrawList& list, const ClipRect& area, bool depthBuffer) {
+    // A 16-bit depth buffer tells apart this many draws; longer lists draw in order, blended.
+    constexpr std::size_t maxDepthDraws = 16384;
+    const bool depth = groupDraws(list) && depthBuffer && draws_.size() <= maxDepthDraws;
+
     glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
     glClearColor(list.clear.r, list.clear.g, list.clear.b, list.clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (list.vertices.empty() || list.commands.empty()) {
+    glDepthMask(GL_TRUE);
+    glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    if (draws_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
         return;
     }
 
@@ -215,53 +406,32 @@ void GlesRenderBackend::render(const DrawList& list) {
     glUniform1i(samplerLocation_, 0);
     bool alphaMask = false;
     glUniform1f(alphaMaskLocation_, 0.0f);
+    glUniform1f(depthLocation_, 0.0f);
     glActiveTexture(GL_TEXTURE0);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(positionAttribute);
     glEnableVertexAttribArray(uvAttribute);
     glEnableVertexAttribArray(colourAttribute);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(colourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
-    glEnable(GL_BLEND);
-    // Straight alpha for colour; alpha accumulates as coverage so an opaque clear stays opaque.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const std::size_t vertexCount = list.vertices.size();
-    const std::size_t commandCount = list.commands.size();
-    // The scissor test is switched only where the clip changes: unclipped lists never touch it.
-    std::optional<ClipRect> scissor;
-    for (std::size_t i = 0; i < commandCount;) {
-        const DrawCommand& command = list.commands[i];
-        std::size_t first = command.firstVertex;
-        std::size_t count = command.vertexCount;
-        // Neighbouring commands with the same texture, the same clip and adjoining vertices draw
-        // as one.
-        for (++i; i < commandCount; ++i) {
-            const DrawCommand& next = list.commands[i];
-            if (next.texture != command.texture || next.clip != command.clip ||
-                next.firstVertex != first + count) {
-                break;
-            }
-            count += next.vertexCount;
+    // The scissor is the damaged area, cut further by each clipped command.
+    ClipRect scissor = area;
+    const std::size_t drawCount = draws_.size();
+    auto issue = [&](std::size_t index) {
+        const Draw& draw = draws_[index];
+        const DrawCommand& command = *draw.command;
+        const ClipRect cut = command.clip ? command.clip->intersect(area) : area;
+        if (cut.width <= 0 || cut.height <= 0) {
+            return;
         }
-        if (count == 0 || first > vertexCount || count > vertexCount - first) {
-            continue;
-        }
-        if (command.clip != scissor) {
-            if (!command.clip) {
-                glDisable(GL_SCISSOR_TEST);
-            } else {
-                if (!scissor) {
-                    glEnable(GL_SCISSOR_TEST);
-                }
-                glScissor(command.clip->x, command.clip->y, std::max(command.clip->width, 0),
-                          std::max(command.clip->height, 0));
-            }
-            scissor = command.clip;
+        if (cut != scissor) {
+            glScissor(cut.x, cut.y, cut.width, cut.height);
+            scissor = cut;
         }
         const Texture* texture = find(command.texture);
         glBindTexture(GL_TEXTURE_2D, texture ? texture->name : white_);
@@ -270,15 +440,58 @@ void GlesRenderBackend::render(const DrawList& list) {
             glUniform1f(alphaMaskLocation_, mask ? 1.0f : 0.0f);
             alphaMask = mask;
         }
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        if (depth) {
+            // From near 1 for the first draw (the farthest) to near -1 for the last.
+            glUniform1f(depthLocation_, 1.0f - 2.0f * static_cast<float>(index + 1) /
+                                                   static_cast<float>(drawCount + 1));
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.first),
+                     static_cast<GLsizei>(draw.count));
+    };
+
+    if (depth) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        for (std::size_t i = drawCount; i-- > 0;) {
+            if (draws_[i].command->opaque) {
+                issue(i);
+            }
+        }
+        glDepthMask(GL_FALSE);
+    }
+    glEnable(GL_BLEND);
+    // Straight alpha for colour; alpha accumulates as coverage so an opaque clear stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t i = 0; i < drawCount; ++i) {
+        if (!depth || !draws_[i].command->opaque) {
+            issue(i);
+        }
     }
 
-    if (scissor) {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glDisableVertexAttribArray(positionAttribute);
     glDisableVertexAttribArray(uvAttribute);
     glDisableVertexAttribArray(colourAttribute);
+}
+
+void GlesRenderBackend::present() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target_.width, target_.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(copyProgram_);
+    glUniform1i(copySamplerLocation_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.colour);
+    glBindBuffer(GL_ARRAY_BUFFER, presentBuffer_);
+    glEnableVertexAttribArray(positionAttribute);
+    glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisableVertexAttribArray(positionAttribute);
 }
 
 bool GlesRenderBackend::readPixels(Image& out) {
@@ -290,7 +503,15 @@ bool GlesRenderBackend::readPixels(Image& out) {
     for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
     }
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    const bool kept =
+        target_.framebuffer != 0 && target_.width == lastWidth_ && target_.height == lastHeight_;
+    if (kept) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+    }
     glReadPixels(0, 0, lastWidth_, lastHeight_, GL_RGBA, GL_UNSIGNED_BYTE, readRows_.data());
+    if (kept) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     if (glGetError() != GL_NO_ERROR) {
         return false;
     }

@@ -2,21 +2,35 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include <engine/render/DamageTracker.hpp>
 #include <engine/render/RenderBackend.hpp>
 
 namespace engine {
 
 // Draws a DrawList with one shader program, one vertex buffer and straight alpha blending; a
 // clipped command draws through the scissor test.
+//
+// The picture is drawn into a framebuffer of the backend's own, which keeps its pixels between
+// frames: each frame redraws only the rectangle where the list differs from the last one (see
+// DamageTracker) and then copies the whole picture to the window, without blending. Opaque
+// commands are drawn first, front to back and without blending, each at a depth given by its
+// place in the list; the translucent ones follow in order, tested against that depth, so that
+// nothing hidden under an opaque pixel is shaded and the picture equals drawing in list order.
+// Where the window itself keeps its pixels across a swap, the picture is kept there instead, and
+// there is nothing to copy. Where neither can keep it, every frame is drawn whole into the window.
+//
 // Create and destroy it with its GL context current: it owns GL objects of that context.
 class GlesRenderBackend final : public RenderBackend {
   public:
     // Nothing (and an error in the log) when the shader program cannot be built.
-    static std::unique_ptr<GlesRenderBackend> create();
+    // `windowKeepsPixels`: the window's buffer keeps its pixels across a swap (EGL's preserved
+    // swap behaviour), so the picture is kept there and no framebuffer of its own is needed.
+    static std::unique_ptr<GlesRenderBackend> create(bool windowKeepsPixels = false);
     ~GlesRenderBackend() override;
     GlesRenderBackend(const GlesRenderBackend&) = delete;
     GlesRenderBackend& operator=(const GlesRenderBackend&) = delete;
@@ -32,7 +46,8 @@ class GlesRenderBackend final : public RenderBackend {
     // Commands naming a texture that does not exist draw as untextured; commands whose vertex
     // range lies outside the list are skipped.
     void render(const DrawList& list) override;
-    // Reads the bound framebuffer; call it after render() and before the buffers are swapped.
+    // Reads the last picture drawn. Kept in the window or drawn whole there, it reads the
+    // window's: call it after render() and before the buffers are swapped.
     bool readPixels(Image& out) override;
 
   private:
@@ -43,17 +58,55 @@ class GlesRenderBackend final : public RenderBackend {
         PixelFormat format = PixelFormat::Rgba8;
     };
 
+    // The framebuffer the picture is kept in: a colour texture and a depth buffer.
+    struct Target {
+        unsigned int framebuffer = 0;
+        unsigned int colour = 0;
+        unsigned int depth = 0;
+        int width = 0;
+        int height = 0;
+    };
+    // Neighbouring commands drawn with one call.
+    struct Draw {
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+        const DrawCommand* command = nullptr;
+    };
+
     GlesRenderBackend() = default;
     bool init();
     const Texture* find(TextureId texture) const;
+    // Makes the target the size of the surface; false (and no target) when that cannot be done.
+    bool resizeTarget(int width, int height);
+    void deleteTarget();
+    // Draws the list inside `area` of the bound framebuffer; opaque commands first, against
+    // depth, when the framebuffer has a depth buffer.
+    void drawList(const DrawList& list, const ClipRect& area, bool depthBuffer);
+    // Groups the list's commands into draws_; true when one of them is opaque.
+    bool groupDraws(const DrawList& list);
+    void present();
+    void warmUpCopy();
+    void noteChanged(TextureId texture);
 
     unsigned int program_ = 0;
+    unsigned int copyProgram_ = 0;  // copies the target to the window
+    int copySamplerLocation_ = -1;
     unsigned int buffer_ = 0;
     std::size_t bufferVertices_ = 0;  // capacity of buffer_
+    unsigned int presentBuffer_ = 0;  // the full-surface quad that copies the target
     unsigned int white_ = 0;
     int samplerLocation_ = -1;
     int alphaMaskLocation_ = -1;
+    int depthLocation_ = -1;
     int maxTextureSize_ = 0;
+    int maxRenderbufferSize_ = 0;
+    bool windowKeepsPixels_ = false;
+    bool windowHasDepth_ = false;
+    Target target_;
+    bool targetFailed_ = false;  // said once in the log; the window is drawn into directly
+    DamageTracker damage_;
+    std::vector<TextureId> changedTextures_;  // updated or destroyed since the last render()
+    std::vector<Draw> draws_;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextId_ = 1;
     int lastWidth_ = 0;
