@@ -2,6 +2,7 @@
 // blended rest, and nothing emitted for what would be invisible.
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <utility>
@@ -167,4 +168,50 @@ TEST_F(SpriteEmit, nothing_is_emitted_whose_alpha_packs_to_zero) {
     EXPECT_TRUE(list.commands.empty());
     out.triangle({0, 0}, {1, 0}, {0, 1}, 0x01ffffff);
     EXPECT_EQ(list.vertices.size(), 3u);
+}
+
+TEST_F(SpriteEmit, a_nine_sliced_sprite_keeps_its_edges_and_stretches_its_middle) {
+    // A 10 x 6 picture with edges 2 wide, drawn 40 x 20: the corners stay 2 x 2, the middle
+    // takes the rest, and the texture coordinates stop where the picture's edges stop.
+    auto picture = std::make_shared<engine::Sprite>();
+    picture->texture = 3;
+    picture->size = {40, 20};
+    picture->pivot = {0, 0};
+    picture->uv = {0, 0, 1, 1};
+    picture->picture = {10, 6};
+    picture->border = {2, 2, 2, 2};
+    picture->opaque = {0.1f, 0.1f, 0.9f, 0.9f};
+    const engine::DrawList list = emit(sprite(picture));
+
+    ASSERT_EQ(list.vertices.size(), 6u * 9);
+    std::set<float> xs, ys, us, vs;
+    for (const engine::Vertex& v : list.vertices) {
+        xs.insert(v.x);
+        ys.insert(v.y);
+        us.insert(v.u);
+        vs.insert(v.v);
+    }
+    EXPECT_EQ(xs, (std::set<float>{0, 2, 38, 40}));
+    EXPECT_EQ(ys, (std::set<float>{0, 2, 18, 20}));
+    EXPECT_EQ(us, (std::set<float>{0, 0.2f, 0.8f, 1}));
+    ASSERT_EQ(vs.size(), 4u);
+    EXPECT_NEAR(*std::next(vs.begin()), 1.0f / 3, 1e-6f);
+    EXPECT_NEAR(*std::next(vs.begin(), 2), 2.0f / 3, 1e-6f);
+    // The middle's picture lies inside the opaque part: it alone is drawn opaque.
+    EXPECT_FLOAT_EQ(area(list, true), 36.0f * 16.0f);
+    EXPECT_FLOAT_EQ(area(list, false), 40.0f * 20.0f - 36.0f * 16.0f);
+
+    // Translucent, or with an opaque part short of the middle, nothing is opaque.
+    picture->opaque = {0.3f, 0.3f, 0.7f, 0.7f};
+    EXPECT_FLOAT_EQ(area(emit(sprite(picture)), true), 0.0f);
+    picture->opaque = {0.1f, 0.1f, 0.9f, 0.9f};
+    engine::SpriteRenderer& faded = sprite(picture);
+    faded.color.a = 0.5f;
+    EXPECT_FLOAT_EQ(area(emit(faded), true), 0.0f);
+
+    // Drawn smaller than its edges, the middle shrinks to nothing and the edges meet.
+    picture->size = {3, 3};
+    const engine::DrawList small = emit(sprite(picture));
+    EXPECT_EQ(small.vertices.size(), 6u * 4);
+    EXPECT_FLOAT_EQ(area(small, false), 9.0f);
 }

@@ -175,9 +175,11 @@ TEST(Art, sprites_are_painted_at_about_the_pixels_they_are_drawn_at) {
         EXPECT_NEAR(spritePixels(backend, *art.pauseIcon).width, 96 * ui, 1.0f);
         EXPECT_NEAR(spritePixels(backend, *art.button).width, 420 * ui, 1.0f);
         EXPECT_NEAR(spritePixels(backend, *art.topBar).height, 170 * ui, 1.0f);
-        // Plain white cards need at most half their reference pixels.
-        EXPECT_NEAR(spritePixels(backend, *art.card).width, 860 * std::min(ui, 0.5f), 1.0f);
+        // The cards are nine-sliced from a 256-pixel picture with edges 112 wide.
+        EXPECT_NEAR(spritePixels(backend, *art.card).width, 256 * ui, 1.0f);
         EXPECT_EQ(art.tallCard->size, glm::vec2(860, 1120));
+        EXPECT_EQ(art.tallCard->picture, glm::vec2(256, 256));
+        EXPECT_EQ(art.tallCard->border, glm::vec4(112));
     }
 }
 

@@ -20,6 +20,14 @@ struct Sprite {
     // The part of the rectangle whose pixels are all fully opaque, as fractions of its size
     // (x0, y0, x1, y1 from the bottom-left); empty (x1 <= x0) when no such part is known.
     glm::vec4 opaque{0, 0, 0, 0};
+    // A nine-sliced sprite: its picture is `picture` across (in the units of `size`) and its
+    // edges `border` wide (left, bottom, right, top) keep that width when the sprite is drawn at
+    // `size`; the edges stretch along and the middle both ways. A picture of 0 x 0: not sliced,
+    // the picture stretches whole.
+    glm::vec2 picture{0, 0};
+    glm::vec4 border{0, 0, 0, 0};
+
+    bool sliced() const { return picture.x > 0.0f && picture.y > 0.0f; }
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -1,6 +1,7 @@
 // Draws a sprite at its object's transform, tinted by a colour. A sprite whose opaque part is
 // known and whose colour is fully opaque draws that part as an opaque quad, so that the backend
-// can skip what lies under it, and the rest around it blended.
+// can skip what lies under it, and the rest around it blended. A nine-sliced sprite keeps its
+// edges' width and stretches its middle.
 #pragma once
 
 #include <engine/math/Color.hpp>
@@ -18,7 +19,10 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
     bool drawsAnything() const override { return sprite && color.a > 0.0f; }
 
   private:
-    void emitSplit(DrawEmitter& out, const glm::vec4& inner, std::uint32_t rgba) const;
+    // Cuts the rectangle on a 4 x 4 grid: `at` holds the grid's fractions of the drawn size,
+    // `from` the same points' fractions of the picture (x0, x1 of the middle, y0, y1).
+    void emitGrid(DrawEmitter& out, const glm::vec4& at, const glm::vec4& from, bool opaqueMiddle,
+                  std::uint32_t rgba) const;
 };
 
 }  // namespace engine

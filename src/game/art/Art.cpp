@@ -31,6 +31,10 @@ constexpr int kPadding = 2;
 constexpr float kDiceFaceSize = 0.8f;
 constexpr glm::vec2 kDiceFaceDesign{256, 256};
 constexpr glm::vec2 kIconSize{96, 96};
+// A card's picture, and the width of its edges: its margin, rounded corner, shadow blur and
+// drop (24 + 60 + 16 + 8) and a little more.
+constexpr glm::vec2 kCardPicture{256, 256};
+constexpr float kCardBorder = 112;
 
 float pixelsPerUnit(int pixelWidth, int pixelHeight) {
     return static_cast<float>(std::max(pixelHeight, 1)) /
@@ -186,12 +190,16 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     world(spawnSpot, "spawnSpot", {2.2f, 1.2f}, kSpawnSpotDesign, drawSpawnSpot);
 
     // [SECTION] interface
-    // The cards' faces are plain white: half their pixels keep their edges clean.
+    // The cards are nine-sliced from one small picture: their faces are plain white and their
+    // edges the same all along.
     auto popupCard = [&](engine::SpriteRef& member, const char* name, glm::vec2 size) {
-        ui(
-            member, name, size, size, [size](float s) { return drawCard(size.x, size.y, s); }, 0.5f)
-            .get()
-            .popup = true;
+        Picture& picture = ui(member, name, size, kCardPicture,
+                              [](float s) { return drawCard(kCardPicture.x, kCardPicture.y, s); });
+        picture.popup = true;
+        picture.drawnWidth = kCardPicture.x;
+        engine::Sprite& sliced = *picture.pieces.front().sprite;
+        sliced.picture = kCardPicture;
+        sliced.border = glm::vec4(kCardBorder);
     };
     popupCard(card, "card", {860, 980});
     popupCard(tallCard, "tallCard", {860, 1120});
