@@ -1,5 +1,6 @@
 // How a sprite becomes triangles: the opaque part of a fully opaque sprite drawn apart from the
-// blended rest, and nothing emitted for what would be invisible.
+// blended rest, a nine-sliced sprite's edges kept, and nothing emitted for what would be
+// invisible.
 
 #include <cmath>
 #include <iterator>
