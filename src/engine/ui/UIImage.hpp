@@ -2,8 +2,8 @@
 // of which only a part may be drawn: `fillAmount` (0..1) of it, from the left edge to the right
 // (Horizontal) or swept clockwise from the top around its centre (Radial, a full turn at 1), as
 // timers and progress bars show. The sprite's texture is cut along with the shape (a nine-sliced
-// sprite keeps its edges only when drawn whole, at a fill of 1). (The name
-// keeps it apart from engine::Image, the pixel buffer of textures and captures.)
+// sprite keeps its edges only when drawn whole, at a fill of 1). (The name keeps it apart from
+// engine::Image, the pixel buffer of textures and captures.)
 #pragma once
 
 #include <engine/render/SpriteRenderer.hpp>
