@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -38,9 +39,9 @@ void BM_EmptyEngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyEngineFrame)->Unit(benchmark::kMicrosecond);
 
-// The game at rest on its first board, waiting for the player's drop.
-void BM_HeadlessFrameIdleBoard(benchmark::State& state) {
-    cli::GameDriver driver({});
+// Frames of the game at rest on its first board, waiting for the player's drop.
+void runIdleBoard(benchmark::State& state, cli::GameDriver::Options options) {
+    cli::GameDriver driver(std::move(options));
     driver.start();
     engine::Engine& engine = driver.engine();
     for (auto _ : state) {
@@ -49,6 +50,10 @@ void BM_HeadlessFrameIdleBoard(benchmark::State& state) {
     if (!driver.idle()) {
         state.SkipWithError("the game did not stay at rest");
     }
+}
+
+void BM_HeadlessFrameIdleBoard(benchmark::State& state) {
+    runIdleBoard(state, {});
 }
 BENCHMARK(BM_HeadlessFrameIdleBoard)->Unit(benchmark::kMicrosecond);
 
@@ -61,15 +66,7 @@ void BM_HeadlessFrameIdleBoardWithDrawList(benchmark::State& state) {
         backend->recordDrawLists = true;
         return backend;
     };
-    cli::GameDriver driver(std::move(options));
-    driver.start();
-    engine::Engine& engine = driver.engine();
-    for (auto _ : state) {
-        engine.frame(engine::kHeadlessFrameTime);
-    }
-    if (!driver.idle()) {
-        state.SkipWithError("the game did not stay at rest");
-    }
+    runIdleBoard(state, std::move(options));
 }
 BENCHMARK(BM_HeadlessFrameIdleBoardWithDrawList)->Unit(benchmark::kMicrosecond);
 
