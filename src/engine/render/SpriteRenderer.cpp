@@ -39,15 +39,16 @@ void SpriteRenderer::emit(DrawEmitter& out) const {
         emitGrid(out, middle, middle, true, rgba);
         return;
     }
-    const glm::mat4& toSpace = out.model();
-    const glm::vec2 min = -sprite->pivot * sprite->size;
-    const glm::vec2 max = min + sprite->size;
-    const glm::vec2 local[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
-    glm::vec2 corners[4];
-    for (int i = 0; i < 4; ++i) {
-        corners[i] = glm::vec2(toSpace * glm::vec4(local[i], 0.0f, 1.0f));
-    }
+    const Frame frame = frameIn(out.model());
+    const glm::vec2 corners[4] = {frame.at(0, 0), frame.at(1, 0), frame.at(1, 1), frame.at(0, 1)};
     out.quad(sprite->texture, corners, sprite->uv, rgba);
+}
+
+SpriteRenderer::Frame SpriteRenderer::frameIn(const glm::mat4& toSpace) const {
+    const glm::vec2 min = -sprite->pivot * sprite->size;
+    return {glm::vec2(toSpace * glm::vec4(min, 0.0f, 1.0f)),
+            glm::vec2(toSpace * glm::vec4(sprite->size.x, 0.0f, 0.0f, 0.0f)),
+            glm::vec2(toSpace * glm::vec4(0.0f, sprite->size.y, 0.0f, 0.0f))};
 }
 
 // The rectangle is cut on a 4 x 4 grid of points through the middle's edges: the middle cell
@@ -61,9 +62,7 @@ void SpriteRenderer::emitGrid(DrawEmitter& out, const glm::vec4& at, const glm::
     const float ys[4] = {0.0f, at.z, at.w, 1.0f};
     const float fromXs[4] = {0.0f, from.x, from.y, 1.0f};
     const float fromYs[4] = {0.0f, from.z, from.w, 1.0f};
-    const glm::mat4& toSpace = out.model();
-    const glm::vec2 min = -sprite->pivot * sprite->size;
-    const glm::vec2 max = min + sprite->size;
+    const Frame frame = frameIn(out.model());
     const glm::vec4& uv = sprite->uv;
     glm::vec2 points[4][4];  // [row from the bottom][column from the left]
     float us[4], vs[4];
@@ -71,8 +70,7 @@ void SpriteRenderer::emitGrid(DrawEmitter& out, const glm::vec4& at, const glm::
         us[i] = std::lerp(uv.x, uv.z, fromXs[i]);
         vs[i] = std::lerp(uv.w, uv.y, fromYs[i]);
         for (int j = 0; j < 4; ++j) {
-            const glm::vec2 local{std::lerp(min.x, max.x, xs[j]), std::lerp(min.y, max.y, ys[i])};
-            points[i][j] = glm::vec2(toSpace * glm::vec4(local, 0.0f, 1.0f));
+            points[i][j] = frame.at(xs[j], ys[i]);
         }
     }
     for (int row = 0; row < 3; ++row) {

@@ -19,6 +19,14 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
     bool drawsAnything() const override { return sprite && color.a > 0.0f; }
 
   private:
+    // The rectangle in the renderer's space: its bottom-left corner and its two edges. The model
+    // is affine, so a point at fractions (x, y) of the rectangle is the corner plus those parts
+    // of the edges; every path computes its points so, and neighbours meet exactly.
+    struct Frame {
+        glm::vec2 origin, across, up;
+        glm::vec2 at(float x, float y) const { return origin + y * up + x * across; }
+    };
+    Frame frameIn(const glm::mat4& toSpace) const;
     // Cuts the rectangle on a 4 x 4 grid: `at` holds the grid's fractions of the drawn size,
     // `from` the same points' fractions of the picture (x0, x1 of the middle, y0, y1).
     void emitGrid(DrawEmitter& out, const glm::vec4& at, const glm::vec4& from, bool opaqueMiddle,
