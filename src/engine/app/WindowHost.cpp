@@ -206,6 +206,10 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    // What the drawing uses: a 16-bit depth buffer orders its opaque pass, and it needs no
+    // stencil (the defaults, 24 + 8 bits, take twice the memory).
+    glfwWindowHint(GLFW_DEPTH_BITS, 16);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     std::unique_ptr<GLFWwindow, WindowDeleter> window(
         glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr));
     if (!window) {
