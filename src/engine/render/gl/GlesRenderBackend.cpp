@@ -207,6 +207,19 @@ GLenum glFormat(PixelFormat format) {
     return format == PixelFormat::Alpha8 ? GL_ALPHA : GL_RGBA;
 }
 
+// Clears the bound texture to transparent a band of rows at a time: a texture made without
+// pixels would otherwise need a whole picture of zeros beside the driver's own storage.
+void clearTexture(int width, int height, PixelFormat format) {
+    constexpr std::size_t bandBytes = 64 * 1024;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel(format);
+    const int rows = std::clamp(static_cast<int>(bandBytes / rowBytes), 1, height);
+    const std::vector<std::uint8_t> zeros(rowBytes * static_cast<std::size_t>(rows), 0);
+    for (int y = 0; y < height; y += rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), glFormat(format),
+                        GL_UNSIGNED_BYTE, zeros.data());
+    }
+}
+
 }  // namespace
 
 TextureId GlesRenderBackend::createTexture(int width, int height, const std::uint8_t* pixels,
@@ -216,11 +229,6 @@ TextureId GlesRenderBackend::createTexture(int width, int height, const std::uin
                    std::to_string(height) + " pixels");
         return 0;
     }
-    std::vector<std::uint8_t> transparent;
-    if (!pixels) {
-        transparent.assign(static_cast<std::size_t>(width) * height * bytesPerPixel(format), 0);
-        pixels = transparent.data();
-    }
     Texture texture{0, width, height, format};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
@@ -229,6 +237,9 @@ TextureId GlesRenderBackend::createTexture(int width, int height, const std::uin
     glPixelStorei(GL_UNPACK_ALIGNMENT, bytesPerPixel(format));
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat(format)), width, height, 0,
                  glFormat(format), GL_UNSIGNED_BYTE, pixels);
+    if (!pixels) {
+        clearTexture(width, height, format);
+    }
     const TextureId id = nextId_++;
     textures_.emplace(id, texture);
     return id;
