@@ -86,4 +86,25 @@ TEST_F(AnInput, ReportsAKeyOnlyInTheFrameThatReadsIt) {
     EXPECT_FALSE(input.keyDown(Key::P));
 }
 
+TEST_F(AnInput, ReportsAFocusLostInTheFrameThatReadsItEvenWhenRegainedBeforeIt) {
+    EXPECT_TRUE(input.hasFocus());
+    input.pushFocus(false);
+    runFrames(1);
+    EXPECT_TRUE(input.focusLost());
+    EXPECT_FALSE(input.hasFocus());
+    runFrames(1);
+    EXPECT_FALSE(input.focusLost());
+
+    input.pushFocus(true);
+    input.pushFocus(false);
+    input.pushFocus(true);
+    runFrames(1);
+    EXPECT_TRUE(input.focusLost());
+    EXPECT_TRUE(input.hasFocus());
+
+    input.pushFocus(true);
+    runFrames(1);
+    EXPECT_FALSE(input.focusLost()) << "a focus gained is no focus lost";
+}
+
 }  // namespace

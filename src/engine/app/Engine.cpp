@@ -148,6 +148,10 @@ void Engine::setScreenSize(int pixelWidth, int pixelHeight) {
     impl_->renderer.setScreenSize(pixelWidth, pixelHeight);
 }
 
+std::uint64_t Engine::storeWrites() const {
+    return impl_->preferences.writes() + impl_->saveFile.writes();
+}
+
 int Engine::targetFrameRate() const {
     return impl_->world.time.targetFrameRate;
 }

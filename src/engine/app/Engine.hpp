@@ -78,6 +78,9 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     PreferenceStore& preferences();
     SaveFile& saveFile();
     const std::filesystem::path& dataFolder() const;
+    // How many times the stores have been written: a host whose files need a further step to
+    // last (the browser's storage) takes it when this changes.
+    std::uint64_t storeWrites() const;
     // The device language the game uses: the configured override, else the locale's.
     std::string deviceLanguage() const;
 

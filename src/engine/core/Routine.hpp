@@ -32,7 +32,7 @@
 //   runs on. Other routines and the game go on.
 #pragma once
 
-#include <coroutine>
+#include <engine/core/Coroutine.hpp>
 #include <exception>
 #include <functional>
 #include <memory>

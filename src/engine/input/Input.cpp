@@ -14,7 +14,12 @@ void Input::pushKey(Key key) {
     queue_.push_back({Event::Kind::Key, {}, key});
 }
 
+void Input::pushFocus(bool focused) {
+    queue_.push_back({focused ? Event::Kind::Focus : Event::Kind::Blur});
+}
+
 void Input::beginFrame() {
+    focusLost_ = false;
     down_ = false;
     up_ = false;
     keys_.fill(false);
@@ -37,6 +42,13 @@ void Input::beginFrame() {
                 break;
             case Event::Kind::Key:
                 keys_[static_cast<int>(event.key)] = true;
+                break;
+            case Event::Kind::Focus:
+                focused_ = true;
+                break;
+            case Event::Kind::Blur:
+                focusLost_ = focusLost_ || focused_;
+                focused_ = false;
                 break;
         }
     }

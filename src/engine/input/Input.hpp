@@ -19,6 +19,9 @@ class Input {
     void pushPointerMove(glm::vec2 pixel);
     void pushPointerButton(bool pressed, glm::vec2 pixel);
     void pushKey(Key key);
+    // The program's window or page lost (false) or regained (true) the player's attention: a
+    // browser tab hidden, a desktop window switched away from.
+    void pushFocus(bool focused);
 
     // Folds the queued events into this frame's state; called once per frame by the loop.
     void beginFrame();
@@ -29,10 +32,12 @@ class Input {
     bool pointerHeld() const { return held_; }
     bool pointerUp() const { return up_; }  // released this frame
     bool keyDown(Key key) const { return keys_[static_cast<int>(key)]; }
+    bool hasFocus() const { return focused_; }
+    bool focusLost() const { return focusLost_; }  // lost this frame
 
   private:
     struct Event {
-        enum class Kind { Move, Press, Release, Key } kind;
+        enum class Kind { Move, Press, Release, Key, Focus, Blur } kind;
         glm::vec2 pixel{};
         Key key = Key::Count;
     };
@@ -43,6 +48,8 @@ class Input {
     bool held_ = false;
     bool up_ = false;
     std::array<bool, static_cast<int>(Key::Count)> keys_{};
+    bool focused_ = true;
+    bool focusLost_ = false;
 };
 
 }  // namespace engine

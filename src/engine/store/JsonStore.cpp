@@ -173,6 +173,9 @@ void JsonStore::flush() {
         log::error(*failure + "; changes are kept in memory only");
     }
     writeError_ = failure;
+    if (!failure) {
+        ++writes_;
+    }
 }
 
 }  // namespace engine

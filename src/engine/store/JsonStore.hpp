@@ -5,6 +5,7 @@
 // (KeyValueStore.hpp) are built on it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ class JsonStore {
 
     // Why the last write failed; empty after a successful write and before the first one.
     const std::optional<std::string>& writeError() const { return writeError_; }
+    // How many writes have succeeded since the store was made.
+    std::uint64_t writes() const { return writes_; }
 
   private:
     template <typename T, typename Convert>
@@ -69,6 +72,7 @@ class JsonStore {
     std::optional<std::string> writeRefusal_;          // why the file must not be written over
     std::optional<std::string> writeError_;
     bool dirty_ = false;
+    std::uint64_t writes_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -74,6 +75,7 @@ class KeyValueStore {
     void flush() { store_.flush(); }
     // Why the last write failed; empty after a successful write and before the first one.
     const std::optional<std::string>& writeError() const { return store_.writeError(); }
+    std::uint64_t writes() const { return store_.writes(); }
 
   private:
     JsonStore store_;

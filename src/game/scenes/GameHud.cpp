@@ -19,6 +19,7 @@
 #include <game/scenes/StoreScreen.hpp>
 #include <game/scenes/UiParts.hpp>
 #include <game/screens/FittedLabel.hpp>
+#include <game/screens/FocusPause.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
@@ -340,6 +341,7 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     buildToolBar(scene, canvasObject.transform(), art, *hud.display, hud);
     hud.gameOver = &buildGameOver(scene, canvasObject.transform(), art);
     PauseWindow& pause = buildPauseWindow(scene, canvasObject.transform(), art);
+    hud.pause = &pause;
     hud.display->pauseButton->onClick.push_back([window = Ref<PauseWindow>(pause)] {
         if (window) {
             window->show();
@@ -372,6 +374,7 @@ GUIManager& addScreenManager(engine::Scene& scene, const GameHud& hud) {
     screens.gameOver = Ref<GameOver>(hud.gameOver);
     screens.maskGUI = Ref<MaskLayerController>(hud.maskLayer);
     screens.settingGUI = Ref<SettingsGUI>(hud.settings);
+    manager.addComponent<FocusPause>().pauseWindow = Ref<PauseWindow>(hud.pause);
     return screens;
 }
 

@@ -26,6 +26,7 @@ class GameOver;
 class GUIManager;
 class InGameGUI;
 class MaskLayerController;
+class PauseWindow;
 class SettingsGUI;
 class Store;
 class TutorialGUI;
@@ -49,6 +50,7 @@ struct GameHud {
     TutorialGUI* tutorial = nullptr;
     SettingsGUI* settings = nullptr;
     Store* store = nullptr;
+    PauseWindow* pause = nullptr;
 };
 
 GameHud buildGameHud(engine::Scene& scene, const art::Art& art);

@@ -1,0 +1,58 @@
+# The browser build (the `web` preset, Emscripten): the game, the browser's platform services and
+# host, and the page, written to build/web/ ready for any static host.
+
+set(WEB_OUTPUT_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
+add_library(quonterra_game STATIC ${GAME_SOURCES})
+target_link_libraries(quonterra_game PUBLIC quonterra_engine PRIVATE quonterra_warnings)
+
+add_executable(quonterra src/web/main.cpp src/cli/Arguments.cpp
+                         src/engine/render/gl/GlesRenderBackend.cpp
+                         src/engine/audio/openal/OpenAlAudioBackend.cpp
+                         src/engine/app/BrowserHost.cpp)
+target_link_libraries(quonterra PRIVATE quonterra_game quonterra_warnings)
+set_target_properties(quonterra PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WEB_OUTPUT_DIR}"
+                                           SUFFIX ".js")
+
+# What the game reads before its first frame is packed into quonterra.data; the logo movie is
+# not: the page's video element fetches it when it plays.
+set(ASSETS "${QUONTERRA_ASSETS_DIR}")
+set(PACKED_ASSETS
+    "${ASSETS}/Lang@/assets/Lang"
+    "${ASSETS}/fonts/WenQuanYiMicroHei-Subset.ttf@/assets/fonts/WenQuanYiMicroHei-Subset.ttf"
+    "${ASSETS}/settings.json@/assets/settings.json")
+set(PAGE_DIR "${CMAKE_SOURCE_DIR}/src/web")
+set(LINK_FLAGS
+    -Os
+    -sENVIRONMENT=web
+    -sMIN_WEBGL_VERSION=1
+    -sMAX_WEBGL_VERSION=1
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    -sEXPORTED_RUNTIME_METHODS=FS
+    -lopenal
+    -lidbfs.js
+    "--pre-js=${PAGE_DIR}/page.js")
+foreach(entry ${PACKED_ASSETS})
+  list(APPEND LINK_FLAGS "--preload-file=${entry}")
+endforeach()
+target_link_options(quonterra PRIVATE ${LINK_FLAGS})
+set_property(TARGET quonterra APPEND PROPERTY LINK_DEPENDS "${PAGE_DIR}/page.js"
+                                                           ${ASSETS}/settings.json)
+
+# The page and the movie beside the program.
+set(PAGE_FILES "${WEB_OUTPUT_DIR}/index.html" "${WEB_OUTPUT_DIR}/assets/media/Logo.mp4")
+add_custom_command(
+  OUTPUT ${PAGE_FILES}
+  COMMAND ${CMAKE_COMMAND} -E copy "${PAGE_DIR}/index.html" "${WEB_OUTPUT_DIR}/index.html"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_OUTPUT_DIR}/assets/media"
+  COMMAND ${CMAKE_COMMAND} -E copy "${ASSETS}/media/Logo.mp4" "${WEB_OUTPUT_DIR}/assets/media/"
+  DEPENDS "${PAGE_DIR}/index.html" "${ASSETS}/media/Logo.mp4"
+  VERBATIM)
+add_custom_target(quonterra_page ALL DEPENDS ${PAGE_FILES})
+
+if(QUONTERRA_TESTS)
+  enable_testing()
+  add_subdirectory(tests/web)
+endif()

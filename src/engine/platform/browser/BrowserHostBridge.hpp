@@ -1,0 +1,20 @@
+// The browser's form of the host bridge: shares go to the Web Share API with the picture where
+// the browser offers it, else the picture is downloaded and the text put on the clipboard; links
+// open in a new tab that cannot reach back into the game's page.
+#pragma once
+
+#include <string_view>
+
+#include <engine/platform/HostBridge.hpp>
+
+namespace engine {
+
+class BrowserHostBridge final : public HostBridge {
+  public:
+    void share(const ShareRequest& request) override;
+    void toast(std::string_view text) override;
+    bool openUrl(std::string_view url) override;
+    void captureScreen(std::string_view fileName) override;
+};
+
+}  // namespace engine

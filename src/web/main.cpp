@@ -1,0 +1,80 @@
+// The browser program: the game behind its start-up screens, with the assets the page packed at
+// /assets and the player's progress in /data, which the page keeps in the browser's storage.
+// The page's address may ask for what `play` takes on the command line: `?seed=N` and
+// `?skip-intro` (the page passes them on as arguments); the page adds `--another-copy` when
+// another tab of the game already keeps the progress.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <engine/app/BrowserHost.hpp>
+#include <engine/core/Log.hpp>
+#include <game/scenes/GameSettings.hpp>
+#include <game/scenes/GameSetup.hpp>
+
+#include "../cli/Arguments.hpp"
+
+namespace {
+
+struct PageOptions {
+    std::uint64_t seed = engine::EngineConfig{}.seed;
+    bool skipIntro = false;
+    bool anotherCopy = false;  // another tab of the game keeps the progress
+};
+
+// Unknown or malformed arguments are logged and left out: the game starts as it would without.
+PageOptions readArguments(int argc, char** argv) {
+    PageOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--skip-intro") {
+            options.skipIntro = true;
+        } else if (argument == "--another-copy") {
+            options.anotherCopy = true;
+        } else if (argument == "--seed" && i + 1 < argc) {
+            const cli::Parsed<std::uint64_t> seed = cli::parseSeed(argv[++i]);
+            if (seed.error.empty()) {
+                options.seed = seed.value;
+            } else {
+                engine::log::warning("seed: " + seed.error + "; the default seed is used");
+            }
+        } else {
+            engine::log::warning("unknown page argument " + cli::quoted(argument) + "; ignored");
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const PageOptions options = readArguments(argc, argv);
+    const std::filesystem::path assets = "/assets";
+    game::SettingsLoad settings = game::loadGameSettings(game::builtInSettingsFile(assets));
+    for (const std::string& warning : settings.warnings) {
+        engine::log::warning(warning);
+    }
+    if (!settings.ok()) {
+        engine::log::error(settings.error);
+        return 1;
+    }
+    engine::EngineConfig config;
+    config.assetsFolder = assets;
+    // A second tab keeps its stores in a throwaway folder, as a second program does: nothing of
+    // the first one's progress is read or written.
+    if (!options.anotherCopy) {
+        config.dataFolder = "/data";
+    }
+    config.seed = options.seed;
+    // Kept for the page's life: the loop the host hands to the browser outlives main().
+    static std::unique_ptr<game::GameSetup> setup;
+    return engine::runBrowser(std::move(config), [&](engine::Engine& engine) {
+        setup = std::make_unique<game::GameSetup>(engine, std::move(settings.settings));
+        if (options.anotherCopy) {
+            setup->bootNotice();
+        } else {
+            setup->boot(options.skipIntro ? game::GameSetup::StartAt::Game
+                                          : game::GameSetup::StartAt::Splash);
+        }
+    });
+}

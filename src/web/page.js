@@ -1,0 +1,253 @@
+// The page's side of the browser host, built into quonterra.js ahead of the runtime: the player's
+// files kept in the browser's storage, audio started by the first touch, click or key, and the
+// movie, download, share and link helpers the engine's browser backends call (Module.page).
+
+Module.page = (function () {
+  'use strict';
+  const say = (text) => (Module.printErr || console.error)(text);
+
+  // --- storage: /data is IndexedDB's copy, read in before the program starts ---------------
+  // One page at a time keeps the progress, as one program does on the desktop: a second tab of
+  // the game holds no lock, mounts nothing and shows the notice that the game is already open.
+  function mountStorage() {
+    FS.mkdir('/data');
+    try {
+      FS.mount(IDBFS, {}, '/data');
+    } catch (error) {
+      say('the browser keeps no storage; progress lasts until the page closes: ' + error);
+      return;
+    }
+    addRunDependency('storage');
+    FS.syncfs(true, function (error) {
+      if (error) say('cannot read the stored progress; starting without it: ' + error);
+      removeRunDependency('storage');
+    });
+  }
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    if (!navigator.locks) {
+      mountStorage();
+      return;
+    }
+    addRunDependency('progress-lock');
+    navigator.locks.request('quonterra-progress', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        mountStorage();
+      } else {
+        // The page's argument list (index.html always gives one) is the one main() receives.
+        Module.arguments.push('--another-copy');
+      }
+      removeRunDependency('progress-lock');
+      return lock ? new Promise(function () {}) : undefined;  // held while the page lives
+    });
+  });
+
+  let saving = false;
+  let saveAgain = false;
+  function saveStorage() {
+    if (saving) {
+      saveAgain = true;
+      return;
+    }
+    saving = true;
+    FS.syncfs(false, function (error) {
+      saving = false;
+      if (error) say('cannot store the progress in the browser: ' + error);
+      if (saveAgain) {
+        saveAgain = false;
+        saveStorage();
+      }
+    });
+  }
+
+  // --- audio: browsers start an audio context only from a player's gesture ------------------
+  const audioContexts = [];
+  const AudioContextType = window.AudioContext || window.webkitAudioContext;
+  if (AudioContextType) {
+    const Recorded = function (options) {
+      const context = new AudioContextType(options);
+      audioContexts.push(context);
+      return context;
+    };
+    Recorded.prototype = AudioContextType.prototype;
+    window.AudioContext = Recorded;
+    if (window.webkitAudioContext) window.webkitAudioContext = Recorded;
+  }
+  const gestures = ['pointerup', 'touchend', 'click', 'keydown'];
+  function unlockAudio() {
+    let waiting = false;
+    for (const context of audioContexts) {
+      if (context.state !== 'running') {
+        waiting = true;
+        context.resume().catch(function () {});
+      }
+    }
+    if (!waiting && audioContexts.length > 0) {
+      gestures.forEach((name) => window.removeEventListener(name, unlockAudio, true));
+    }
+  }
+  gestures.forEach((name) => window.addEventListener(name, unlockAudio, true));
+
+  // --- movies: a video element over the canvas ---------------------------------------------
+  const Playing = 0, Ended = 1, Failed = 2;
+  const startSeconds = 10;  // a movie that has not begun by then cannot play here
+  const movies = new Map();
+  let nextMovie = 1;
+  function openMovie(url) {
+    const id = nextMovie++;
+    const video = document.createElement('video');
+    const movie = { video: video, state: Playing, timer: 0 };
+    movies.set(id, movie);
+    const fail = function (why) {
+      if (movie.state !== Playing) return;
+      movie.state = Failed;
+      say('cannot play the movie ' + url + ': ' + why);
+    };
+    video.playsInline = true;
+    video.setAttribute('playsinline', '');
+    video.preload = 'auto';
+    video.addEventListener('ended', function () {
+      if (movie.state === Playing) movie.state = Ended;
+    });
+    video.addEventListener('error', function () {
+      fail(video.error && video.error.message ? video.error.message : 'the file cannot be decoded');
+    });
+    movie.timer = setTimeout(function () {
+      if (video.currentTime === 0) fail('it did not start');
+    }, startSeconds * 1000);
+    video.src = url;
+    (Module.canvas.parentNode || document.body).appendChild(video);
+    // Without a gesture yet, a browser may refuse sound: the movie then plays muted.
+    video.play().catch(function (error) {
+      if (error.name !== 'NotAllowedError') throw error;
+      video.muted = true;
+      return video.play();
+    }).catch(function (error) {
+      fail(error.message || error.name);
+    });
+    return id;
+  }
+  function movieState(id) {
+    const movie = movies.get(id);
+    return movie ? movie.state : Failed;
+  }
+  function closeMovie(id) {
+    const movie = movies.get(id);
+    if (!movie) return;
+    movies.delete(id);
+    clearTimeout(movie.timer);
+    movie.state = Ended;
+    movie.video.pause();
+    movie.video.removeAttribute('src');
+    movie.video.load();
+    movie.video.remove();
+  }
+
+  // --- downloads: fetch, held to the engine's size cap and time limit ----------------------
+  const Loading = 0, Done = 1;
+  const downloads = new Map();
+  let nextDownload = 1;
+  function startDownload(url, maxBytes, timeoutMs) {
+    const id = nextDownload++;
+    const download = { state: Loading, body: new Uint8Array(0), error: '' };
+    const controller = new AbortController();
+    download.controller = controller;
+    downloads.set(id, download);
+    let timedOut = false;
+    const timer = setTimeout(function () {
+      timedOut = true;
+      controller.abort();
+    }, timeoutMs);
+    (async function () {
+      const response = await fetch(url, { signal: controller.signal, credentials: 'omit' });
+      if (!response.ok) throw new Error('HTTP status ' + response.status);
+      const reader = response.body.getReader();
+      const parts = [];
+      let size = 0;
+      for (;;) {
+        const part = await reader.read();
+        if (part.done) break;
+        size += part.value.length;
+        if (size > maxBytes) {
+          controller.abort();
+          throw new Error('the body is larger than ' + maxBytes + ' bytes');
+        }
+        parts.push(part.value);
+      }
+      const body = new Uint8Array(size);
+      let at = 0;
+      for (const part of parts) {
+        body.set(part, at);
+        at += part.length;
+      }
+      download.body = body;
+      download.state = Done;
+    })().catch(function (error) {
+      download.state = Failed;
+      download.error = (timedOut ? 'timed out' : error.message || String(error)) + ': ' + url;
+    }).finally(function () {
+      clearTimeout(timer);
+    });
+    return id;
+  }
+  const downloadOf = (id) => downloads.get(id) || { state: Failed, body: new Uint8Array(0), error: 'no such download' };
+  function endDownload(id) {
+    const download = downloads.get(id);
+    if (!download) return;
+    if (download.state === Loading) download.controller.abort();
+    downloads.delete(id);
+  }
+
+  // --- sharing and links --------------------------------------------------------------------
+  // Returns 1 when the browser's share sheet was asked, 0 when the picture was downloaded and
+  // the text copied instead.
+  function share(text, url, subject, type, bytes, name) {
+    const data = {};
+    if (text) data.text = text;
+    if (url) data.url = url;
+    if (subject) data.title = subject;
+    const file = bytes.length ? new File([bytes], name || 'picture.png', { type: type || 'image/png' }) : null;
+    if (navigator.share && navigator.canShare) {
+      const request = file ? Object.assign({ files: [file] }, data) : data;
+      if (navigator.canShare(request)) {
+        navigator.share(request).catch(function (error) {
+          if (error.name !== 'AbortError') say('cannot share: ' + error.message);
+        });
+        return 1;
+      }
+    }
+    if (file) {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(file);
+      link.download = file.name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+    }
+    const copied = [text, url].filter(Boolean).join(' ');
+    if (copied && navigator.clipboard) navigator.clipboard.writeText(copied).catch(function () {});
+    return 0;
+  }
+  function openTab(url) {
+    window.open(url, '_blank', 'noopener,noreferrer');
+  }
+
+  return {
+    saveStorage: saveStorage,
+    openMovie: openMovie,
+    movieState: movieState,
+    closeMovie: closeMovie,
+    startDownload: startDownload,
+    downloadState: (id) => downloadOf(id).state,
+    downloadBody: (id) => downloadOf(id).body,
+    downloadError: (id) => downloadOf(id).error,
+    endDownload: endDownload,
+    share: share,
+    openTab: openTab,
+    noWebGl: () => Module.onNoWebGl && Module.onNoWebGl(),
+    firstFrameDrawn: function () {
+      Module.firstFrameAt = performance.now();
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    },
+  };
+})();

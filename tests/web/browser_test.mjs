@@ -1,0 +1,268 @@
+// The browser build in headless Chromium, as players use it: the page is served as a static host
+// would, it loads and shows the board, a finger drags the first die onto the centre tile, the
+// hammer removes it, a hidden tab opens the pause window, and a reload keeps the coins the
+// hammer cost. A desktop-sized window then drags a die with the mouse. Screenshots go to the
+// work folder.
+//
+//   node browser_test.mjs --page build/web --work DIR
+import { spawn } from 'node:child_process';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const argument = (name) => {
+  const at = process.argv.indexOf(name);
+  if (at < 0 || !process.argv[at + 1]) throw new Error(`usage: browser_test.mjs --page DIR --work DIR (${name} missing)`);
+  return path.resolve(process.argv[at + 1]);
+};
+const pageDir = argument('--page');
+const work = argument('--work');
+mkdirSync(work, { recursive: true });
+
+const boardCell = [238, 227, 211];  // the board's empty cells
+// Where things are on the game's 9:16 stage, as fractions of its width and height (the layout
+// of a 540 x 960 window): the spawn spot of the waiting dice, the release point that drops a
+// lifted single die on the centre tile (it is drawn a tenth of the height above the finger), the
+// centre tile, the hammer button and the pause window's resume button.
+const at = {
+  spawn: [0.5, 761 / 960],
+  releaseOnCentre: [0.5, 511 / 960],
+  centreTile: [0.5, 415 / 960],
+  hammer: [400 / 540, 890 / 960],
+  resume: [0.5, 478 / 960],
+};
+
+let failures = 0;
+function check(condition, what) {
+  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
+  if (!condition) failures += 1;
+}
+
+// --- the page's server -----------------------------------------------------------------------
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(process.execPath, [path.join(here, '../../scripts/serve-web.mjs'), '--port', '0', pageDir],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
+    server.stdout.on('data', (data) => {
+      const address = /http:\/\/\S+/.exec(String(data));
+      if (address) resolve({ server, address: address[0] });
+    });
+  });
+}
+
+// --- reading screenshots: the board's cells, as the window's end-to-end tests count them -------
+// Decodes a PNG in a page of its own and returns the cells found: separate, filled, nearly square
+// regions of the cell colour, a twelfth to a fifth of the stage's width across, by row and column.
+async function findCells(analysis, png) {
+  return analysis.evaluate(async ({ data, cell }) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const { width, height } = bitmap;
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, width, height).data;
+    const isCell = (i) => Math.abs(pixels[i * 4] - cell[0]) <= 4 && Math.abs(pixels[i * 4 + 1] - cell[1]) <= 4 &&
+                          Math.abs(pixels[i * 4 + 2] - cell[2]) <= 4;
+    const label = new Uint8Array(width * height);
+    const found = [];
+    const stack = [];
+    for (let start = 0; start < width * height; ++start) {
+      if (label[start] || !isCell(start)) continue;
+      const region = { minX: width, minY: height, maxX: 0, maxY: 0, area: 0 };
+      label[start] = 1;
+      stack.push(start);
+      while (stack.length) {
+        const i = stack.pop();
+        const x = i % width, y = (i - x) / width;
+        region.minX = Math.min(region.minX, x); region.maxX = Math.max(region.maxX, x);
+        region.minY = Math.min(region.minY, y); region.maxY = Math.max(region.maxY, y);
+        region.area += 1;
+        for (const [nx, ny] of [[x - 1, y], [x + 1, y], [x, y - 1], [x, y + 1]]) {
+          if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+          const n = ny * width + nx;
+          if (!label[n] && isCell(n)) {
+            label[n] = 1;
+            stack.push(n);
+          }
+        }
+      }
+      const w = region.maxX - region.minX + 1, h = region.maxY - region.minY + 1;
+      const sized = w * 12 >= width && w * 5 <= width;
+      const square = w * 5 >= h * 4 && h * 5 >= w * 4;
+      if (sized && square && region.area * 10 >= w * h * 8) {
+        found.push({ x: (region.minX + region.maxX) / 2 / width, y: (region.minY + region.maxY) / 2 / height });
+      }
+    }
+    return found;
+  }, { data: png.toString('base64'), cell: boardCell });
+}
+
+async function stageBox(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('stage').getBoundingClientRect();
+    return { x: box.left, y: box.top, width: box.width, height: box.height };
+  });
+}
+
+async function shoot(page, name) {
+  const png = await page.screenshot({ clip: await stageBox(page) });
+  writeFileSync(path.join(work, `${name}.png`), png);
+  return png;
+}
+
+// Whether the centre tile is among the cells found (it is not when a die covers it).
+const centreFree = (cells) => cells.some((c) => Math.abs(c.x - at.centreTile[0]) < 0.05 &&
+                                                Math.abs(c.y - at.centreTile[1]) < 0.03);
+
+async function waitForBoard(page, analysis, name, seconds = 30) {
+  const until = Date.now() + seconds * 1000;
+  let cells = [];
+  while (Date.now() < until) {
+    cells = await findCells(analysis, await shoot(page, name));
+    if (cells.length === 25) return cells;
+    await page.waitForTimeout(250);
+  }
+  return cells;
+}
+
+async function pointOf(page, [fx, fy]) {
+  const box = await stageBox(page);
+  return { x: box.x + fx * box.width, y: box.y + fy * box.height };
+}
+
+// --- fingers and the mouse ----------------------------------------------------------------------
+async function touch(session, type, point) {
+  await session.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1 }],
+  });
+}
+
+async function fingerDrag(page, session, from, to) {
+  const start = await pointOf(page, from), end = await pointOf(page, to);
+  await touch(session, 'touchStart', start);
+  await page.waitForTimeout(150);
+  for (let step = 1; step <= 8; ++step) {
+    await touch(session, 'touchMove', { x: start.x + (end.x - start.x) * step / 8, y: start.y + (end.y - start.y) * step / 8 });
+    await page.waitForTimeout(40);
+  }
+  await page.waitForTimeout(300);
+  await touch(session, 'touchEnd', end);
+}
+
+async function fingerTap(page, session, where) {
+  const point = await pointOf(page, where);
+  await touch(session, 'touchStart', point);
+  await page.waitForTimeout(80);
+  await touch(session, 'touchEnd', point);
+}
+
+async function mouseDrag(page, from, to) {
+  const start = await pointOf(page, from), end = await pointOf(page, to);
+  await page.mouse.move(start.x, start.y);
+  await page.mouse.down();
+  await page.mouse.move(end.x, end.y, { steps: 8 });
+  await page.waitForTimeout(300);
+  await page.mouse.up();
+}
+
+async function storedPreferences(page) {
+  return page.evaluate(() => {
+    try {
+      return Module.FS.readFile('/data/prefs.json', { encoding: 'utf8' });
+    } catch (error) {
+      return `cannot read /data/prefs.json: ${error}`;
+    }
+  });
+}
+
+// --- the test ---------------------------------------------------------------------------------------
+const { server, address } = await serve();
+const flags = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
+               '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'];
+if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: flags });
+try {
+  const analysis = await (await browser.newContext()).newPage();
+
+  // A phone: 390 x 844 CSS pixels at a device pixel ratio of 3, touch only.
+  const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+                                           hasTouch: true, isMobile: true });
+  const page = await phone.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
+  await page.goto(`${address}?seed=1`);
+  await page.waitForFunction(() => window.Module && Module.firstFrameAt, null, { timeout: 30000 });
+  const timing = await page.evaluate(() => ({ firstFrame: Module.firstFrameAt,
+                                              canvas: [Module.canvas.width, Module.canvas.height] }));
+  console.log(`first frame drawn ${timing.firstFrame.toFixed(0)} ms after navigation; canvas ${timing.canvas.join(' x ')}`);
+  check(timing.canvas[0] === 390 * 3, 'the canvas has a pixel for each device pixel');
+
+  let cells = await waitForBoard(page, analysis, 'phone-board');
+  check(cells.length === 25, `the board appears behind the start-up screens (${cells.length} of 25 cells)`);
+
+  const session = await phone.newCDPSession(page);
+  await fingerDrag(page, session, at.spawn, at.releaseOnCentre);
+  await page.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(page, 'phone-dropped'));
+  check(cells.length === 24 && !centreFree(cells), `a finger drops the first die on the centre tile (${cells.length} cells free)`);
+
+  await fingerTap(page, session, at.hammer);
+  await page.waitForTimeout(800);
+  await fingerTap(page, session, at.centreTile);
+  await page.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(page, 'phone-hammered'));
+  check(cells.length === 25, `the hammer removes the die (${cells.length} cells free)`);
+
+  // A hidden tab opens the pause window over the board; resuming closes it.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    Object.defineProperty(document, 'hidden', { value: false, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForTimeout(1200);
+  cells = await findCells(analysis, await shoot(page, 'phone-paused'));
+  check(cells.length < 25, `a hidden tab opens the pause window over the board (${cells.length} cells seen)`);
+  await fingerTap(page, session, at.resume);
+  await page.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(page, 'phone-resumed'));
+  check(cells.length === 25, `the resume button closes the pause window (${cells.length} cells seen)`);
+
+  const before = await storedPreferences(page);
+  check(/"SPECIALPOINTS": *80\b/.test(before), `the hammer's 20 coins are spent and stored: ${before.trim()}`);
+  await page.waitForTimeout(500);  // the browser's storage is written beside the game
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.firstFrameAt, null, { timeout: 30000 });
+  cells = await waitForBoard(page, analysis, 'phone-reloaded');
+  const after = await storedPreferences(page);
+  check(/"SPECIALPOINTS": *80\b/.test(after), `a reload keeps the coins: ${after.trim()}`);
+  check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
+
+  // A desktop window, played with the mouse.
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const desktopPage = await desktop.newPage();
+  await desktopPage.goto(`${address}?seed=1&skip-intro`);
+  cells = await waitForBoard(desktopPage, analysis, 'desktop-board');
+  check(cells.length === 25, `the board appears in a desktop window (${cells.length} of 25 cells)`);
+  await mouseDrag(desktopPage, at.spawn, at.releaseOnCentre);
+  await desktopPage.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(desktopPage, 'desktop-dropped'));
+  check(cells.length === 24 && !centreFree(cells), `the mouse drops the first die on the centre tile (${cells.length} cells free)`);
+  await desktopPage.screenshot({ path: path.join(work, 'desktop-page.png') });
+  await page.screenshot({ path: path.join(work, 'phone-page.png') });
+} finally {
+  await browser.close();
+  server.kill();
+}
+if (failures > 0) {
+  console.error(`${failures} check(s) failed; screenshots in ${work}`);
+  process.exit(1);
+}
+console.log(`every check passed; screenshots in ${work}`);
