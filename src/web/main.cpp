@@ -12,7 +12,7 @@
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
 
-#include "../cli/Arguments.hpp"
+#include "cli/Arguments.hpp"
 
 namespace {
 

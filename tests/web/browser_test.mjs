@@ -1,8 +1,10 @@
 // The browser build in headless Chromium, as players use it: the page is served as a static host
-// would, it loads and shows the board, a finger drags the first die onto the centre tile, the
-// hammer removes it, a hidden tab opens the pause window, and a reload keeps the coins the
-// hammer cost. A desktop-sized window then drags a die with the mouse. Screenshots go to the
-// work folder.
+// would, it loads and shows the board behind the start-up screens (the movie in a video
+// element), the sound runs once the first touch is over, a finger drags
+// the first die onto the centre tile, the hammer removes it, a hidden tab opens the pause window,
+// and a reload keeps the coins the hammer cost. A second tab shows the notice that the game is
+// open and touches nothing; a broken stored file is kept aside and the game starts afresh. A
+// desktop-sized window then drags a die with the mouse. Screenshots go to the work folder.
 //
 //   node browser_test.mjs --page build/web --work DIR
 import { spawn } from 'node:child_process';
@@ -182,7 +184,7 @@ async function storedPreferences(page) {
 // --- the test ---------------------------------------------------------------------------------------
 const { server, address } = await serve();
 const flags = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-               '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'];
+               '--disable-sync', '--no-first-run', '--disable-quic'];
 if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: flags });
 try {
@@ -191,6 +193,23 @@ try {
   // A phone: 390 x 844 CSS pixels at a device pixel ratio of 3, touch only.
   const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
                                            hasTouch: true, isMobile: true });
+  // What the page does with sound: the audio contexts it makes and the movies it plays.
+  await phone.addInitScript(() => {
+    const Made = window.AudioContext;
+    window.testAudio = [];
+    window.AudioContext = function (options) {
+      const context = new Made(options);
+      window.testAudio.push(context);
+      return context;
+    };
+    window.AudioContext.prototype = Made.prototype;
+    window.testMovies = [];
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function () {
+      window.testMovies.push({ src: this.src, muted: this.muted });
+      return play.call(this);
+    };
+  });
   const page = await phone.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -204,12 +223,20 @@ try {
 
   let cells = await waitForBoard(page, analysis, 'phone-board');
   check(cells.length === 25, `the board appears behind the start-up screens (${cells.length} of 25 cells)`);
+  const movies = await page.evaluate(() => window.testMovies);
+  check(movies.some((m) => m.src.endsWith('/assets/media/Logo.mp4')),
+        `the logo movie played in a video element: ${JSON.stringify(movies)}`);
+  // (Chromium driven this way counts the page as used from the start, so it may let sound
+  // start early; the touch must start it in any case.)
 
   const session = await phone.newCDPSession(page);
   await fingerDrag(page, session, at.spawn, at.releaseOnCentre);
   await page.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(page, 'phone-dropped'));
   check(cells.length === 24 && !centreFree(cells), `a finger drops the first die on the centre tile (${cells.length} cells free)`);
+
+  const audioAfter = await page.evaluate(() => window.testAudio.map((c) => c.state));
+  check(audioAfter[0] === 'running', `the first touch starts the sound (${audioAfter})`);
 
   await fingerTap(page, session, at.hammer);
   await page.waitForTimeout(800);
@@ -243,7 +270,29 @@ try {
   cells = await waitForBoard(page, analysis, 'phone-reloaded');
   const after = await storedPreferences(page);
   check(/"SPECIALPOINTS": *80\b/.test(after), `a reload keeps the coins: ${after.trim()}`);
-  check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join('; ') : ''}`);
+
+  // A second tab while the first is open: the notice, and nothing of the progress touched.
+  const second = await phone.newPage();
+  await second.goto(`${address}?seed=1`);
+  await second.waitForFunction(() => window.Module && Module.firstFrameAt, null, { timeout: 30000 });
+  await second.waitForTimeout(1000);
+  cells = await findCells(analysis, await shoot(second, 'phone-second-tab'));
+  const secondMounted = await second.evaluate(() => Module.FS.analyzePath('/data').exists);
+  check(cells.length === 0 && !secondMounted, `a second tab shows the notice and keeps no progress (${cells.length} cells, /data ${secondMounted ? 'mounted' : 'absent'})`);
+  await second.close();
+  check(/"SPECIALPOINTS": *80\b/.test(await storedPreferences(page)), 'the first tab\'s coins are untouched');
+
+  // A stored file broken behind the game's back is kept aside and the game starts from defaults.
+  await page.evaluate(() => new Promise((resolve) => {
+    Module.FS.writeFile('/data/prefs.json', '{"SPECIALPOINTS": [');
+    Module.FS.syncfs(false, resolve);
+  }));
+  await page.reload();
+  cells = await waitForBoard(page, analysis, 'phone-broken-file');
+  const kept = await page.evaluate(() => Module.FS.readdir('/data').filter((name) => name.startsWith('prefs.json.broken-')));
+  check(cells.length === 25 && kept.length === 1, `a broken stored file is kept aside (${kept}) and the board appears`);
+  const problemsSeen = problems.filter((text) => !/prefs\.json/.test(text));
+  check(problemsSeen.length === 0, `no errors on the page${problemsSeen.length ? ': ' + problemsSeen.join('; ') : ''}`);
 
   // A desktop window, played with the mouse.
   const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });
