@@ -87,6 +87,20 @@ Module.page = (function () {
   }
   gestures.forEach((name) => window.addEventListener(name, unlockAudio, true));
 
+  // --- a lost drawing context ---------------------------------------------------------------
+  // A phone that takes the GPU back takes every texture with it: once the browser offers the
+  // context again the page reloads, and the stored progress comes back with it.
+  if (Module.canvas) {
+    Module.canvas.addEventListener('webglcontextlost', function (event) {
+      event.preventDefault();  // asks the browser to offer the context back
+      if (Module.pauseMainLoop) Module.pauseMainLoop();  // nothing can be drawn meanwhile
+      say('the drawing context was lost; the page reloads when it comes back');
+    });
+    Module.canvas.addEventListener('webglcontextrestored', function () {
+      location.reload();
+    });
+  }
+
   // --- movies: a video element over the canvas ---------------------------------------------
   const Playing = 0, Ended = 1, Failed = 2;
   const startSeconds = 10;  // a movie that has not begun by then cannot play here

@@ -32,7 +32,6 @@
 //   runs on. Other routines and the game go on.
 #pragma once
 
-#include <engine/core/Coroutine.hpp>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -40,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include <engine/core/Coroutine.hpp>
 #include <engine/core/Object.hpp>
 
 namespace engine {
