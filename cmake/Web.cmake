@@ -30,6 +30,7 @@ set(LINK_FLAGS
     -sMAX_WEBGL_VERSION=1
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
+    # The browser test reads the stored files through Module.FS.
     -sEXPORTED_RUNTIME_METHODS=FS
     -lopenal
     -lidbfs.js
@@ -38,8 +39,9 @@ foreach(entry ${PACKED_ASSETS})
   list(APPEND LINK_FLAGS "--preload-file=${entry}")
 endforeach()
 target_link_options(quonterra PRIVATE ${LINK_FLAGS})
-set_property(TARGET quonterra APPEND PROPERTY LINK_DEPENDS "${PAGE_DIR}/page.js"
-                                                           ${ASSETS}/settings.json)
+file(GLOB LANGUAGE_FILES CONFIGURE_DEPENDS "${ASSETS}/Lang/*")
+set_property(TARGET quonterra APPEND PROPERTY LINK_DEPENDS "${PAGE_DIR}/page.js" ${LANGUAGE_FILES}
+             "${ASSETS}/fonts/WenQuanYiMicroHei-Subset.ttf" "${ASSETS}/settings.json")
 
 # The page and the movie beside the program.
 set(PAGE_FILES "${WEB_OUTPUT_DIR}/index.html" "${WEB_OUTPUT_DIR}/assets/media/Logo.mp4")

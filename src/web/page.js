@@ -220,15 +220,22 @@ Module.page = (function () {
     if (url) data.url = url;
     if (subject) data.title = subject;
     const file = bytes.length ? new File([bytes], name || 'picture.png', { type: type || 'image/png' }) : null;
-    if (navigator.share && navigator.canShare) {
-      const request = file ? Object.assign({ files: [file] }, data) : data;
-      if (navigator.canShare(request)) {
-        navigator.share(request).catch(function (error) {
-          if (error.name !== 'AbortError') say('cannot share: ' + error.message);
-        });
-        return 1;
-      }
+    const request = file ? Object.assign({ files: [file] }, data) : data;
+    if (navigator.share && navigator.canShare && navigator.canShare(request)) {
+      navigator.share(request).catch(function (error) {
+        // A sheet refused (the tap too long ago, a policy) falls back; one the player closed
+        // does not.
+        if (error.name === 'AbortError') return;
+        say('cannot open the share sheet (' + error.message + '); downloading instead');
+        saveAndCopy(file, text, url);
+      });
+      return 1;
     }
+    saveAndCopy(file, text, url);
+    return 0;
+  }
+  // The share sheet's stand-in: the picture downloaded, the text and link on the clipboard.
+  function saveAndCopy(file, text, url) {
     if (file) {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(file);
@@ -240,7 +247,6 @@ Module.page = (function () {
     }
     const copied = [text, url].filter(Boolean).join(' ');
     if (copied && navigator.clipboard) navigator.clipboard.writeText(copied).catch(function () {});
-    return 0;
   }
   function openTab(url) {
     window.open(url, '_blank', 'noopener,noreferrer');
