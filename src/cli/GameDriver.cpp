@@ -50,7 +50,8 @@ GameDriver::GameDriver(Options options)
       setup_(runner_),
       screensPrinter_(*engine_),
       settings_(std::move(options.settings)),
-      intro_(options.intro) {
+      intro_(options.intro),
+      resume_(options.resume) {
     // Sounds are recorded from the first frame the game scene is up, however it was reached.
     runner_.setAfterFrame([this] {
         if (!listening_ && engine_->world().scenes.active().name() == kGameScene) {
@@ -72,6 +73,7 @@ void GameDriver::start() {
     }
     try {
         game_ = std::make_unique<game::GameSetup>(*engine_, settings_);
+        game_->resumeKeptGame(resume_);
         if (intro_) {
             game_->boot(game::GameSetup::StartAt::Splash);
             started_ = true;

@@ -51,6 +51,8 @@ class GameDriver {
         std::optional<std::string> language;  // the device language; the locale's when empty
         // Boots at the splash, so that the whole start-up chain runs, as the frames come.
         bool intro = false;
+        // The first game resumes the one kept in the data folder, if it holds one.
+        bool resume = false;
         // Makes the drawing backend; the null one (no pixels) when empty.
         std::function<std::unique_ptr<engine::RenderBackend>()> renderBackend;
     };
@@ -144,6 +146,7 @@ class GameDriver {
     game::GameSettings settings_;
     std::unique_ptr<game::GameSetup> game_;
     bool intro_;
+    bool resume_;
     bool started_ = false;
     bool listening_ = false;
     bool firstGameStarted_ = false;

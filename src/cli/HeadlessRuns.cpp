@@ -25,6 +25,7 @@ GameDriver::Options driverOptions(const HeadlessOptions& options, const Prepared
     driver.settings = options.settings;
     driver.language = options.language;
     driver.intro = options.intro;
+    driver.resume = options.resume;
     return driver;
 }
 

@@ -22,6 +22,7 @@ struct HeadlessOptions {
     game::GameSettings settings;
     std::optional<std::string> language;  // the device language; the locale's when empty
     bool intro = false;                   // sim only: start at the splash
+    bool resume = false;                  // the first game resumes the data folder's kept one
 };
 
 // The data folder of a headless run, prepared in this one place: none (a throwaway folder the

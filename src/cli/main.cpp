@@ -107,6 +107,7 @@ int openWindow(engine::EngineConfig config, const PlayOptions& options,
     return engine::runWindow(
         window, std::move(config), [&setup, &options, &settings, notice](engine::Engine& engine) {
             setup = std::make_unique<game::GameSetup>(engine, settings);
+            setup->resumeKeptGame(true);
             if (notice) {
                 setup->bootNotice();
             } else {
@@ -195,10 +196,13 @@ int run(int argc, char** argv) {
     simCommand->add_option("script", script, "The scenario file, or - for standard input")
         ->type_name("SCRIPT")
         ->required();
+    bool resume = false;
     bool intro = false;
     simCommand->add_flag("--intro", intro,
                          "Start at the splash: wait and print follow the start-up screens, any "
                          "other command first waits for the first game");
+    simCommand->add_flag("--resume", resume,
+                         "Resume the game kept in --data-dir instead of starting a new one");
     addCommonOptions(*simCommand, common);
 
     CLI::App* botCommand = app.add_subcommand("bot", "Play whole games headless");
@@ -208,6 +212,8 @@ int run(int argc, char** argv) {
         ->type_name("N")
         ->check(checkedBy(
             [](const std::string& text) { return cli::parseWholeNumber(text, 1, kMaxGames); }));
+    botCommand->add_flag("--resume", resume,
+                         "Resume the game kept in --data-dir for the first game");
     addCommonOptions(*botCommand, common);
     app.require_subcommand(0, 1);
 
@@ -233,15 +239,21 @@ int run(int argc, char** argv) {
         std::cerr << "quonterra: " << settings.error << "\n";
         return 2;
     }
+    if (resume && common.dataDir.empty()) {
+        std::cerr << "quonterra: --resume needs --data-dir (the folder that keeps the game)\n";
+        return 2;
+    }
     if (simCommand->parsed()) {
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.intro = intro;
+        options.resume = resume;
         return cli::runSim(options, script, std::cin, std::cout, std::cerr);
     }
     if (botCommand->parsed()) {
         const int count = static_cast<int>(cli::parseWholeNumber(games, 1, kMaxGames).value);
-        return cli::runBot(headlessOptions(common, assets, settings.settings), count, std::cout,
-                           std::cerr);
+        cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
+        options.resume = resume;
+        return cli::runBot(options, count, std::cout, std::cerr);
     }
     if (!playOptions.capture.empty() && quitAfter.empty()) {
         std::cerr << "quonterra: --capture needs --quit-after\n";

@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     static std::unique_ptr<game::GameSetup> setup;
     return engine::runBrowser(std::move(config), [&](engine::Engine& engine) {
         setup = std::make_unique<game::GameSetup>(engine, std::move(settings.settings));
+        setup->resumeKeptGame(true);
         if (options.anotherCopy) {
             setup->bootNotice();
         } else {

@@ -44,6 +44,8 @@ TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
         {{"sim", "-", "--assets", "/nonexistent"},
          "quonterra: the assets folder /nonexistent does not hold Lang/English.txt"},
         {{"play", "--capture", "x.png"}, "quonterra: --capture needs --quit-after"},
+        {{"bot", "--games", "1", "--resume"},
+         "quonterra: --resume needs --data-dir (the folder that keeps the game)"},
         {{"bogus" + std::string(100, 'x')},
          "quonterra: The following argument was not expected: "
          "bogusxxxxxxxxxxxxxxxxxxxxxxxxxxx... (105 bytes)"},

@@ -68,7 +68,7 @@ struct BrowserSession {
     double lastFrame = 0;
     bool shown = false;
     bool quitTold = false;
-    std::uint64_t storeWrites = 0;
+    std::uint64_t dataFolderWrites = 0;
     long touch = -1;  // the finger that is the pointer; -1 for none
     double touchEndedAt = -1e9;
     bool mouseHeld = false;
@@ -171,11 +171,12 @@ void frame(void* data) {
     if (engine.quitRequested() && !std::exchange(session.quitTold, true)) {
         log::info("a page cannot be quit; the game goes on");
     }
-    // The stores wrote their files in memory; the page copies them into the browser's storage.
+    // The data folder's files were written in memory; the page copies them into the browser's
+    // storage.
     // The first frame saves too, for files a broken store moved aside as it loaded.
-    if (const std::uint64_t writes = engine.storeWrites();
-        writes != session.storeWrites || !session.shown) {
-        session.storeWrites = writes;
+    if (const std::uint64_t writes = engine.dataFolderWrites();
+        writes != session.dataFolderWrites || !session.shown) {
+        session.dataFolderWrites = writes;
         pageSaveStorage();
     }
     if (!std::exchange(session.shown, true)) {

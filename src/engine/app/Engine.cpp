@@ -47,6 +47,8 @@ struct Engine::Impl {
     std::unique_ptr<HostBridge> host;
     bool ownsDataFolder = false;
     std::filesystem::path dataFolder;
+    Durability durability;
+    std::uint64_t dataFileWrites = 0;
     PreferenceStore preferences;
     SaveFile saveFile;
     Input input;
@@ -67,6 +69,7 @@ struct Engine::Impl {
                                     : std::make_unique<NullAudioBackend>()),
           host(config.host ? std::move(config.host) : std::make_unique<RecordingHostBridge>()),
           dataFolder(dataFolderOrThrowaway(config.dataFolder, ownsDataFolder)),
+          durability(config.durability),
           preferences(dataFolder / "prefs.json",
                       ownsDataFolder ? Durability::Throwaway : config.durability),
           saveFile(dataFolder / "save.json",
@@ -148,8 +151,37 @@ void Engine::setScreenSize(int pixelWidth, int pixelHeight) {
     impl_->renderer.setScreenSize(pixelWidth, pixelHeight);
 }
 
-std::uint64_t Engine::storeWrites() const {
-    return impl_->preferences.writes() + impl_->saveFile.writes();
+bool Engine::dataFolderLasts() const {
+    return !impl_->ownsDataFolder;
+}
+
+std::optional<std::string> Engine::writeDataFile(std::string_view name,
+                                                 const nlohmann::json& value) {
+    if (impl_->ownsDataFolder) {
+        return std::nullopt;
+    }
+    std::optional<std::string> failure =
+        writeJsonFileAtomically(impl_->dataFolder / name, value, impl_->durability);
+    if (!failure) {
+        ++impl_->dataFileWrites;
+    }
+    return failure;
+}
+
+bool Engine::removeDataFile(std::string_view name, std::string& error) {
+    std::error_code failed;
+    if (std::filesystem::remove(impl_->dataFolder / name, failed)) {
+        ++impl_->dataFileWrites;
+    }
+    if (failed) {
+        error = "cannot remove " + (impl_->dataFolder / name).string() + ": " + failed.message();
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t Engine::dataFolderWrites() const {
+    return impl_->preferences.writes() + impl_->saveFile.writes() + impl_->dataFileWrites;
 }
 
 int Engine::targetFrameRate() const {

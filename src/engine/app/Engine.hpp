@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <engine/audio/AudioBackend.hpp>
 #include <engine/core/Context.hpp>
@@ -78,9 +79,21 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     PreferenceStore& preferences();
     SaveFile& saveFile();
     const std::filesystem::path& dataFolder() const;
-    // How many times the stores have been written: a host whose files need a further step to
-    // last (the browser's storage) takes it when this changes.
-    std::uint64_t storeWrites() const;
+    // Whether the data folder outlives the engine (it was given, not made for it): files other
+    // than the stores, such as the game in progress, are worth writing only then.
+    bool dataFolderLasts() const;
+    // Replaces the data folder's file `name` by `value` by the stores' rules
+    // (writeJsonFileAtomically, with the engine's durability); does nothing for a folder that
+    // does not last. Returns why the write failed.
+    [[nodiscard]] std::optional<std::string> writeDataFile(std::string_view name,
+                                                           const nlohmann::json& value);
+    // Removes the data folder's file `name` if it is there; false (and the reason in `error`)
+    // when it is there and cannot be removed.
+    bool removeDataFile(std::string_view name, std::string& error);
+    // How many times the data folder's files have been written or removed (the stores' and the
+    // others): a host whose files need a further step to last (the browser's storage) takes it
+    // when this changes.
+    std::uint64_t dataFolderWrites() const;
     // The device language the game uses: the configured override, else the locale's.
     std::string deviceLanguage() const;
 

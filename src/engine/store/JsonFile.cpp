@@ -55,7 +55,7 @@ bool isTemporaryOf(const fs::path& file, std::string_view name) {
 
 // A write that was killed before its rename leaves only its temporary file behind. Only regular
 // files of exactly this store's naming are removed; links and anything else are left alone.
-void removeLeftoverTemporaries(const fs::path& file) {
+void removeTemporariesOf(const fs::path& file) {
     std::error_code ec;
     for (auto it = fs::directory_iterator(folderOf(file), ec);
          !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -148,7 +148,7 @@ std::optional<fs::path> writeTarget(const fs::path& file, std::string& refusal) 
 }  // namespace
 
 LoadedStoreFile loadStoreFile(const fs::path& file, ValueKinds kinds) {
-    removeLeftoverTemporaries(file);
+    removeTemporariesOf(file);
     LoadedStoreFile loaded;
     ReadFileResult read = readRegularFile(file, maxStoreFileBytes);
     std::string problem;
@@ -179,6 +179,14 @@ LoadedStoreFile loadStoreFile(const fs::path& file, ValueKinds kinds) {
                      "), so it is left as it is and not written over; started from defaults");
     }
     return loaded;
+}
+
+KeptCopy setFileAside(const fs::path& file) {
+    return setAside(file);
+}
+
+void removeLeftoverTemporaries(const fs::path& file) {
+    removeTemporariesOf(file);
 }
 
 KeptCopy keepCopyAside(const fs::path& file, std::string_view bytes) {

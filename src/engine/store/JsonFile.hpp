@@ -48,6 +48,15 @@ struct KeptCopy {
 // Writes `bytes` to a new file (mode 0600) beside `file`, named as a broken file is moved aside.
 KeptCopy keepCopyAside(const std::filesystem::path& file, std::string_view bytes);
 
+// Renames whatever stands under the name `file` (a file, a link, a folder, a FIFO) to
+// "<name>.broken-<unix time>", as loadStoreFile does with a broken store, for files read by
+// other means.
+KeptCopy setFileAside(const std::filesystem::path& file);
+
+// Removes the temporary files that a killed writer of `file` left beside it, as loadStoreFile
+// does; the caller holds the data folder's lock.
+void removeLeftoverTemporaries(const std::filesystem::path& file);
+
 // Replaces `file` by `value`: writes a temporary file (mode 0600) in the same folder, renames it
 // over `file`, and when Durable flushes the temporary file before the rename and the folder after
 // it. A link at `file` that leads to a regular file is followed (the temporary file is written

@@ -12,6 +12,7 @@
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/progress/InGameGUI.hpp>
+#include <game/progress/SavedGameKeeper.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
@@ -89,7 +90,15 @@ glm::vec3 GameManager::scale() const {
 }
 
 void GameManager::StartGame() {
+    SavedGameKeeper* keeper = SavedGameKeeper::instance.get();
+    if (keeper && keeper->resume()) {
+        keeper->gameStarted();
+        return;
+    }
     RestartGame(0);
+    if (keeper) {
+        keeper->gameStarted();
+    }
     GUIManager* screens = GUIManager::instance.get();
     if (screens && screens->tutorialGUI && !screens->tutorialGUI->tutorialShown()) {
         if (ScoreHandler::instance) {

@@ -65,6 +65,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // The size of the box enclosing every active box collider (and the origin).
     glm::vec3 scale() const;
 
+    // The scene's first game: the one kept in the data folder where it may resume (see
+    // SavedGameKeeper), else a new game, with the tutorial the first time ever.
     void StartGame();
     void RestartGame(int flag);
     void RespawnDices();

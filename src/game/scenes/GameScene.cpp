@@ -22,6 +22,7 @@
 #include <game/merge/Merger.hpp>
 #include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
+#include <game/progress/SavedGameKeeper.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/GameScene.hpp>
@@ -62,7 +63,7 @@ engine::GameObject& createAt(engine::Scene& scene, const char* name, glm::vec3 p
 }  // namespace
 
 void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSettings& settings,
-                    bool loadingOverlay) {
+                    const GameSceneStart& start) {
     using namespace GameLayout;
 
     // [SECTION] camera and background
@@ -85,6 +86,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     range.debugmode = false;
     controller.addComponent<ScoreHandler>();
     auto& merger = controller.addComponent<Merger>();
+    controller.addComponent<SavedGameKeeper>().resumeAllowed = start.resume;
 
     // The online hooks and the addresses behind the links.
     engine::GameObject& services = scene.createObject("Services");
@@ -254,7 +256,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     manager.gameOver = Ref<GameOver>(hud.gameOver);
     hud.gameOver->nativeShare = Ref<IOSNativeShare>(nativeShare);
 
-    if (loadingOverlay) {
+    if (start.loadingOverlay) {
         buildLoadingOverlay(scene, art);
         hud.display->gameObject().setActive(false);  // shown when the overlay starts the game
     }

@@ -26,9 +26,16 @@ inline constexpr float kSpawnSpotY = -3.2f;
 inline constexpr float kBombPlaceX = -1.9f;
 }  // namespace GameLayout
 
-// With `loadingOverlay` the loading overlay covers the scene and starts the first game after its
-// timeline; without it the first game starts in the scene's first frame.
+// How the scene's first game begins.
+struct GameSceneStart {
+    // The loading overlay covers the scene and starts the first game after its timeline;
+    // without it the first game starts in the scene's first frame.
+    bool loadingOverlay = false;
+    // The first game resumes the one kept in the data folder, if any (see SavedGameKeeper).
+    bool resume = false;
+};
+
 void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSettings& settings,
-                    bool loadingOverlay);
+                    const GameSceneStart& start);
 
 }  // namespace game

@@ -38,7 +38,7 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
                          [art](engine::Scene& scene) { buildLoadingScene(scene, *art); });
     scenes.registerScene("Game", [this](engine::Scene& scene) {
         art_->paintRest();
-        buildGameScene(scene, *art_, settings_, loadingOverlay_);
+        buildGameScene(scene, *art_, settings_, start_);
     });
 }
 
@@ -49,7 +49,7 @@ void GameSetup::boot(StartAt at) {
     engine::GameObject& keeper = scenes.active().createObject("ArtKeeper");
     keeper.addComponent<art::ArtKeeper>().art = art_.get();
     scenes.dontDestroyOnLoad(keeper);
-    loadingOverlay_ = at == StartAt::Splash;
+    start_.loadingOverlay = at == StartAt::Splash;
     scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <game/art/Art.hpp>
+#include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSettings.hpp>
 
 namespace engine {
@@ -26,6 +27,9 @@ class GameSetup {
 
     // Runs the start-of-program step and loads the first scene.
     void boot(StartAt at = StartAt::Game);
+    // Whether the first game resumes the one kept in the data folder (before boot; off unless
+    // set: the program and the page set it, sim and bot when asked).
+    void resumeKeptGame(bool resume) { start_.resume = resume; }
     // Loads the notice that another copy of the game already runs with the data folder, in place
     // of the game; nothing of the game starts.
     void bootNotice();
@@ -41,8 +45,8 @@ class GameSetup {
     engine::Engine* engine_;
     std::unique_ptr<art::Art> art_;
     GameSettings settings_;
-    // Whether the game scene lays the loading overlay over itself: only behind the start-up chain.
-    bool loadingOverlay_ = false;
+    // How the game scene begins: its loading overlay only behind the start-up chain.
+    GameSceneStart start_;
 };
 
 }  // namespace game

@@ -1,0 +1,241 @@
+#include <cmath>
+
+#include <engine/app/Engine.hpp>
+#include <engine/core/GameObject.hpp>
+#include <engine/core/Log.hpp>
+#include <engine/core/Scene.hpp>
+#include <engine/platform/ReadFile.hpp>
+#include <engine/store/JsonFile.hpp>
+#include <game/board/GameManager.hpp>
+#include <game/board/GridRowsContainer.hpp>
+#include <game/board/GridTile.hpp>
+#include <game/dice/DiceCompound.hpp>
+#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/dice/DicePointHandler.hpp>
+#include <game/merge/Merger.hpp>
+#include <game/progress/InGameGUI.hpp>
+#include <game/progress/SavedGameKeeper.hpp>
+#include <game/progress/ScoreHandler.hpp>
+#include <game/progress/ToolDisplay.hpp>
+#include <game/screens/GameOver.hpp>
+
+namespace game {
+
+namespace {
+
+GridTile* tileAt(std::size_t column, std::size_t row) {
+    const GameManager* manager = GameManager::instance.get();
+    if (!manager || !manager->gridRowsContainer || !manager->gridRowsContainer->gridRows[row]) {
+        return nullptr;
+    }
+    return manager->gridRowsContainer->gridRows[row]->tiles[column].get();
+}
+
+// The dice still waiting in the compound, left first (dropped ones have left it).
+std::vector<Dice*> waitingDice(DiceCompound& compound) {
+    std::vector<Dice*> dice;
+    for (const engine::Ref<Dice>& die : compound.dices) {
+        if (die && die->transform().parent() == &compound.transform()) {
+            dice.push_back(die.get());
+        }
+    }
+    return dice;
+}
+
+// Removes a die at once, so that nothing of this frame still finds it.
+void removeNow(Dice& die) {
+    die.gameObject().scene().destroyImmediate(die.gameObject());
+}
+
+int quarterTurn(float degrees) {
+    const int turn = static_cast<int>(std::lround(degrees / 90.0f)) % 4;
+    return (turn + 4) % 4 * 90;
+}
+
+std::filesystem::path keptFile() {
+    return engine::Engine::current().dataFolder() / SavedGameKeeper::kFileName;
+}
+
+}  // namespace
+
+std::optional<SavedGame> SavedGameKeeper::capture() {
+    DiceCompound* compound = DiceCompound::instance.get();
+    const ScoreHandler* score = ScoreHandler::instance.get();
+    const GameManager* manager = GameManager::instance.get();
+    const DicePointHandler* range = DicePointHandler::instance.get();
+    if (!compound || !score || !manager || !range || compound->isBusy() ||
+        (Merger::instance && Merger::instance->tokenFlying()) ||
+        (GameOver::Instance && GameOver::Instance->shown())) {
+        return std::nullopt;
+    }
+    SavedGame game;
+    for (Dice* die : waitingDice(*compound)) {
+        game.waiting.push_back(die->diceValue);
+    }
+    if (game.waiting.empty()) {
+        return std::nullopt;  // between a drop and the next compound, or the game is over
+    }
+    for (std::size_t row = 0; row < 5; ++row) {
+        for (std::size_t column = 0; column < 5; ++column) {
+            const GridTile* tile = tileAt(column, row);
+            if (!tile) {
+                return std::nullopt;
+            }
+            game.board[row][column] = tile->tileValue;
+        }
+    }
+    game.turn = quarterTurn(compound->targetRotation.z);
+    game.score = score->score;
+    game.merges = score->secondaryScore;
+    game.bombs = manager->skillCount;
+    game.hammerPrice = manager->HammerPrice;
+    game.trashPrice = manager->trashPrice;
+    game.lowestValue = range->minumDiceScore;
+    game.highestValue = range->DiceScore;
+    game.topValue = range->MaximumDiceScore;
+    game.lastDrawn = range->tempLastDiceScore;
+    return game;
+}
+
+void SavedGameKeeper::restore(const SavedGame& game) {
+    DiceCompound& compound = *DiceCompound::instance;
+    DiceCompoundSpawner& spawner = *DiceCompoundSpawner::instance;
+    DicePointHandler& range = *DicePointHandler::instance;
+    for (std::size_t row = 0; row < 5; ++row) {
+        for (std::size_t column = 0; column < 5; ++column) {
+            GridTile* tile = tileAt(column, row);
+            if (!tile) {
+                continue;
+            }
+            if (tile->placedDice) {
+                removeNow(*tile->placedDice);
+            }
+            tile->Reset();
+            const int value = game.board[row][column];
+            if (value == 0) {
+                continue;
+            }
+            // Laid as a drop leaves a die: at the tile's centre, a board die.
+            const glm::vec3 at = tile->transform().position();
+            engine::GameObject* die = spawner.CreateDie({at.x, at.y, compound.dropZoffset}, value);
+            if (!die) {
+                continue;
+            }
+            die->tag = "Dice";
+            ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kPlacedDieOrder);
+            tile->placedDice = engine::Ref<Dice>(die->getComponent<Dice>());
+            tile->tileValue = value;
+        }
+    }
+
+    range.minumDiceScore = game.lowestValue;
+    range.DiceScore = game.highestValue;
+    range.MaximumDiceScore = game.topValue;
+    for (Dice* die : waitingDice(compound)) {
+        removeNow(*die);
+    }
+    compound.dices.clear();
+    spawner.SpawnDices(game.waiting);
+    range.SetTempLastDiceScore(game.lastDrawn);
+    const glm::vec3 turn{0.0f, 0.0f, static_cast<float>(game.turn)};
+    compound.rotationVector = compound.targetRotation = turn;
+    compound.rotationVectorGraphic = compound.targetRotationGraphic = -turn;
+    compound.transform().localEulerAngles = turn;
+    for (Dice* die : waitingDice(compound)) {
+        die->transform().localEulerAngles = -turn;
+    }
+
+    GameManager& manager = *GameManager::instance;
+    manager.skillCount = game.bombs;
+    manager.HammerPrice = game.hammerPrice;
+    manager.trashPrice = game.trashPrice;
+    ScoreHandler& score = *ScoreHandler::instance;
+    score.score = game.score;
+    score.secondaryScore = game.merges;
+    if (InGameGUI::instance) {
+        InGameGUI::instance->RefreshAll();
+    }
+}
+
+bool SavedGameKeeper::resume() {
+    if (!resumeAllowed || std::exchange(resumeTried_, true)) {
+        return false;
+    }
+    const std::optional<SavedGame> kept = readKept();
+    if (!kept) {
+        return false;
+    }
+    GameManager::instance->RestartGame(0);
+    restore(*kept);
+    written_ = kept;
+    engine::log::info("resumed the game kept in " + keptFile().string());
+    return true;
+}
+
+std::optional<SavedGame> SavedGameKeeper::readKept() {
+    const std::filesystem::path file = keptFile();
+    engine::removeLeftoverTemporaries(file);
+    const engine::ReadFileResult read = engine::readRegularFile(file, engine::maxStoreFileBytes);
+    if (read.missing) {
+        return std::nullopt;
+    }
+    std::string problem;
+    if (!read.ok()) {
+        problem = read.error;
+    } else if (const nlohmann::json value = nlohmann::json::parse(read.bytes, nullptr, false);
+               value.is_discarded()) {
+        problem = "it is not JSON";
+    } else if (SavedGameRead game = fromJson(value); game.game) {
+        return game.game;
+    } else {
+        problem = game.problem;
+    }
+    const engine::KeptCopy aside = engine::setFileAside(file);
+    engine::log::warning("cannot resume the game kept in " + file.string() + ": " + problem +
+                         (aside.path.empty() ? "; it could not be set aside: " + aside.error
+                                             : "; it is kept as " + aside.path.string()) +
+                         "; a new game starts");
+    return std::nullopt;
+}
+
+void SavedGameKeeper::lateUpdate() {
+    if (!keeping_ || !engine::Engine::current().dataFolderLasts()) {
+        return;
+    }
+    if (GameOver::Instance && GameOver::Instance->shown()) {
+        forget();
+        return;
+    }
+    if (const std::optional<SavedGame> game = capture(); game && game != written_) {
+        write(*game);
+    }
+}
+
+void SavedGameKeeper::write(const SavedGame& game) {
+    const std::optional<std::string> failure =
+        engine::Engine::current().writeDataFile(kFileName, toJson(game));
+    if (failure) {
+        if (!writeError_) {
+            engine::log::error(*failure + "; the game in progress is not kept");
+        }
+        writeError_ = failure;
+        return;
+    }
+    writeError_.reset();
+    written_ = game;
+    fileMayExist_ = true;
+}
+
+void SavedGameKeeper::forget() {
+    if (!fileMayExist_) {
+        return;
+    }
+    std::string error;
+    if (!engine::Engine::current().removeDataFile(kFileName, error)) {
+        engine::log::error(error);
+    }
+    fileMayExist_ = false;
+    written_.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// Keeps the game in progress in the data folder's game.json, so that a program closed or killed
+// mid-game finds its board again. Each frame in which the board is at rest (no drop, cascade,
+// turn or flight under way, a compound waiting, no game over) and differs from what was written
+// last, it is written by the stores' rules; a finished game removes the file. The first game of
+// the scene resumes the kept one instead of starting afresh, when allowed: the file is read as
+// it stands, and one that cannot be read or describes no possible game is set aside as
+// game.json.broken-TIME, with a line in the log, and a new game starts. Resuming restores the
+// values only: nothing is scored, paid or counted again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <engine/core/Component.hpp>
+#include <engine/core/Instance.hpp>
+#include <game/progress/SavedGame.hpp>
+
+namespace game {
+
+class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
+  public:
+    static inline engine::Instance<SavedGameKeeper> instance;
+    static constexpr std::string_view kFileName = "game.json";
+
+    // Whether the first game resumes the kept one (the program and the page do; sim and bot
+    // when asked).
+    bool resumeAllowed = false;
+
+    void awake() override { instance.claim(this); }
+    void lateUpdate() override;
+
+    // Called by the first start of a game: restores the kept game and returns true, or returns
+    // false (and a new game is to start) when resuming is not allowed, has been done, or there
+    // is nothing to resume.
+    bool resume();
+    // A game has started (new or resumed): from now on it is kept.
+    void gameStarted() { keeping_ = true; }
+
+    // The game on the board now; nullopt while it is not at rest.
+    static std::optional<SavedGame> capture();
+    // Lays `game` out on the board of a freshly restarted game.
+    static void restore(const SavedGame& game);
+
+  private:
+    std::optional<SavedGame> readKept();
+    void write(const SavedGame& game);
+    void forget();
+
+    bool keeping_ = false;
+    bool resumeTried_ = false;
+    std::optional<SavedGame> written_;  // what the file holds, as far as this keeper knows
+    bool fileMayExist_ = true;
+    std::optional<std::string> writeError_;  // the last failure, logged once until a success
+};
+
+}  // namespace game
