@@ -1,8 +1,8 @@
 // The browser build in headless Chromium, as players use it: the page is served as a static host
 // would, it loads and shows the board behind the start-up screens (the movie in a video
-// element), the sound runs once the first touch is over, a finger drags
-// the first die onto the centre tile, the hammer removes it, a hidden tab opens the pause window,
-// and a reload keeps the coins the hammer cost. A second tab shows the notice that the game is
+// element), the sound runs once the first touch is over, a finger drags the first die onto the
+// centre tile, a reload resumes that board, the hammer removes the die, a hidden tab opens the
+// pause window, and a reload keeps the coins the hammer cost. A second tab shows the notice that the game is
 // open and touches nothing; a broken stored file is kept aside and the game starts afresh. A
 // desktop-sized window then drags a die with the mouse. Screenshots go to the work folder.
 //
@@ -120,12 +120,12 @@ async function shoot(page, name) {
 const centreFree = (cells) => cells.some((c) => Math.abs(c.x - at.centreTile[0]) < 0.05 &&
                                                 Math.abs(c.y - at.centreTile[1]) < 0.03);
 
-async function waitForBoard(page, analysis, name, seconds = 30) {
+async function waitForBoard(page, analysis, name, free = 25, seconds = 30) {
   const until = Date.now() + seconds * 1000;
   let cells = [];
   while (Date.now() < until) {
     cells = await findCells(analysis, await shoot(page, name));
-    if (cells.length === 25) return cells;
+    if (cells.length === free) return cells;
     await page.waitForTimeout(250);
   }
   return cells;
@@ -237,6 +237,11 @@ try {
 
   const audioAfter = await page.evaluate(() => window.testAudio.map((c) => c.state));
   check(audioAfter[0] === 'running', `the first touch starts the sound (${audioAfter})`);
+
+  // The game in progress survives a reload: the die is still on the centre tile.
+  await page.reload();
+  cells = await waitForBoard(page, analysis, 'phone-resumed-board', 24);
+  check(cells.length === 24 && !centreFree(cells), `a reload resumes the board (${cells.length} cells free)`);
 
   await fingerTap(page, session, at.hammer);
   await page.waitForTimeout(800);
