@@ -58,7 +58,7 @@ std::filesystem::path keptFile() {
 
 }  // namespace
 
-std::optional<SavedGame> SavedGameKeeper::capture() {
+bool SavedGameKeeper::capture(SavedGame& game) {
     DiceCompound* compound = DiceCompound::instance.get();
     const ScoreHandler* score = ScoreHandler::instance.get();
     const GameManager* manager = GameManager::instance.get();
@@ -66,20 +66,22 @@ std::optional<SavedGame> SavedGameKeeper::capture() {
     if (!compound || !score || !manager || !range || compound->isBusy() ||
         (Merger::instance && Merger::instance->tokenFlying()) ||
         (GameOver::Instance && GameOver::Instance->shown())) {
-        return std::nullopt;
+        return false;
     }
-    SavedGame game;
-    for (Dice* die : waitingDice(*compound)) {
-        game.waiting.push_back(die->diceValue);
+    game.waiting.clear();
+    for (const engine::Ref<Dice>& die : compound->dices) {
+        if (die && die->transform().parent() == &compound->transform()) {
+            game.waiting.push_back(die->diceValue);
+        }
     }
     if (game.waiting.empty()) {
-        return std::nullopt;  // between a drop and the next compound, or the game is over
+        return false;  // between a drop and the next compound, or the game is over
     }
     for (std::size_t row = 0; row < 5; ++row) {
         for (std::size_t column = 0; column < 5; ++column) {
             const GridTile* tile = tileAt(column, row);
             if (!tile) {
-                return std::nullopt;
+                return false;
             }
             game.board[row][column] = tile->tileValue;
         }
@@ -94,7 +96,7 @@ std::optional<SavedGame> SavedGameKeeper::capture() {
     game.highestValue = range->DiceScore;
     game.topValue = range->MaximumDiceScore;
     game.lastDrawn = range->tempLastDiceScore;
-    return game;
+    return true;
 }
 
 void SavedGameKeeper::restore(const SavedGame& game) {
@@ -206,8 +208,8 @@ void SavedGameKeeper::lateUpdate() {
         forget();
         return;
     }
-    if (const std::optional<SavedGame> game = capture(); game && game != written_) {
-        write(*game);
+    if (capture(current_) && current_ != written_) {
+        write(current_);
     }
 }
 

@@ -37,8 +37,13 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
     // A game has started (new or resumed): from now on it is kept.
     void gameStarted() { keeping_ = true; }
 
-    // The game on the board now; nullopt while it is not at rest.
-    static std::optional<SavedGame> capture();
+    // The game on the board now, into `game` (reusing its storage); false while the board is
+    // not at rest.
+    static bool capture(SavedGame& game);
+    static std::optional<SavedGame> capture() {
+        SavedGame game;
+        return capture(game) ? std::optional<SavedGame>(std::move(game)) : std::nullopt;
+    }
     // Lays `game` out on the board of a freshly restarted game.
     static void restore(const SavedGame& game);
 
@@ -50,6 +55,7 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
     bool keeping_ = false;
     bool resumeTried_ = false;
     std::optional<SavedGame> written_;  // what the file holds, as far as this keeper knows
+    SavedGame current_;                 // this frame's game, kept for its storage
     bool fileMayExist_ = true;
     std::optional<std::string> writeError_;  // the last failure, logged once until a success
 };
