@@ -7,7 +7,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, engine::Key>, 10> kKeys{{
+constexpr std::array<std::pair<std::string_view, engine::Key>, 15> kKeys{{
     {"A", engine::Key::A},
     {"B", engine::Key::B},
     {"C", engine::Key::C},
@@ -18,6 +18,11 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, 10> kKeys{{
     {"S", engine::Key::S},
     {"Escape", engine::Key::Escape},
     {"Space", engine::Key::Space},
+    {"Left", engine::Key::Left},
+    {"Right", engine::Key::Right},
+    {"Up", engine::Key::Up},
+    {"Down", engine::Key::Down},
+    {"Enter", engine::Key::Enter},
 }};
 
 }  // namespace

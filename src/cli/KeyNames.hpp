@@ -1,5 +1,5 @@
 // The names a scenario gives the keys of the engine's input: a letter (either case) or a name
-// such as Escape or Space.
+// such as Escape, Space, Left or Enter.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,7 @@
 namespace cli {
 
 std::optional<engine::Key> keyNamed(std::string_view name);
-// The names keyNamed knows, for a message: "A B C ... Escape Space".
+// The names keyNamed knows, for a message: "A B C ... Escape Space Left ... Enter".
 std::string knownKeyNames();
 
 }  // namespace cli

@@ -24,13 +24,17 @@ std::string failureOf(const std::string& script) {
 }  // namespace
 
 TEST(ServiceCommands, a_key_is_a_letter_in_either_case_or_a_name_and_an_unknown_one_fails) {
-    const auto commands = cli::parseScenario("key O\nkey o\nkey Escape\nkey Space");
-    ASSERT_EQ(commands.size(), 4u);
+    const auto commands =
+        cli::parseScenario("key O\nkey o\nkey Escape\nkey Space\nkey Left\nkey Down\nkey Enter");
+    ASSERT_EQ(commands.size(), 7u);
     EXPECT_EQ(commands[0].key, engine::Key::O);
     EXPECT_EQ(commands[1].key, engine::Key::O);
     EXPECT_EQ(commands[2].key, engine::Key::Escape);
     EXPECT_EQ(commands[3].key, engine::Key::Space);
-    for (const char* bad : {"key Q", "key escape", "key", "key O P", "key \x01"}) {
+    EXPECT_EQ(commands[4].key, engine::Key::Left);
+    EXPECT_EQ(commands[5].key, engine::Key::Down);
+    EXPECT_EQ(commands[6].key, engine::Key::Enter);
+    for (const char* bad : {"key Q", "key escape", "key left", "key", "key O P", "key \x01"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(cli::parseScenario(bad), cli::ScenarioError);
     }
@@ -39,7 +43,8 @@ TEST(ServiceCommands, a_key_is_a_letter_in_either_case_or_a_name_and_an_unknown_
         FAIL();
     } catch (const cli::ScenarioError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "scenario:2: unknown key 'F13'; the keys are A B C D O P R S Escape Space");
+                  "scenario:2: unknown key 'F13'; the keys are A B C D O P R S Escape Space Left "
+                  "Right Up Down Enter");
     }
 }
 

@@ -50,9 +50,14 @@ glm::vec2 canvasPixels(double clientX, double clientY) {
 
 std::optional<Key> keyFor(std::string_view code) {
     static constexpr std::pair<std::string_view, Key> keys[] = {
-        {"KeyA", Key::A},      {"KeyB", Key::B},        {"KeyC", Key::C}, {"KeyD", Key::D},
-        {"KeyO", Key::O},      {"KeyP", Key::P},        {"KeyR", Key::R}, {"KeyS", Key::S},
-        {"Space", Key::Space}, {"Escape", Key::Escape},
+        {"KeyA", Key::A},         {"KeyB", Key::B},
+        {"KeyC", Key::C},         {"KeyD", Key::D},
+        {"KeyO", Key::O},         {"KeyP", Key::P},
+        {"KeyR", Key::R},         {"KeyS", Key::S},
+        {"Space", Key::Space},    {"Escape", Key::Escape},
+        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+        {"ArrowUp", Key::Up},     {"ArrowDown", Key::Down},
+        {"Enter", Key::Enter},    {"NumpadEnter", Key::Enter},
     };
     for (const auto& [name, key] : keys) {
         if (code == name) {

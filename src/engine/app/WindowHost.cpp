@@ -58,8 +58,41 @@ glm::vec2 toPixels(GLFWwindow* window, double x, double y) {
     return {static_cast<float>(x * scaleX), static_cast<float>(pixelHeight - y * scaleY)};
 }
 
+// What the window's callbacks reach through its user pointer.
+struct WindowState {
+    Engine* engine = nullptr;
+    // Without a window manager (a bare X server) a window may never be given the focus; a loss
+    // counts only after a gain, so such a window never pauses on its own.
+    bool hadFocus = false;
+    bool iconified = false;
+    // A focus loss came while nothing is drawn (minimised): one frame still runs to handle it.
+    bool frameOwed = false;
+};
+
+WindowState& stateOf(GLFWwindow* window) {
+    return *static_cast<WindowState*>(glfwGetWindowUserPointer(window));
+}
+
 Input& inputOf(GLFWwindow* window) {
-    return static_cast<Engine*>(glfwGetWindowUserPointer(window))->input();
+    return stateOf(window).engine->input();
+}
+
+void onFocus(GLFWwindow* window, int focused) {
+    WindowState& state = stateOf(window);
+    if (focused) {
+        state.hadFocus = true;
+        state.engine->input().pushFocus(true);
+    } else if (state.hadFocus && !state.iconified) {
+        state.engine->input().pushFocus(false);
+        state.frameOwed = true;
+    }
+}
+
+void onIconify(GLFWwindow* window, int iconified) {
+    WindowState& state = stateOf(window);
+    state.iconified = iconified != 0;
+    state.engine->input().pushFocus(!state.iconified);
+    state.frameOwed = state.iconified;
 }
 
 void onCursor(GLFWwindow* window, double x, double y) {
@@ -97,6 +130,17 @@ std::optional<Key> keyFor(int glfwKey) {
             return Key::Escape;
         case GLFW_KEY_SPACE:
             return Key::Space;
+        case GLFW_KEY_LEFT:
+            return Key::Left;
+        case GLFW_KEY_RIGHT:
+            return Key::Right;
+        case GLFW_KEY_UP:
+            return Key::Up;
+        case GLFW_KEY_DOWN:
+            return Key::Down;
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+            return Key::Enter;
         default:
             return std::nullopt;
     }
@@ -233,10 +277,15 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     }
     // Declared after the window so that the engine and its GL objects go first.
     Engine engine(std::move(config));
-    glfwSetWindowUserPointer(window.get(), &engine);
+    WindowState state;
+    state.engine = &engine;
+    state.hadFocus = glfwGetWindowAttrib(window.get(), GLFW_FOCUSED) == GLFW_TRUE;
+    glfwSetWindowUserPointer(window.get(), &state);
     glfwSetCursorPosCallback(window.get(), onCursor);
     glfwSetMouseButtonCallback(window.get(), onMouseButton);
     glfwSetKeyCallback(window.get(), onKey);
+    glfwSetWindowFocusCallback(window.get(), onFocus);
+    glfwSetWindowIconifyCallback(window.get(), onIconify);
 
     int pixelWidth = 0, pixelHeight = 0;
     glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
@@ -249,8 +298,18 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     while (!glfwWindowShouldClose(window.get())) {
         glfwPollEvents();
         glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
-        if (pixelWidth <= 0 || pixelHeight <= 0) {
-            // Minimised: nothing to draw, so wait for the window to come back.
+        const bool frameOwed = std::exchange(state.frameOwed, false);
+        if (state.iconified || pixelWidth <= 0 || pixelHeight <= 0) {
+            // Minimised: nothing to draw, so wait for the window to come back. A focus loss
+            // still gets one frame, at the last size drawn, which opens the pause window and
+            // stores what pausing stores, in case the program is ended while minimised.
+            if (frameOwed) {
+                engine.frame(std::min(std::chrono::duration<double>(Clock::now() - last).count(),
+                                      maxFrameSeconds));
+                if (engine.quitRequested()) {
+                    return 0;
+                }
+            }
             glfwWaitEventsTimeout(maxFrameSeconds);
             last = Clock::now();
             continue;

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// The developer keys and a few others the game may read.
-enum class Key { A, B, C, D, O, P, R, S, Escape, Space, Count };
+// The developer keys and the keys the game plays with.
+enum class Key { A, B, C, D, O, P, R, S, Escape, Space, Left, Right, Up, Down, Enter, Count };
 
 class Input {
   public:

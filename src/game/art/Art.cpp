@@ -187,6 +187,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     world(particle, "particle", {0.6f, 0.6f}, kParticleDesign, drawParticle);
     world(ring, "ring", {0.9f, 0.9f}, kRingDesign, drawRing);
     world(rowHighlight, "rowHighlight", {4.5f, 0.9f}, kRowHighlightDesign, drawRowHighlight);
+    world(tileCursor, "tileCursor", {0.9f, 0.9f}, kTileCursorDesign, drawTileCursor);
     world(spawnSpot, "spawnSpot", {2.2f, 1.2f}, kSpawnSpotDesign, drawSpawnSpot);
 
     // [SECTION] interface

@@ -108,6 +108,16 @@ Canvas drawRowHighlight(float scale) {
     return canvas;
 }
 
+Canvas drawTileCursor(float scale) {
+    constexpr float w = kTileCursorDesign.x, h = kTileCursorDesign.y;
+    Canvas canvas(kTileCursorDesign, scale);
+    canvas.roundedRect(2, 2, w - 2, h - 2, 26, Palette::accent.withAlpha(0.45f), 4);
+    canvas.roundedRect(6, 6, w - 6, h - 6, 22, Palette::accent);
+    canvas.roundedRect(12, 12, w - 12, h - 12, 16, Palette::lighter(Palette::accent, 0.6f));
+    canvas.roundedRect(17, 17, w - 17, h - 17, 12, Fill::eraser());
+    return canvas;
+}
+
 Canvas drawSpawnSpot(float scale) {
     constexpr float w = kSpawnSpotDesign.x, h = kSpawnSpotDesign.y;
     Canvas canvas(kSpawnSpotDesign, scale);

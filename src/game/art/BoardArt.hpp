@@ -1,6 +1,6 @@
 // The world pictures around the dice: the background, the board panel and its shadow, the
-// compound's spawn pad and rotate ring, the bomb token, the sparkle, the ring of a burst's wave
-// and the bomb's row highlight.
+// compound's spawn pad and rotate ring, the bomb token, the sparkle, the ring of a burst's wave,
+// the bomb's row highlight and the keyboard's tile cursor.
 #pragma once
 
 #include <game/art/Canvas.hpp>
@@ -14,6 +14,7 @@ inline constexpr glm::vec2 kBombTokenDesign{256, 256};
 inline constexpr glm::vec2 kParticleDesign{128, 128};
 inline constexpr glm::vec2 kRingDesign{192, 192};
 inline constexpr glm::vec2 kRowHighlightDesign{480, 96};
+inline constexpr glm::vec2 kTileCursorDesign{128, 128};
 inline constexpr glm::vec2 kSpawnSpotDesign{352, 192};
 inline constexpr glm::vec2 kBoardShadowDesign{256, 256};
 
@@ -32,6 +33,8 @@ Canvas drawParticle(float scale);
 Canvas drawRing(float scale);
 // A glowing frame one tile tall and five wide (a 5 : 1 picture).
 Canvas drawRowHighlight(float scale);
+// A bright frame around one tile, open in the middle so that a die shows through.
+Canvas drawTileCursor(float scale);
 // The pad under the waiting compound (an 11 : 6 picture).
 Canvas drawSpawnSpot(float scale);
 

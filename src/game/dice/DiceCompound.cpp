@@ -141,6 +141,31 @@ void DiceCompound::DragCompound() {
     transform().setPosition(step.worldPosition);
 }
 
+// [SECTION] the keyboard's moves
+
+bool DiceCompound::heldByPointer() const {
+    return canDrag && engine::Engine::current().input().pointerHeld();
+}
+
+void DiceCompound::turn() {
+    if (dices.size() == 2 && !isBusy() && !heldByPointer() && dragOffset == 0.0f) {
+        TriggerRotationEffect();
+    }
+}
+
+void DiceCompound::dropAt(const glm::vec3& point) {
+    if (dices.empty() || !dices.front() || isBusy() || heldByPointer() || !canDrop) {
+        return;
+    }
+    const glm::vec3 offset = dices.front()->transform().position() - transform().position();
+    const float depth = transform().position().z;
+    transform().setPosition({point.x - offset.x, point.y - offset.y, depth});
+    // Lifted as at the end of a drag: a refused drop flies back with the refusal sound.
+    Moved = true;
+    dragOffset = dragUpperOffset;
+    drop_ = startRoutine(DropCompound());
+}
+
 // [SECTION] turning
 
 void DiceCompound::RotateCompound() {

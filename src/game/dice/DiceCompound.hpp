@@ -67,6 +67,12 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     void RespawnDice(int TYPE);
     void RespawnDiceCompound(int type);
     void RotateCompound();
+    // The keyboard's moves, which end as a tap and a drag release would. A pair turns a quarter;
+    // a single die does not. The drop puts the first die over `point` (world), the other where
+    // the pair's shape puts it, and then takes or refuses the dice as a release there does.
+    // Both do nothing while the compound is busy or held by the pointer.
+    void turn();
+    void dropAt(const glm::vec3& point);
     // Stops a drop in progress (and the cascade it waits for) so that a restart can clear the
     // board under it.
     void StopDrop();
@@ -81,6 +87,7 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     bool isBusy() const;
 
   private:
+    bool heldByPointer() const;
     bool MouseNearTheCompound() const;
     void DragCompound();
     void TriggerRotationEffect();

@@ -19,10 +19,10 @@
 #include <game/scenes/StoreScreen.hpp>
 #include <game/scenes/UiParts.hpp>
 #include <game/screens/FittedLabel.hpp>
-#include <game/screens/FocusPause.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
+#include <game/screens/PauseTriggers.hpp>
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/TutorialGUI.hpp>
@@ -374,7 +374,7 @@ GUIManager& addScreenManager(engine::Scene& scene, const GameHud& hud) {
     screens.gameOver = Ref<GameOver>(hud.gameOver);
     screens.maskGUI = Ref<MaskLayerController>(hud.maskLayer);
     screens.settingGUI = Ref<SettingsGUI>(hud.settings);
-    manager.addComponent<FocusPause>().pauseWindow = Ref<PauseWindow>(hud.pause);
+    manager.addComponent<PauseTriggers>().pauseWindow = Ref<PauseWindow>(hud.pause);
     return screens;
 }
 

@@ -17,6 +17,7 @@
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
+#include <game/dice/KeyboardPlay.hpp>
 #include <game/dice/SwitchRotationEffect.hpp>
 #include <game/merge/BurstEffect.hpp>
 #include <game/merge/Merger.hpp>
@@ -183,6 +184,15 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     auto& compound = compoundObject.addComponent<DiceCompound>();
     compound.test = Ref<engine::GameObject>(anchor);
     compound.explodeEffect = Ref<engine::GameObject>(burst);
+
+    // The keyboard's cursor glows over the placed dice, under the lifted ones.
+    engine::GameObject& keyboard = scene.createObject("KeyboardPlay");
+    engine::GameObject& cursor = createAt(scene, "TileCursor", {0.0f, 0.0f, -0.5f});
+    addSprite(cursor, art.tileCursor, 2);
+    cursor.setActive(false);
+    auto& keys = keyboard.addComponent<KeyboardPlay>();
+    keys.compound = Ref<DiceCompound>(compound);
+    keys.highlight = Ref<engine::GameObject>(cursor);
 
     // [SECTION] display and popup
     const GameHud hud = buildGameHud(scene, art);

@@ -1,8 +1,10 @@
-// The pause window opens when the program loses the player's attention, unless the board is
-// already covered or paused, and stays up when the attention comes back.
+// The pause window opens when the program loses the player's attention or on Escape, unless the
+// board is already covered or paused, and stays up when the attention comes back; Escape closes
+// it as its resume button does.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,18 @@ TEST_F(DriverTest, a_focus_lost_and_regained_between_two_frames_still_pauses) {
     EXPECT_TRUE(pauseShown());
 }
 
+TEST_F(DriverTest, escape_opens_the_pause_window_and_escape_again_resumes) {
+    driver.key(engine::Key::Escape);
+    EXPECT_TRUE(pauseShown());
+    EXPECT_TRUE(game::GameManager::instance->gamePaused);
+
+    sounds.clear();
+    driver.key(engine::Key::Escape);
+    EXPECT_FALSE(pauseShown());
+    EXPECT_FALSE(game::GameManager::instance->gamePaused);
+    EXPECT_EQ(sounds, std::vector<int>{0}) << "the resume button's click sound, once";
+}
+
 // What covers the board already: the pause window stays away.
 struct Covered {
     std::string name;
@@ -62,6 +76,8 @@ TEST_P(FocusOverACoveredBoard, leaves_the_pause_window_closed) {
     driver.engine().input().pushFocus(false);
     driver.runSeconds(kClipSeconds);
     EXPECT_FALSE(pauseShown());
+    driver.key(engine::Key::Escape);
+    EXPECT_FALSE(pauseShown()) << "nor does Escape open it";
 }
 
 INSTANTIATE_TEST_SUITE_P(
