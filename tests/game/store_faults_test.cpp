@@ -2,6 +2,7 @@
 // their last state, each failure is logged once, and the retry in the next frame stores the
 // latest state.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -31,16 +32,27 @@ namespace fs = std::filesystem;
 using engine::FileFaults;
 using Operation = FileFaults::Operation;
 
-// The files the game keeps in its data folder; each is checked after every injected failure.
-const std::vector<std::string> kStoreFiles = {"prefs.json", "save.json"};
+nlohmann::json readStore(const fs::path& file) {
+    return engine::loadStoreFile(file, engine::ValueKinds{true, true, true}).values;
+}
 
-// What each store file holds at one moment, in the order of kStoreFiles; nullopt when missing.
+// A file the game keeps in its data folder, and how the game reads it back: the values it holds,
+// an empty object when it is missing.
+struct KeptFile {
+    std::string name;
+    nlohmann::json (*read)(const fs::path& file);
+};
+
+// Each of these is checked after every injected failure.
+const std::vector<KeptFile> kKeptFiles = {{"prefs.json", readStore}, {"save.json", readStore}};
+
+// What each kept file holds at one moment, in the order of kKeptFiles; nullopt when missing.
 using Snapshot = std::vector<std::optional<std::string>>;
 
 Snapshot snapshot(const fs::path& folder) {
     Snapshot files;
-    for (const std::string& name : kStoreFiles) {
-        std::ifstream in(folder / name, std::ios::binary);
+    for (const KeptFile& kept : kKeptFiles) {
+        std::ifstream in(folder / kept.name, std::ios::binary);
         files.push_back(
             in ? std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {}))
                : std::nullopt);
@@ -96,9 +108,10 @@ void playOneGame(const fs::path& folder, std::function<void()> onFrame) {
     driver.runSeconds(0.1);
 }
 
+// The failures of one game alternate between two error numbers.
 struct FaultCase {
     Operation operation;
-    int error;
+    std::array<int, 2> errors;
 };
 
 // Clears the planned failures however the test ends.
@@ -134,18 +147,17 @@ class StoreFaultsInAGame : public testing::TestWithParam<FaultCase> {
 
 TEST_P(StoreFaultsInAGame, every_failed_write_keeps_the_old_file_is_logged_once_and_is_redone) {
     const FaultCase fault = GetParam();
-    const fs::path& faulty = folder_;
     const std::vector<Snapshot>& expected = reference().frames;
 
     std::size_t frame = 0;
     std::uint64_t seen = 0;
     bool retrying = false;
-    std::vector<int> failuresPerFile(kStoreFiles.size());
-    playOneGame(faulty, [&] {
+    std::vector<int> failuresPerFile(kKeptFiles.size());
+    playOneGame(folder_, [&] {
         const std::size_t now = frame++;
         ASSERT_LT(now, expected.size()) << "the game ran longer than without failures";
         if (now == 0) {
-            FileFaults::failNth(fault.operation, 1, fault.error);
+            FileFaults::failNth(fault.operation, 1, fault.errors[0]);
             return;
         }
         if (FileFaults::injected() != seen) {
@@ -153,54 +165,59 @@ TEST_P(StoreFaultsInAGame, every_failed_write_keeps_the_old_file_is_logged_once_
             seen = FileFaults::injected();
             const fs::path failed = FileFaults::lastFailure()->file;
             const auto index = static_cast<std::size_t>(
-                std::find(kStoreFiles.begin(), kStoreFiles.end(), failed.filename()) -
-                kStoreFiles.begin());
-            ASSERT_LT(index, kStoreFiles.size()) << failed;
+                std::find_if(kKeptFiles.begin(), kKeptFiles.end(),
+                             [&](const KeptFile& kept) { return kept.name == failed.filename(); }) -
+                kKeptFiles.begin());
+            ASSERT_LT(index, kKeptFiles.size()) << failed;
+            const KeptFile& kept = kKeptFiles[index];
             ++failuresPerFile[index];
-            SCOPED_TRACE("frame " + std::to_string(now) + ", " + kStoreFiles[index]);
+            SCOPED_TRACE("frame " + std::to_string(now) + ", " + kept.name);
             // Only a failed folder flush comes after the rename.
             Snapshot files = expected[now];
             if (fault.operation != Operation::FolderFlush) {
                 files[index] = expected[now - 1][index];
             }
-            EXPECT_EQ(snapshot(faulty), files);
-            EXPECT_FALSE(holdsTemporaryFiles(faulty));
-            const engine::LoadedStoreFile loaded =
-                engine::loadStoreFile(failed, engine::ValueKinds{true, true, true});
-            EXPECT_EQ(loaded.values, files[index] ? nlohmann::json::parse(*files[index])
-                                                  : nlohmann::json::object());
+            EXPECT_EQ(snapshot(folder_), files);
+            EXPECT_FALSE(holdsTemporaryFiles(folder_));
+            EXPECT_EQ(kept.read(failed), files[index] ? nlohmann::json::parse(*files[index])
+                                                      : nlohmann::json::object());
             const std::vector<std::string> errors = logged_.texts(engine::log::Level::Error);
             ASSERT_EQ(errors.size(), 1u) << logged_;
-            EXPECT_NE(errors[0].find(kStoreFiles[index]), std::string::npos) << errors[0];
-            EXPECT_NE(errors[0].find(std::generic_category().message(fault.error)),
-                      std::string::npos)
+            EXPECT_NE(errors[0].find(kept.name), std::string::npos) << errors[0];
+            const int error = fault.errors[(seen - 1) % 2];
+            EXPECT_NE(errors[0].find(std::generic_category().message(error)), std::string::npos)
                 << errors[0];
             logged_.clear();
             retrying = true;
         } else if (retrying) {
             SCOPED_TRACE("the frame after a failure, frame " + std::to_string(now));
-            EXPECT_EQ(snapshot(faulty), expected[now]);
+            EXPECT_EQ(snapshot(folder_), expected[now]);
             EXPECT_TRUE(logged_.texts(engine::log::Level::Error).empty()) << logged_;
             retrying = false;
-            FileFaults::failNth(fault.operation, 1, fault.error);
+            FileFaults::failNth(fault.operation, 1, fault.errors[seen % 2]);
         }
     });
     EXPECT_EQ(frame, expected.size());
     EXPECT_FALSE(retrying);
-    EXPECT_EQ(snapshot(faulty), reference().end);
+    EXPECT_EQ(snapshot(folder_), reference().end);
     // Every file of the game had failed writes.
-    for (std::size_t i = 0; i < kStoreFiles.size(); ++i) {
-        EXPECT_GE(failuresPerFile[i], 2) << kStoreFiles[i];
+    for (std::size_t i = 0; i < kKeptFiles.size(); ++i) {
+        EXPECT_GE(failuresPerFile[i], 2) << kKeptFiles[i].name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachStepAndError, StoreFaultsInAGame,
-    testing::Values(FaultCase{Operation::Open, EACCES}, FaultCase{Operation::Open, EROFS},
-                    FaultCase{Operation::Write, ENOSPC}, FaultCase{Operation::Write, EIO},
-                    FaultCase{Operation::Flush, EIO}, FaultCase{Operation::Flush, ENOSPC},
-                    FaultCase{Operation::Rename, EACCES}, FaultCase{Operation::Rename, EROFS},
-                    FaultCase{Operation::FolderFlush, EIO},
-                    FaultCase{Operation::FolderFlush, EROFS}));
+const FaultCase kFaultCases[] = {
+    {Operation::Open, {EACCES, ENOSPC}},    {Operation::Write, {ENOSPC, EIO}},
+    {Operation::Flush, {EIO, ENOSPC}},      {Operation::Rename, {EACCES, EROFS}},
+    {Operation::FolderFlush, {EIO, EROFS}},
+};
+
+std::string stepName(const testing::TestParamInfo<FaultCase>& info) {
+    constexpr std::array<const char*, FileFaults::operationCount> names = {"Open", "Write", "Flush",
+                                                                           "Rename", "FolderFlush"};
+    return names[static_cast<std::size_t>(info.param.operation)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, StoreFaultsInAGame, testing::ValuesIn(kFaultCases), stepName);
 
 }  // namespace

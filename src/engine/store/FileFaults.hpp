@@ -1,7 +1,7 @@
 // Failures injected into the stores' file layer, so that tests can prove what a failing disk does
 // to the player's data. A test plans that the nth call of one kind fails with an error number;
-// the file layer asks before each such call. Nothing is ever injected unless a test plans it, and
-// while nothing is planned each question costs one branch.
+// the file layer asks before each such call. Nothing is ever injected unless a test plans it;
+// until the first plan after a reset each question costs one branch.
 #pragma once
 
 #include <atomic>

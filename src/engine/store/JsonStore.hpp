@@ -1,7 +1,7 @@
 // The flat JSON object behind a store, tied to its file: loaded when the store is made, changed in
-// memory, and written whole by flush() when something changed since the last write. Values are
-// kept as the file held them; a reader that cannot give a value as its type treats it as broken
-// then, since only the caller knows which type a key should hold. The typed stores
+// memory, and written whole by flush() when something changed since the last successful write.
+// Values are kept as the file held them; a reader that cannot give a value as its type treats it as
+// broken then, since only the caller knows which type a key should hold. The typed stores
 // (KeyValueStore.hpp) are built on it.
 #pragma once
 
