@@ -9,6 +9,7 @@
 
 #include <engine/core/Log.hpp>
 #include <engine/platform/ReadFile.hpp>
+#include <engine/store/FileFaults.hpp>
 #include <engine/store/JsonFile.hpp>
 
 namespace engine {
@@ -16,6 +17,17 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using Operation = FileFaults::Operation;
+
+// Sets errno to an injected failure of the call about to be made for `file`; true when there is
+// one.
+bool injected(Operation operation, const fs::path& file) {
+    if (const int error = FileFaults::before(operation, file); error != 0) {
+        errno = error;
+        return true;
+    }
+    return false;
+}
 
 std::string errnoMessage(int code) {
     return std::generic_category().message(code);
@@ -94,15 +106,17 @@ KeptCopy setAside(const fs::path& file) {
     while (nameIsTaken(names(n))) {
         ++n;
     }
-    if (::rename(file.c_str(), names(n).c_str()) != 0) {
+    if (injected(Operation::Rename, file) || ::rename(file.c_str(), names(n).c_str()) != 0) {
         return {{}, errnoMessage(errno)};
     }
     return {names(n), {}};
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+// Writes all of `bytes`, meant for `file`.
+bool writeAll(int fd, std::string_view bytes, const fs::path& file) {
     while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t count =
+            injected(Operation::Write, file) ? -1 : ::write(fd, bytes.data(), bytes.size());
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -114,8 +128,11 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Returns 0, or the error number of what failed.
-int syncFolder(const fs::path& folder) {
+// Flushes `folder` after `file` was renamed in it. Returns 0, or the error number of what failed.
+int syncFolder(const fs::path& folder, const fs::path& file) {
+    if (const int error = FileFaults::before(Operation::FolderFlush, file); error != 0) {
+        return error;
+    }
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return errno;
@@ -150,7 +167,13 @@ std::optional<fs::path> writeTarget(const fs::path& file, std::string& refusal) 
 LoadedStoreFile loadStoreFile(const fs::path& file, ValueKinds kinds) {
     removeTemporariesOf(file);
     LoadedStoreFile loaded;
-    ReadFileResult read = readRegularFile(file, maxStoreFileBytes);
+    ReadFileResult read;
+    if (const int error = FileFaults::before(Operation::Open, file); error != 0) {
+        read.missing = error == ENOENT;
+        read.error = "'" + file.string() + "' cannot be opened: " + errnoMessage(error);
+    } else {
+        read = readRegularFile(file, maxStoreFileBytes);
+    }
     std::string problem;
     if (read.ok()) {
         FlatJsonResult parsed = parseFlatObject(read.bytes, kinds);
@@ -193,15 +216,19 @@ KeptCopy keepCopyAside(const fs::path& file, std::string_view bytes) {
     const BrokenNames names(file);
     for (int n = 1;; ++n) {
         const fs::path copy = names(n);
-        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              S_IRUSR | S_IWUSR);
+        const int fd =
+            injected(Operation::Open, file)
+                ? -1
+                : ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         S_IRUSR | S_IWUSR);
         if (fd < 0 && errno == EEXIST) {
             continue;
         }
         if (fd < 0) {
             return {{}, errnoMessage(errno)};
         }
-        bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+        bool written =
+            writeAll(fd, bytes, file) && !injected(Operation::Flush, file) && ::fsync(fd) == 0;
         int code = written ? 0 : errno;
         if (::close(fd) != 0 && written) {
             written = false;
@@ -239,12 +266,13 @@ std::optional<std::string> writeJsonFileAtomically(const fs::path& file,
 
     std::string temporary = (folderOf(*target) / (temporaryPrefix(*target) + "XXXXXX")).string();
     // mkostemp creates the file with mode 0600; fchmod makes that independent of the C library.
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd = injected(Operation::Open, file) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return failedAt("creating a temporary file", errno);
     }
-    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, bytes) &&
-                         (durability == Durability::Throwaway || ::fsync(fd) == 0);
+    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, bytes, file) &&
+                         (durability == Durability::Throwaway ||
+                          (!injected(Operation::Flush, file) && ::fsync(fd) == 0));
     int code = errno;
     const bool closed = ::close(fd) == 0;
     if (written && !closed) {
@@ -254,13 +282,13 @@ std::optional<std::string> writeJsonFileAtomically(const fs::path& file,
         ::unlink(temporary.c_str());
         return failedAt("writing a temporary file", code);
     }
-    if (::rename(temporary.c_str(), target->c_str()) != 0) {
+    if (injected(Operation::Rename, file) || ::rename(temporary.c_str(), target->c_str()) != 0) {
         code = errno;
         ::unlink(temporary.c_str());
         return failedAt("renaming the temporary file", code);
     }
     if (durability == Durability::Durable) {
-        if (const int folderCode = syncFolder(folderOf(*target)); folderCode != 0) {
+        if (const int folderCode = syncFolder(folderOf(*target), file); folderCode != 0) {
             return failedAt("flushing the folder", folderCode);
         }
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -72,7 +73,9 @@ JsonStore::JsonStore(std::filesystem::path file, Durability durability, ValueKin
 }
 
 JsonStore::~JsonStore() {
-    flush();
+    if (dirty_) {
+        write();
+    }
 }
 
 template <typename T, typename Convert>
@@ -109,7 +112,7 @@ void JsonStore::set(std::string_view key, json value) {
         return;
     }
     data_[std::string(key)] = std::move(value);
-    dirty_ = true;
+    changed();
 }
 
 bool JsonStore::has(std::string_view key) const {
@@ -119,14 +122,14 @@ bool JsonStore::has(std::string_view key) const {
 void JsonStore::erase(std::string_view key) {
     if (const auto it = data_.find(key); it != data_.end()) {
         data_.erase(it);
-        dirty_ = true;
+        changed();
     }
 }
 
 void JsonStore::clear() {
     if (!data_.empty()) {
         data_ = json::object();
-        dirty_ = true;
+        changed();
     }
 }
 
@@ -159,22 +162,40 @@ void JsonStore::discardBrokenValue(std::string_view key, std::string_view proble
     }
     log::warning(message + "; the default is used instead");
     data_.erase(it);
+    changed();
+}
+
+void JsonStore::changed() {
     dirty_ = true;
+    flushesBeforeRetry_ = 0;
 }
 
 void JsonStore::flush() {
     if (!dirty_) {
         return;
     }
-    dirty_ = false;
+    if (flushesBeforeRetry_ > 0) {
+        --flushesBeforeRetry_;
+        return;
+    }
+    write();
+}
+
+void JsonStore::write() {
     const std::optional<std::string> failure =
         writeRefusal_ ? writeRefusal_ : writeJsonFileAtomically(file_, data_, durability_);
     if (failure && !writeError_) {
         log::error(*failure + "; changes are kept in memory only");
     }
     writeError_ = failure;
+    // A refusal holds until the store is made again, so it is not retried.
+    dirty_ = failure && !writeRefusal_;
     if (!failure) {
         ++writes_;
+        retryGap_ = 1;
+    } else if (dirty_) {
+        flushesBeforeRetry_ = retryGap_ - 1;
+        retryGap_ = std::min(retryGap_ * 2, longestRetryGap);
     }
 }
 

@@ -1,7 +1,7 @@
 // The flat JSON object behind a store, tied to its file: loaded when the store is made, changed in
-// memory, and written whole by flush() when something changed since the last write. Values are
-// kept as the file held them; a reader that cannot give a value as its type treats it as broken
-// then, since only the caller knows which type a key should hold. The typed stores
+// memory, and written whole by flush() when something changed since the last successful write.
+// Values are kept as the file held them; a reader that cannot give a value as its type treats it as
+// broken then, since only the caller knows which type a key should hold. The typed stores
 // (KeyValueStore.hpp) are built on it.
 #pragma once
 
@@ -49,9 +49,14 @@ class JsonStore {
     // without a trace. A missing key is left alone.
     void discardBrokenValue(std::string_view key, std::string_view problem);
 
-    // Writes the file once if anything changed. A failed write is logged once (until a write
-    // succeeds again); the data stays in memory and the next change tries again.
+    // Writes the file once if anything changed since the last write that succeeded. A failed
+    // write is logged once (until a write succeeds again) and the data stays in memory. The next
+    // change is tried at the next flush; without one, the next flush retries, and while the
+    // writes keep failing the retries come at doubling intervals of flushes (up to
+    // longestRetryGap), so that a full or failing disk is not written to in every frame.
     void flush();
+
+    static constexpr int longestRetryGap = 64;
 
     // Why the last write failed; empty after a successful write and before the first one.
     const std::optional<std::string>& writeError() const { return writeError_; }
@@ -62,6 +67,8 @@ class JsonStore {
     template <typename T, typename Convert>
     std::optional<T> read(std::string_view key, Convert convert, std::string_view wanted);
     bool cameFromTheFile(std::string_view key) const;
+    void changed();
+    void write();
 
     std::filesystem::path file_;
     Durability durability_;
@@ -72,6 +79,8 @@ class JsonStore {
     std::optional<std::string> writeRefusal_;          // why the file must not be written over
     std::optional<std::string> writeError_;
     bool dirty_ = false;
+    int retryGap_ = 1;            // flushes from a failed write to its retry
+    int flushesBeforeRetry_ = 0;  // flushes left to skip before a failed write is retried
     std::uint64_t writes_ = 0;
 };
 
