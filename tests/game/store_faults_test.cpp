@@ -21,6 +21,7 @@
 #include <cli/GameDriver.hpp>
 #include <engine/store/FileFaults.hpp>
 #include <engine/store/JsonFile.hpp>
+#include <game/progress/SavedGame.hpp>
 
 #include "GameTestSupport.hpp"
 #include "support/LogCapture.hpp"
@@ -36,6 +37,17 @@ nlohmann::json readStore(const fs::path& file) {
     return engine::loadStoreFile(file, engine::ValueKinds{true, true, true}).values;
 }
 
+// The game in progress as the next start reads it back.
+nlohmann::json readGameFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return nlohmann::json::object();
+    }
+    const nlohmann::json value = nlohmann::json::parse(in, nullptr, false);
+    const game::SavedGameRead read = game::fromJson(value);
+    return read.game ? game::toJson(*read.game) : nlohmann::json("unreadable: " + read.problem);
+}
+
 // A file the game keeps in its data folder, and how the game reads it back: the values it holds,
 // an empty object when it is missing.
 struct KeptFile {
@@ -44,7 +56,8 @@ struct KeptFile {
 };
 
 // Each of these is checked after every injected failure.
-const std::vector<KeptFile> kKeptFiles = {{"prefs.json", readStore}, {"save.json", readStore}};
+const std::vector<KeptFile> kKeptFiles = {
+    {"prefs.json", readStore}, {"save.json", readStore}, {"game.json", readGameFile}};
 
 // What each kept file holds at one moment, in the order of kKeptFiles; nullopt when missing.
 using Snapshot = std::vector<std::optional<std::string>>;

@@ -167,18 +167,16 @@ void JsonStore::discardBrokenValue(std::string_view key, std::string_view proble
 
 void JsonStore::changed() {
     dirty_ = true;
-    flushesBeforeRetry_ = 0;
+    retries_.changed();
 }
 
 void JsonStore::flush() {
     if (!dirty_) {
         return;
     }
-    if (flushesBeforeRetry_ > 0) {
-        --flushesBeforeRetry_;
-        return;
+    if (retries_.due()) {
+        write();
     }
-    write();
 }
 
 void JsonStore::write() {
@@ -192,10 +190,9 @@ void JsonStore::write() {
     dirty_ = failure && !writeRefusal_;
     if (!failure) {
         ++writes_;
-        retryGap_ = 1;
+        retries_.succeeded();
     } else if (dirty_) {
-        flushesBeforeRetry_ = retryGap_ - 1;
-        retryGap_ = std::min(retryGap_ * 2, longestRetryGap);
+        retries_.failed();
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <engine/store/FlatJson.hpp>
 #include <engine/store/JsonFile.hpp>
+#include <engine/store/RetryPacing.hpp>
 
 namespace engine {
 
@@ -51,12 +52,8 @@ class JsonStore {
 
     // Writes the file once if anything changed since the last write that succeeded. A failed
     // write is logged once (until a write succeeds again) and the data stays in memory. The next
-    // change is tried at the next flush; without one, the next flush retries, and while the
-    // writes keep failing the retries come at doubling intervals of flushes (up to
-    // longestRetryGap), so that a full or failing disk is not written to in every frame.
+    // change is tried at the next flush; without one, retries are paced by RetryPacing.
     void flush();
-
-    static constexpr int longestRetryGap = 64;
 
     // Why the last write failed; empty after a successful write and before the first one.
     const std::optional<std::string>& writeError() const { return writeError_; }
@@ -79,8 +76,7 @@ class JsonStore {
     std::optional<std::string> writeRefusal_;          // why the file must not be written over
     std::optional<std::string> writeError_;
     bool dirty_ = false;
-    int retryGap_ = 1;            // flushes from a failed write to its retry
-    int flushesBeforeRetry_ = 0;  // flushes left to skip before a failed write is retried
+    RetryPacing retries_;
     std::uint64_t writes_ = 0;
 };
 

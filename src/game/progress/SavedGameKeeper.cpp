@@ -208,7 +208,13 @@ void SavedGameKeeper::lateUpdate() {
         forget();
         return;
     }
-    if (capture(current_) && current_ != written_) {
+    if (!capture(current_) || current_ == written_) {
+        return;
+    }
+    if (current_ != failed_) {
+        retries_.changed();
+    }
+    if (retries_.due()) {
         write(current_);
     }
 }
@@ -221,9 +227,13 @@ void SavedGameKeeper::write(const SavedGame& game) {
             engine::log::error(*failure + "; the game in progress is not kept");
         }
         writeError_ = failure;
+        failed_ = game;
+        retries_.failed();
         return;
     }
     writeError_.reset();
+    failed_.reset();
+    retries_.succeeded();
     written_ = game;
     fileMayExist_ = true;
 }

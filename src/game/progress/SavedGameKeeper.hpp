@@ -1,7 +1,8 @@
 // Keeps the game in progress in the data folder's game.json, so that a program closed or killed
 // mid-game finds its board again. Each frame in which the board is at rest (no drop, cascade,
 // turn or flight under way, a compound waiting, no game over) and differs from what was written
-// last, it is written by the stores' rules; a finished game removes the file. The first game of
+// last, it is written by the stores' rules (a failure logged once and retried as the stores
+// retry); a finished game removes the file. The first game of
 // the scene resumes the kept one instead of starting afresh, when allowed: the file is read as
 // it stands, and one that cannot be read or describes no possible game is set aside as
 // game.json.broken-TIME, with a line in the log, and a new game starts. Resuming restores the
@@ -14,6 +15,7 @@
 
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
+#include <engine/store/RetryPacing.hpp>
 #include <game/progress/SavedGame.hpp>
 
 namespace game {
@@ -58,6 +60,8 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
     SavedGame current_;                 // this frame's game, kept for its storage
     bool fileMayExist_ = true;
     std::optional<std::string> writeError_;  // the last failure, logged once until a success
+    std::optional<SavedGame> failed_;        // the game whose write failed last
+    engine::RetryPacing retries_;
 };
 
 }  // namespace game
