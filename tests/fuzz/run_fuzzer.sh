@@ -28,9 +28,10 @@ mkdir -p "$corpus" "$work"
 if [[ -z $(ls -A "$corpus") ]]; then
   cp -R "$seeds/." "$corpus/"
 fi
-# Each run saves only what it found itself.
-rm -rf "$work/found" "$work/tmp"
+# What earlier runs found stays; this run reports only what it adds.
+rm -rf "$work/tmp"
 mkdir -p "$work/found" "$work/tmp"
+touch "$work/started"
 
 arguments=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
            -print_final_stats=1 -artifact_prefix="$work/found/")
@@ -43,7 +44,7 @@ TMPDIR="$work/tmp" "$fuzzer" "${arguments[@]}" "$corpus" >"$work/log" 2>&1 || st
 
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log" | tail -n 1)
-found=$(find "$work/found" -type f | sort)
+found=$(find "$work/found" -type f -newer "$work/started" | sort)
 if [[ $status == 0 && -z $found ]]; then
   echo "$name: ${executions:-?} executions (${rate:-?}/s), nothing found"
   exit 0
