@@ -20,6 +20,10 @@ if [[ $# -lt 5 || $# -gt 6 ]]; then
 fi
 fuzzer=$1 seeds=$2 corpus=$3 work=$4 seconds=$5 dictionary=${6:-}
 name=$(basename "$fuzzer")
+if [[ ! -d $seeds ]]; then
+  echo "$name: no seed corpus at $seeds (commit at least one input there)" >&2
+  exit 2
+fi
 
 if [[ $fresh == 1 ]]; then
   rm -rf "$corpus" "$work"
