@@ -238,6 +238,9 @@ json parseObject(const std::string& text) {
         top = json::parse(text);
     } catch (const json::parse_error& error) {
         throw SettingsFault("not valid JSON (" + position(text, error.byte) + ")");
+    } catch (const json::out_of_range&) {
+        // The parser reads a number beyond double's range (1e999) as this error, not a parse one.
+        throw SettingsFault("not valid JSON (a number too large to hold)");
     }
     if (!top.is_object()) {
         throw SettingsFault("expected a JSON object at the top, " + got(top));
