@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/vec3.hpp>
-
 #include <engine/core/Scene.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
@@ -34,29 +32,14 @@ void ScenarioSetup::setBoard(const BoardValues& values) {
     frames_->runUntilIdle();
     game::DicePointHandler& range =
         required(game::DicePointHandler::instance, "the game has no value range");
-    const float depth = compound().dropZoffset;
     int highest = 0;
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
-            game::GridTile& tile = boardTile(column, row);
-            if (tile.placedDice) {
-                removeNow(*tile.placedDice);
-            }
-            tile.Reset();
             const int value =
                 values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-            if (value == 0) {
-                continue;
-            }
-            // Laid as a drop leaves a die: at the tile's centre, tagged as a board die.
-            const glm::vec3 at = tile.transform().position();
-            engine::GameObject* die = spawner().CreateDie({at.x, at.y, depth}, value);
-            if (!die) {
+            if (!spawner().PlaceOnTile(boardTile(column, row), value)) {
                 throw DriverError("the die template is missing");
             }
-            die->tag = "Dice";
-            tile.placedDice = engine::Ref<game::Dice>(die->getComponent<game::Dice>());
-            tile.tileValue = value;
             highest = std::max(highest, value);
         }
     }

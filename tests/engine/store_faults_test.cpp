@@ -30,13 +30,7 @@ class StoreFaultsTest : public testing::Test {
 
     fs::path prefsFile() const { return folder_ / PreferenceStore::defaultFileName; }
 
-    std::set<std::string> fileNames() const {
-        std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
+    std::set<std::string> fileNames() const { return folder_.fileNames(); }
 
     void writePrefs(int coins) const {
         PreferenceStore store(prefsFile(), Durability::Durable);

@@ -40,13 +40,7 @@ class StoreTest : public testing::Test {
   protected:
     fs::path prefsFile() const { return folder_ / PreferenceStore::defaultFileName; }
 
-    std::set<std::string> fileNames() const {
-        std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
+    std::set<std::string> fileNames() const { return folder_.fileNames(); }
 
     static std::string readBytes(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);

@@ -3,6 +3,7 @@
 #include <engine/core/World.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
+#include <game/board/GridTile.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
@@ -21,6 +22,27 @@ void DiceCompoundSpawner::EnableRotationEffect(bool value) {
     if (rotatingSwitch) {
         rotatingSwitch->shown = value;
     }
+}
+
+bool DiceCompoundSpawner::PlaceOnTile(GridTile& tile, int value) {
+    if (tile.placedDice) {
+        tile.placedDice->gameObject().scene().destroyImmediate(tile.placedDice->gameObject());
+    }
+    tile.Reset();
+    if (value == 0) {
+        return true;
+    }
+    const glm::vec3 at = tile.transform().position();
+    const float depth = DiceCompound::instance ? DiceCompound::instance->dropZoffset : 0.0f;
+    engine::GameObject* die = CreateDie({at.x, at.y, depth}, value);
+    if (!die) {
+        return false;
+    }
+    die->tag = "Dice";
+    ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kPlacedDieOrder);
+    tile.placedDice = engine::Ref<Dice>(die->getComponent<Dice>());
+    tile.tileValue = value;
+    return true;
 }
 
 bool DiceCompoundSpawner::SpotsAvailable() const {

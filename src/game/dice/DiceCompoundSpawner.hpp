@@ -16,6 +16,8 @@
 
 namespace game {
 
+class GridTile;
+
 class DiceCompoundSpawner : public engine::ComponentOf<DiceCompoundSpawner> {
   public:
     static inline engine::Instance<DiceCompoundSpawner> instance;
@@ -37,6 +39,10 @@ class DiceCompoundSpawner : public engine::ComponentOf<DiceCompoundSpawner> {
     // A die made from the template at `at` (no rotation, no parent), growing in: with the given
     // value, or with a drawn one when none is given. Nullptr when the template is missing.
     engine::GameObject* CreateDie(const glm::vec3& at, std::optional<int> value);
+    // Replaces what `tile` holds (at once, so that nothing of this frame still finds the old
+    // die) by a die of `value` laid as a drop leaves one: at the tile's centre, a board die. A
+    // value of 0 leaves the tile empty. False when the die template is missing.
+    bool PlaceOnTile(GridTile& tile, int value);
     bool SpotsAvailable() const;
     bool DoubleSpotAvailable() const;
     void EnableRotationEffect(bool value);

@@ -1,10 +1,7 @@
 #include <algorithm>
 
 #include <engine/app/Engine.hpp>
-#include <game/board/GameManager.hpp>
-#include <game/board/GridRow.hpp>
-#include <game/board/GridRowsContainer.hpp>
-#include <game/board/GridTile.hpp>
+#include <game/board/BoardTiles.hpp>
 #include <game/dice/KeyboardPlay.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/screens/PauseTriggers.hpp>
@@ -15,15 +12,6 @@ namespace {
 
 constexpr engine::Key kArrows[] = {engine::Key::Left, engine::Key::Right, engine::Key::Up,
                                    engine::Key::Down};
-
-const GridTile* tileAt(TilePosition at) {
-    if (!GameManager::instance || !GameManager::instance->gridRowsContainer) {
-        return nullptr;
-    }
-    const GridRow* row =
-        GameManager::instance->gridRowsContainer->gridRows[static_cast<std::size_t>(at.row)].get();
-    return row ? row->tiles[static_cast<std::size_t>(at.column)].get() : nullptr;
-}
 
 }  // namespace
 
@@ -66,7 +54,7 @@ void KeyboardPlay::update() {
         compound->turn();
     }
     if (input.keyDown(engine::Key::Enter)) {
-        const GridTile* tile = tileAt(cursor);
+        const GridTile* tile = BoardTiles::at(cursor);
         if (!shown_) {
             showCursor(true);
         } else if (compound && tile) {
@@ -86,7 +74,7 @@ void KeyboardPlay::showCursor(bool shown) {
 }
 
 void KeyboardPlay::placeHighlight() const {
-    const GridTile* tile = tileAt(cursor);
+    const GridTile* tile = BoardTiles::at(cursor);
     if (highlight && tile) {
         const glm::vec3 at = tile->transform().position();
         highlight->transform().setPosition({at.x, at.y, highlight->transform().position().z});

@@ -6,9 +6,8 @@
 #include <engine/core/Scene.hpp>
 #include <engine/platform/ReadFile.hpp>
 #include <engine/store/JsonFile.hpp>
+#include <game/board/BoardTiles.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/board/GridRowsContainer.hpp>
-#include <game/board/GridTile.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
@@ -16,20 +15,11 @@
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
 #include <game/progress/ScoreHandler.hpp>
-#include <game/progress/ToolDisplay.hpp>
 #include <game/screens/GameOver.hpp>
 
 namespace game {
 
 namespace {
-
-GridTile* tileAt(std::size_t column, std::size_t row) {
-    const GameManager* manager = GameManager::instance.get();
-    if (!manager || !manager->gridRowsContainer || !manager->gridRowsContainer->gridRows[row]) {
-        return nullptr;
-    }
-    return manager->gridRowsContainer->gridRows[row]->tiles[column].get();
-}
 
 // The dice still waiting in the compound, left first (dropped ones have left it).
 std::vector<Dice*> waitingDice(DiceCompound& compound) {
@@ -79,7 +69,8 @@ bool SavedGameKeeper::capture(SavedGame& game) {
     }
     for (std::size_t row = 0; row < 5; ++row) {
         for (std::size_t column = 0; column < 5; ++column) {
-            const GridTile* tile = tileAt(column, row);
+            const GridTile* tile =
+                BoardTiles::at({static_cast<int>(column), static_cast<int>(row)});
             if (!tile) {
                 return false;
             }
@@ -105,28 +96,10 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     DicePointHandler& range = *DicePointHandler::instance;
     for (std::size_t row = 0; row < 5; ++row) {
         for (std::size_t column = 0; column < 5; ++column) {
-            GridTile* tile = tileAt(column, row);
-            if (!tile) {
-                continue;
+            if (GridTile* tile =
+                    BoardTiles::at({static_cast<int>(column), static_cast<int>(row)})) {
+                spawner.PlaceOnTile(*tile, game.board[row][column]);
             }
-            if (tile->placedDice) {
-                removeNow(*tile->placedDice);
-            }
-            tile->Reset();
-            const int value = game.board[row][column];
-            if (value == 0) {
-                continue;
-            }
-            // Laid as a drop leaves a die: at the tile's centre, a board die.
-            const glm::vec3 at = tile->transform().position();
-            engine::GameObject* die = spawner.CreateDie({at.x, at.y, compound.dropZoffset}, value);
-            if (!die) {
-                continue;
-            }
-            die->tag = "Dice";
-            ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kPlacedDieOrder);
-            tile->placedDice = engine::Ref<Dice>(die->getComponent<Dice>());
-            tile->tileValue = value;
         }
     }
 
