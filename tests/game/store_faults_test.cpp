@@ -21,6 +21,7 @@
 #include <cli/GameDriver.hpp>
 #include <engine/store/FileFaults.hpp>
 #include <engine/store/JsonFile.hpp>
+#include <game/progress/ProgressTie.hpp>
 #include <game/progress/SavedGame.hpp>
 
 #include "GameTestSupport.hpp"
@@ -43,9 +44,17 @@ nlohmann::json readGameFile(const fs::path& file) {
     if (!in) {
         return nlohmann::json::object();
     }
-    const nlohmann::json value = nlohmann::json::parse(in, nullptr, false);
-    const game::SavedGameRead read = game::fromJson(value);
-    return read.game ? game::toJson(*read.game) : nlohmann::json("unreadable: " + read.problem);
+    nlohmann::json values = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<game::ProgressTie::Tie> tie = game::ProgressTie::detach(values);
+    const game::SavedGameRead read = game::fromJson(values);
+    if (!read.game) {
+        return "unreadable: " + read.problem;
+    }
+    nlohmann::json game = game::toJson(*read.game);
+    if (tie) {
+        game::ProgressTie::attach(game, *tie);
+    }
+    return game;
 }
 
 // A file the game keeps in its data folder, and how the game reads it back: the values it holds,
@@ -94,7 +103,8 @@ cli::BoardValues boardOf(cli::GameDriver& driver) {
 }
 
 // One game of the greedy player in `folder`, with the pause window's sound switch turned every
-// few drops so that save.json is written too. `onFrame` runs in every frame after the start, when
+// few drops so that save.json is written too, and the master switch turned off and on again so
+// that prefs.json is written without game.json. `onFrame` runs in every frame after the start, when
 // the files hold what the frames before wrote.
 void playOneGame(const fs::path& folder, std::function<void()> onFrame) {
     cli::GameDriver::Options options;
@@ -114,6 +124,12 @@ void playOneGame(const fs::path& folder, std::function<void()> onFrame) {
             driver.pause();
             driver.effects();
             driver.resume();
+        }
+        if (drops % 8 == 3 && !driver.gameOverShown()) {
+            driver.openSettings();
+            driver.master();
+            driver.master();
+            driver.closeSettings();
         }
     }
     ASSERT_TRUE(driver.gameOverShown());
@@ -190,6 +206,19 @@ TEST_P(StoreFaultsInAGame, every_failed_write_keeps_the_old_file_is_logged_once_
             if (fault.operation != Operation::FolderFlush) {
                 files[index] = expected[now - 1][index];
             }
+            // A finished game's file goes once the store holds its payout.
+            const std::size_t gameFile = kKeptFiles.size() - 1;
+            if (kept.name == "prefs.json" && !files[gameFile]) {
+                files[gameFile] = expected[now - 1][gameFile];
+            }
+            // The stores wait for the game they go with.
+            if (kept.name == "game.json") {
+                for (std::size_t store = 0; store < kKeptFiles.size(); ++store) {
+                    if (store != index) {
+                        files[store] = expected[now - 1][store];
+                    }
+                }
+            }
             EXPECT_EQ(snapshot(folder_), files);
             EXPECT_FALSE(holdsTemporaryFiles(folder_));
             EXPECT_EQ(kept.read(failed), files[index] ? nlohmann::json::parse(*files[index])
@@ -226,8 +255,8 @@ const FaultCase kFaultCases[] = {
 };
 
 std::string stepName(const testing::TestParamInfo<FaultCase>& info) {
-    constexpr std::array<const char*, FileFaults::operationCount> names = {"Open", "Write", "Flush",
-                                                                           "Rename", "FolderFlush"};
+    constexpr std::array<const char*, FileFaults::operationCount> names = {
+        "Open", "Write", "Flush", "Rename", "FolderFlush", "Remove"};
     return names[static_cast<std::size_t>(info.param.operation)];
 }
 

@@ -15,8 +15,10 @@
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/ScreenCapture.hpp>
 #include <engine/render/null/NullRenderBackend.hpp>
+#include <engine/store/FileFaults.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
+#include <engine/store/StoreFlushGate.hpp>
 #include <engine/tween/Tween.hpp>
 
 namespace engine {
@@ -49,6 +51,7 @@ struct Engine::Impl {
     std::filesystem::path dataFolder;
     Durability durability;
     std::uint64_t dataFileWrites = 0;
+    StoreFlushGate* storeFlushGate = nullptr;
     PreferenceStore preferences;
     SaveFile saveFile;
     Input input;
@@ -89,8 +92,9 @@ Engine::~Engine() {
     const bool owned = impl_->ownsDataFolder;
     const std::filesystem::path folder = impl_->dataFolder;
     {
-        // Components run their onDestroy in their own engine.
+        // Components run their onDestroy in their own engine, with its services still there.
         ContextScope scope(ownContext);
+        impl_->world.scenes.destroyAll();
         impl_.reset();
     }
     if (owned) {
@@ -168,13 +172,21 @@ std::optional<std::string> Engine::writeDataFile(std::string_view name,
     return failure;
 }
 
+void Engine::setStoreFlushGate(StoreFlushGate* gate) {
+    impl_->storeFlushGate = gate;
+}
+
 bool Engine::removeDataFile(std::string_view name, std::string& error) {
+    const std::filesystem::path file = impl_->dataFolder / name;
     std::error_code failed;
-    if (std::filesystem::remove(impl_->dataFolder / name, failed)) {
+    if (const int injected = FileFaults::before(FileFaults::Operation::Remove, file);
+        injected != 0) {
+        failed.assign(injected, std::generic_category());
+    } else if (std::filesystem::remove(file, failed)) {
         ++impl_->dataFileWrites;
     }
     if (failed) {
-        error = "cannot remove " + (impl_->dataFolder / name).string() + ": " + failed.message();
+        error = "cannot remove " + file.string() + ": " + failed.message();
         return false;
     }
     return true;
@@ -210,8 +222,9 @@ bool Engine::quitRequested() const {
 //      asked for later in this frame is taken after the next frame's draw)
 //   9. resume routines waiting for the end of the frame
 //  10. end-of-frame destruction, then scene changes
-//  11. write the stores if anything changed this frame (those of the engine's own throwaway folder
-//      write once, as the engine goes)
+//  11. write the stores if anything changed this frame, once the store flush gate has written its
+//      own file and lets them (those of the engine's own throwaway folder write once, as the
+//      engine goes)
 void Engine::frame(double dt) {
     ContextScope scope(ownContext);
     Impl& e = *impl_;
@@ -234,8 +247,13 @@ void Engine::frame(double dt) {
     e.world.routines.resumeEndOfFrameWaits();
     scenes.endOfFrame(time.time);
     if (!e.ownsDataFolder) {
-        e.preferences.flush();
-        e.saveFile.flush();
+        if (!e.storeFlushGate || e.storeFlushGate->beforeStoresFlush()) {
+            e.preferences.flush();
+            e.saveFile.flush();
+        }
+        if (e.storeFlushGate) {
+            e.storeFlushGate->afterStoresFlush();
+        }
     }
 }
 

@@ -31,6 +31,7 @@ class RenderSystem;
 class Resources;
 class SaveFile;
 class ScreenCapture;
+class StoreFlushGate;
 class ToastService;
 class TweenManager;
 class World;
@@ -90,6 +91,9 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     // Removes the data folder's file `name` if it is there; false (and the reason in `error`)
     // when it is there and cannot be removed.
     bool removeDataFile(std::string_view name, std::string& error);
+    // The one gate asked before the stores are written at the end of each frame (nullptr for
+    // none); its owner clears it before it goes.
+    void setStoreFlushGate(StoreFlushGate* gate);
     // How many times the data folder's files have been written or removed (the stores' and the
     // others): a host whose files need a further step to last (the browser's storage) takes it
     // when this changes.

@@ -9,6 +9,10 @@ SceneManager::SceneManager(RoutineScheduler& routines)
       active_(std::make_unique<Scene>("Empty", -1, routines)) {}
 
 SceneManager::~SceneManager() {
+    destroyAll();
+}
+
+void SceneManager::destroyAll() {
     active_.reset();
     persistent_.reset();
 }

@@ -38,6 +38,10 @@ class SceneManager {
   public:
     explicit SceneManager(RoutineScheduler& routines);
     ~SceneManager();
+    // Destroys both scenes and their objects; the engine's teardown calls it first, so that
+    // components are destroyed while every engine service they may call still runs. Nothing
+    // may use the scenes afterwards.
+    void destroyAll();
 
     // The build list: a scene's build position is the order of registration (from 0).
     void registerScene(std::string name, SceneBuilder builder);

@@ -19,8 +19,9 @@ class FileFaults {
         Flush,        // fsync() of a written file
         Rename,       // renaming a file into place or out of the way
         FolderFlush,  // opening and fsync() of the folder after a rename
+        Remove,       // removing a file of the data folder
     };
-    static constexpr int operationCount = 5;
+    static constexpr int operationCount = 6;
 
     struct Failure {
         Operation operation;
@@ -32,6 +33,10 @@ class FileFaults {
     // of any failure planned before. The calls of every kind are counted from the first plan
     // after a reset.
     static void failNth(Operation operation, std::uint64_t n, int error);
+    // Makes the nth call of any kind from now on (1: the very next) and every call after it fail
+    // with `error`, as if the program had been killed at that call: nothing later reaches the
+    // disk.
+    static void failFrom(std::uint64_t n, int error);
     // Forgets the planned failure, the counts and the failures injected: every call goes through.
     static void reset();
 

@@ -64,9 +64,10 @@ bool sameValue(const json& a, const json& b) {
 }  // namespace
 
 JsonStore::JsonStore(std::filesystem::path file, Durability durability, ValueKinds kinds)
-    : file_(std::move(file)), durability_(durability) {
+    : file_(std::move(file)), durability_(durability), kinds_(kinds) {
     LoadedStoreFile loaded = loadStoreFile(file_, kinds);
     data_ = loaded.values;
+    written_ = loaded.values;
     loaded_ = std::move(loaded.values);
     loadedBytes_ = std::move(loaded.bytes);
     writeRefusal_ = std::move(loaded.writeRefusal);
@@ -165,6 +166,24 @@ void JsonStore::discardBrokenValue(std::string_view key, std::string_view proble
     changed();
 }
 
+void JsonStore::discardUnwrittenChanges() {
+    data_ = written_;
+    dirty_ = false;
+}
+
+std::optional<std::string> JsonStore::replaceAll(const json& values) {
+    FlatJsonResult checked =
+        parseFlatObject(values.dump(-1, ' ', false, json::error_handler_t::replace), kinds_);
+    if (!checked.ok()) {
+        return checked.failure;
+    }
+    if (data_ != checked.object) {
+        data_ = std::move(checked.object);
+        changed();
+    }
+    return std::nullopt;
+}
+
 void JsonStore::changed() {
     dirty_ = true;
     retries_.changed();
@@ -189,6 +208,7 @@ void JsonStore::write() {
     // A refusal holds until the store is made again, so it is not retried.
     dirty_ = failure && !writeRefusal_;
     if (!failure) {
+        written_ = data_;
         ++writes_;
         retries_.succeeded();
     } else if (dirty_) {

@@ -55,6 +55,17 @@ class JsonStore {
     // change is tried at the next flush; without one, retries are paced by RetryPacing.
     void flush();
 
+    // Whether something changed since the last write that succeeded.
+    bool hasUnwrittenChanges() const { return dirty_; }
+    // Forgets every change since the last write that succeeded (or since the load): for a change
+    // that must not reach the file without another file it belongs with.
+    void discardUnwrittenChanges();
+    // Every value the store holds now.
+    const nlohmann::json& values() const { return data_; }
+    // Replaces every value by those of `values`, a flat object of the store's kinds; anything
+    // else is refused (nothing changes) and the reason returned.
+    std::optional<std::string> replaceAll(const nlohmann::json& values);
+
     // Why the last write failed; empty after a successful write and before the first one.
     const std::optional<std::string>& writeError() const { return writeError_; }
     // How many writes have succeeded since the store was made.
@@ -69,7 +80,9 @@ class JsonStore {
 
     std::filesystem::path file_;
     Durability durability_;
+    ValueKinds kinds_;
     nlohmann::json data_;
+    nlohmann::json written_;   // the values as the file holds them (last written or loaded)
     nlohmann::json loaded_;    // the values as the file held them when loaded
     std::string loadedBytes_;  // the file as it was read, for a copy of it when a value is broken
     std::optional<std::filesystem::path> brokenCopy_;  // that copy, once made

@@ -73,6 +73,13 @@ class KeyValueStore {
     }
 
     void flush() { store_.flush(); }
+    // See JsonStore: for changes that must reach the disk together with another file.
+    bool hasUnwrittenChanges() const { return store_.hasUnwrittenChanges(); }
+    void discardUnwrittenChanges() { store_.discardUnwrittenChanges(); }
+    const nlohmann::json& values() const { return store_.values(); }
+    std::optional<std::string> replaceAll(const nlohmann::json& values) {
+        return store_.replaceAll(values);
+    }
     // Why the last write failed; empty after a successful write and before the first one.
     const std::optional<std::string>& writeError() const { return store_.writeError(); }
     std::uint64_t writes() const { return store_.writes(); }

@@ -6,6 +6,7 @@
 #include <engine/core/Scene.hpp>
 #include <engine/platform/ReadFile.hpp>
 #include <engine/store/JsonFile.hpp>
+#include <engine/store/PreferenceStore.hpp>
 #include <game/board/BoardTiles.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
@@ -13,6 +14,7 @@
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/progress/InGameGUI.hpp>
+#include <game/progress/ProgressTie.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
@@ -44,6 +46,11 @@ int quarterTurn(float degrees) {
 
 std::filesystem::path keptFile() {
     return engine::Engine::current().dataFolder() / SavedGameKeeper::kFileName;
+}
+
+bool isLink(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::symlink;
 }
 
 }  // namespace
@@ -157,9 +164,15 @@ std::optional<SavedGame> SavedGameKeeper::readKept() {
     std::string problem;
     if (!read.ok()) {
         problem = read.error;
-    } else if (const nlohmann::json value = nlohmann::json::parse(read.bytes, nullptr, false);
+    } else if (nlohmann::json value = nlohmann::json::parse(read.bytes, nullptr, false);
                value.is_discarded()) {
         problem = "it is not JSON";
+    } else if (const std::optional<ProgressTie::Tie> tie = ProgressTie::detach(value);
+               tie && tie->sequence < ProgressTie::storedSequence(engine::Engine::current())) {
+        forget();
+        engine::log::info("not resuming the game kept in " + file.string() +
+                          ": it ended before the last stop");
+        return std::nullopt;
     } else if (SavedGameRead game = fromJson(value); game.game) {
         return game.game;
     } else {
@@ -173,28 +186,67 @@ std::optional<SavedGame> SavedGameKeeper::readKept() {
     return std::nullopt;
 }
 
-void SavedGameKeeper::lateUpdate() {
+void SavedGameKeeper::gameStarted() {
+    keeping_ = true;
+    // A link that leads nowhere would refuse every write of the game: it is set aside, as the
+    // stores set theirs aside.
+    const std::filesystem::path file = keptFile();
+    std::error_code ec;
+    if (engine::Engine::current().dataFolderLasts() && isLink(file) &&
+        !std::filesystem::exists(file, ec)) {
+        const engine::KeptCopy aside = engine::setFileAside(file);
+        engine::log::warning(file.string() + " is a link to a file that does not exist; " +
+                             (aside.path.empty() ? "it could not be set aside: " + aside.error
+                                                 : "the link is kept as " + aside.path.string()));
+    }
+}
+
+void SavedGameKeeper::awake() {
+    instance.claim(this);
+    engine::Engine::current().setStoreFlushGate(this);
+}
+
+void SavedGameKeeper::onDestroy() {
+    engine::Engine& engine = engine::Engine::current();
+    engine.setStoreFlushGate(nullptr);
+    if (holding_) {
+        engine.preferences().discardUnwrittenChanges();
+    }
+}
+
+bool SavedGameKeeper::beforeStoresFlush() {
+    holding_ = false;
     if (!keeping_ || !engine::Engine::current().dataFolderLasts()) {
-        return;
+        return true;
     }
     if (GameOver::Instance && GameOver::Instance->shown()) {
-        forget();
-        return;
+        finish();
+        return true;
     }
-    if (!capture(current_) || current_ == written_) {
-        return;
+    finishNumbered_ = false;
+    if (!capture(current_)) {
+        holding_ = true;  // a move under way: what it scores or costs waits for its board
+        return false;
+    }
+    if (current_ == written_) {
+        return true;
     }
     if (current_ != failed_) {
         retries_.changed();
     }
-    if (retries_.due()) {
-        write(current_);
-    }
+    holding_ = !retries_.due() || !write(current_);
+    return !holding_;
 }
 
-void SavedGameKeeper::write(const SavedGame& game) {
-    const std::optional<std::string> failure =
-        engine::Engine::current().writeDataFile(kFileName, toJson(game));
+bool SavedGameKeeper::write(const SavedGame& game) {
+    engine::Engine& engine = engine::Engine::current();
+    engine::PreferenceStore& prefs = engine.preferences();
+    const int sequence = ProgressTie::nextSequence(engine);
+    nlohmann::json file = toJson(game);
+    nlohmann::json progress = prefs.values();
+    progress[std::string(ProgressTie::kSequenceKey)] = sequence;
+    ProgressTie::attach(file, {sequence, progress});
+    const std::optional<std::string> failure = engine.writeDataFile(kFileName, file);
     if (failure) {
         if (!writeError_) {
             engine::log::error(*failure + "; the game in progress is not kept");
@@ -202,13 +254,34 @@ void SavedGameKeeper::write(const SavedGame& game) {
         writeError_ = failure;
         failed_ = game;
         retries_.failed();
-        return;
+        return false;
     }
+    prefs.setInt(ProgressTie::kSequenceKey, sequence);
     writeError_.reset();
     failed_.reset();
     retries_.succeeded();
     written_ = game;
     fileMayExist_ = true;
+    return true;
+}
+
+void SavedGameKeeper::finish() {
+    if (!fileMayExist_) {
+        return;
+    }
+    engine::Engine& engine = engine::Engine::current();
+    engine::PreferenceStore& prefs = engine.preferences();
+    if (!std::exchange(finishNumbered_, true)) {
+        // The payout is stored numbered ahead of game.json, which then no longer resumes.
+        prefs.setInt(ProgressTie::kSequenceKey, ProgressTie::nextSequence(engine));
+    }
+}
+
+void SavedGameKeeper::afterStoresFlush() {
+    const engine::PreferenceStore& prefs = engine::Engine::current().preferences();
+    if (finishNumbered_ && fileMayExist_ && !prefs.hasUnwrittenChanges() && !prefs.writeError()) {
+        forget();
+    }
 }
 
 void SavedGameKeeper::forget() {

@@ -1,8 +1,11 @@
 // Keeps the game in progress in the data folder's game.json, so that a program closed or killed
-// mid-game finds its board again. Each frame in which the board is at rest (no drop, cascade,
-// turn or flight under way, a compound waiting, no game over) and differs from what was written
-// last, it is written by the stores' rules (a failure logged once and retried as the stores
-// retry); a finished game removes the file. The first game of
+// mid-game finds its board again. At the end of each frame in which the board is at rest (no
+// drop, cascade, turn or flight under way, a compound waiting, no game over) and differs from
+// what was written last, it is written by the stores' rules (a failure logged once and retried
+// as the stores retry), just before the preference store, and tied to it (ProgressTie), so that
+// a move and what it cost or paid are kept together or not at all. While a move is under way,
+// or its game.json could not be written, the stores' writes wait. A finished game removes the
+// file once the store holds its payout. The first game of
 // the scene resumes the kept one instead of starting afresh, when allowed: the file is read as
 // it stands, and one that cannot be read or describes no possible game is set aside as
 // game.json.broken-TIME, with a line in the log, and a new game starts. Resuming restores the
@@ -16,11 +19,12 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <engine/store/RetryPacing.hpp>
+#include <engine/store/StoreFlushGate.hpp>
 #include <game/progress/SavedGame.hpp>
 
 namespace game {
 
-class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
+class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engine::StoreFlushGate {
   public:
     static inline engine::Instance<SavedGameKeeper> instance;
     static constexpr std::string_view kFileName = "game.json";
@@ -29,15 +33,23 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
     // when asked).
     bool resumeAllowed = false;
 
-    void awake() override { instance.claim(this); }
-    void lateUpdate() override;
+    void awake() override;
+    // Changes of the stores held back for a move under way are dropped, so that the engine's
+    // last write does not store them without the game they belong to.
+    void onDestroy() override;
+    bool beforeStoresFlush() override;
+    // At a game over, removes game.json once the store holds the payout.
+    void afterStoresFlush() override;
+
+    // Why the last write of game.json failed; empty once one succeeds.
+    const std::optional<std::string>& writeError() const { return writeError_; }
 
     // Called by the first start of a game: restores the kept game and returns true, or returns
     // false (and a new game is to start) when resuming is not allowed, has been done, or there
     // is nothing to resume.
     bool resume();
     // A game has started (new or resumed): from now on it is kept.
-    void gameStarted() { keeping_ = true; }
+    void gameStarted();
 
     // The game on the board now, into `game` (reusing its storage); false while the board is
     // not at rest.
@@ -51,7 +63,9 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
 
   private:
     std::optional<SavedGame> readKept();
-    void write(const SavedGame& game);
+    bool write(const SavedGame& game);
+    // At a game over: numbers the store's payout ahead of game.json.
+    void finish();
     void forget();
 
     bool keeping_ = false;
@@ -59,6 +73,8 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper> {
     std::optional<SavedGame> written_;  // what the file holds, as far as this keeper knows
     SavedGame current_;                 // this frame's game, kept for its storage
     bool fileMayExist_ = true;
+    bool holding_ = false;         // the stores' writes are held back this frame
+    bool finishNumbered_ = false;  // the finished game's payout is numbered ahead of game.json
     std::optional<std::string> writeError_;  // the last failure, logged once until a success
     std::optional<SavedGame> failed_;        // the game whose write failed last
     engine::RetryPacing retries_;

@@ -6,6 +6,7 @@
 #include <game/art/ArtKeeper.hpp>
 #include <game/art/ShareArt.hpp>
 #include <game/board/Boot.hpp>
+#include <game/progress/ProgressTie.hpp>
 #include <game/scenes/AdManagerTemplate.hpp>
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSetup.hpp>
@@ -43,6 +44,7 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
 }
 
 void GameSetup::boot(StartAt at) {
+    ProgressTie::settle(*engine_);
     Boot::Execute();
     engine::SceneManager& scenes = engine_->world().scenes;
     createPersistentServices(scenes, *art_);
