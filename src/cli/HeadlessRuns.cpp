@@ -6,6 +6,7 @@
 #include <engine/platform/DataFolder.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
+#include <game/progress/SavedGameKeeper.hpp>
 
 #include "Bot.hpp"
 #include "GameDriver.hpp"
@@ -42,15 +43,27 @@ void reportStartError(const HeadlessOptions& options, const StartError& error, s
 // Progress that could not be written is a failed run, even when the game itself went well.
 bool reportStoreErrors(GameDriver& driver, std::ostream& err) {
     // A change made after the last frame (the script's last command) is written now.
-    driver.engine().preferences().flush();
-    driver.engine().saveFile().flush();
+    const engine::ContextScope active = driver.engine().activate();
+    driver.engine().flushStores();
     bool failed = false;
-    for (const std::optional<std::string>* error :
-         {&driver.engine().preferences().writeError(), &driver.engine().saveFile().writeError()}) {
+    const engine::PreferenceStore& prefs = driver.engine().preferences();
+    const engine::SaveFile& saveFile = driver.engine().saveFile();
+    for (const std::optional<std::string>* error : {&prefs.writeError(), &saveFile.writeError()}) {
         if (*error) {
             err << "quonterra: the progress could not be stored: " << **error << "\n";
             failed = true;
         }
+    }
+    if (!failed && (prefs.hasUnwrittenChanges() || saveFile.hasUnwrittenChanges())) {
+        err << "quonterra: the progress could not be stored: it waits for the game in progress "
+               "it goes with\n";
+        failed = true;
+    }
+    if (const game::SavedGameKeeper* keeper = game::SavedGameKeeper::instance.get();
+        keeper && keeper->writeError()) {
+        err << "quonterra: the game in progress could not be stored: " << *keeper->writeError()
+            << "\n";
+        failed = true;
     }
     return failed;
 }

@@ -161,6 +161,16 @@ TEST_F(HeadlessRunsTest, progress_that_cannot_be_stored_fails_the_run) {
         << outcome.err;
 }
 
+TEST_F(HeadlessRunsTest, a_game_in_progress_that_cannot_be_stored_fails_the_run) {
+    // A folder in game.json's place refuses every write of it, for root too.
+    fs::create_directory(folder.path() / "game.json");
+    const Outcome outcome = sim("-", "drop 2 2\n", folder.path().string());
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("quonterra: the game in progress could not be stored: "),
+              std::string::npos)
+        << outcome.err;
+}
+
 TEST_F(HeadlessRunsTest, what_was_printed_before_a_failing_line_is_kept) {
     const Outcome outcome = sim("-", "print\nresume\nprint\n");
     EXPECT_EQ(outcome.status, 2);

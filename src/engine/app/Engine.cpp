@@ -172,6 +172,17 @@ std::optional<std::string> Engine::writeDataFile(std::string_view name,
     return failure;
 }
 
+void Engine::flushStores() {
+    Impl& e = *impl_;
+    if (!e.storeFlushGate || e.storeFlushGate->beforeStoresFlush()) {
+        e.preferences.flush();
+        e.saveFile.flush();
+    }
+    if (e.storeFlushGate) {
+        e.storeFlushGate->afterStoresFlush();
+    }
+}
+
 void Engine::setStoreFlushGate(StoreFlushGate* gate) {
     impl_->storeFlushGate = gate;
 }
@@ -247,13 +258,7 @@ void Engine::frame(double dt) {
     e.world.routines.resumeEndOfFrameWaits();
     scenes.endOfFrame(time.time);
     if (!e.ownsDataFolder) {
-        if (!e.storeFlushGate || e.storeFlushGate->beforeStoresFlush()) {
-            e.preferences.flush();
-            e.saveFile.flush();
-        }
-        if (e.storeFlushGate) {
-            e.storeFlushGate->afterStoresFlush();
-        }
+        flushStores();
     }
 }
 

@@ -91,6 +91,9 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     // Removes the data folder's file `name` if it is there; false (and the reason in `error`)
     // when it is there and cannot be removed.
     bool removeDataFile(std::string_view name, std::string& error);
+    // Writes the stores now as the end of a frame does (through the gate), for changes made after
+    // the last frame.
+    void flushStores();
     // The one gate asked before the stores are written at the end of each frame (nullptr for
     // none); its owner clears it before it goes.
     void setStoreFlushGate(StoreFlushGate* gate);
