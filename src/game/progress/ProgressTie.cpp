@@ -37,7 +37,7 @@ std::optional<Tie> detach(nlohmann::json& gameFile) {
         gameFile.contains(kProgressField) ? gameFile[kProgressField] : nlohmann::json();
     gameFile.erase(kSequenceField);
     gameFile.erase(kProgressField);
-    if (!sequence.is_number_integer() || sequence.get<long long>() < 1 ||
+    if (!sequence.is_number_integer() || sequence.get<long long>() < 0 ||
         sequence.get<long long>() >= INT_MAX || !progress.is_object()) {
         return std::nullopt;
     }

@@ -241,7 +241,10 @@ bool SavedGameKeeper::beforeStoresFlush() {
 bool SavedGameKeeper::write(const SavedGame& game) {
     engine::Engine& engine = engine::Engine::current();
     engine::PreferenceStore& prefs = engine.preferences();
-    const int sequence = ProgressTie::nextSequence(engine);
+    // A store with nothing new keeps its number, and so is not written again for nothing.
+    const bool progressChanged = prefs.hasUnwrittenChanges();
+    const int sequence =
+        progressChanged ? ProgressTie::nextSequence(engine) : ProgressTie::storedSequence(engine);
     nlohmann::json file = toJson(game);
     nlohmann::json progress = prefs.values();
     progress[std::string(ProgressTie::kSequenceKey)] = sequence;
@@ -256,7 +259,9 @@ bool SavedGameKeeper::write(const SavedGame& game) {
         retries_.failed();
         return false;
     }
-    prefs.setInt(ProgressTie::kSequenceKey, sequence);
+    if (progressChanged) {
+        prefs.setInt(ProgressTie::kSequenceKey, sequence);
+    }
     writeError_.reset();
     failed_.reset();
     retries_.succeeded();
