@@ -64,7 +64,7 @@ GameDriver::GameDriver(Options options)
 GameDriver::~GameDriver() = default;
 
 void GameDriver::reseed(std::uint64_t seed) {
-    engine_->world().random.reseed(seed);
+    engine_->world().reseed(seed);
 }
 
 void GameDriver::start() {

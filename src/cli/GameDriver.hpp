@@ -65,6 +65,7 @@ class GameDriver {
     // a StartError.
     void start();
     bool started() const { return started_; }
+    // Starts the game's random stream and the presentation's again from `seed`.
     void reseed(std::uint64_t seed);
     // Runs frames until the first game has started: the game scene runs, its display is on
     // screen and the game is at rest (at once after a start without intro). A DriverError when

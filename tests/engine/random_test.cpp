@@ -1,13 +1,16 @@
-// The seeded random source.
+// The seeded random source, and the world's two streams of it.
 
 #include <climits>
 #include <ostream>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <engine/app/Engine.hpp>
 #include <engine/core/Random.hpp>
+#include <engine/core/World.hpp>
 
 namespace {
 
@@ -32,6 +35,24 @@ TEST(Random, GivesTheSameSequenceForTheSameSeed) {
     Random fresh(43);
     EXPECT_EQ(draws(other, 10), draws(fresh, 10));
     EXPECT_NE(fromTheStart, draws(fresh, 10));
+}
+
+TEST(Random, an_engine_seeds_its_game_and_presentation_streams_apart_and_restarts_both_at_once) {
+    engine::EngineConfig config;
+    config.seed = 9;
+    engine::Engine seeded(std::move(config));
+    engine::World& world = seeded.world();
+    const std::vector<int> game = draws(world.random, 50);
+    const std::vector<int> presentation = draws(world.presentationRandom, 50);
+    EXPECT_NE(game, presentation);
+    Random alone(9);
+    EXPECT_EQ(game, draws(alone, 50)) << "the game's stream is the seed's own sequence";
+
+    world.reseed(9);
+    draws(world.presentationRandom, 7);  // a presentation draw leaves the game's stream alone
+    EXPECT_EQ(draws(world.random, 50), game);
+    world.reseed(9);
+    EXPECT_EQ(draws(world.presentationRandom, 50), presentation);
 }
 
 struct RangeCase {

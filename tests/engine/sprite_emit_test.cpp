@@ -154,6 +154,21 @@ TEST_F(SpriteEmit, a_sprite_drawn_translucent_or_without_a_known_opaque_part_is_
     }
 }
 
+TEST_F(SpriteEmit, a_sprite_is_drawn_in_its_colour_times_its_material_colour) {
+    engine::SpriteRenderer& tinted = sprite(panel());
+    tinted.color = {0.5f, 1.0f, 0.8f, 1.0f};
+    tinted.materialColor = {1.0f, 0.4f, 0.5f, 0.5f};
+    const engine::DrawList list = emit(tinted);
+    ASSERT_EQ(list.commands.size(), 1u) << "a translucent material draws one blended quad";
+    EXPECT_FALSE(list.commands[0].opaque);
+    for (const engine::Vertex& vertex : list.vertices) {
+        EXPECT_EQ(vertex.rgba, (engine::Color{0.5f, 0.4f, 0.4f, 0.5f}).packed());
+    }
+    tinted.materialColor.a = 0.0f;
+    EXPECT_FALSE(tinted.drawsAnything());
+    EXPECT_TRUE(emit(tinted).vertices.empty());
+}
+
 TEST_F(SpriteEmit, nothing_is_emitted_whose_alpha_packs_to_zero) {
     engine::SpriteRenderer& faint = sprite(panel());
     faint.color.a = 0.001f;

@@ -1,16 +1,24 @@
 // The self-running burst: its timeline with the default settings, the colours handed to the
-// copies, the clamped growth and its end one step after full size, the cut-off at its fixed
-// lifetime, and the bursts of the bomb's row clear and of a merge into a bomb token.
+// copies and the colour a ring is drawn in, the clamped growth and its end one step after full
+// size, the cut-off at its fixed lifetime, and the bursts of the bomb's row clear and of a merge
+// into a bomb token.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <engine/core/World.hpp>
+#include <engine/render/Camera.hpp>
 #include <engine/render/SpriteRenderer.hpp>
+#include <engine/render/null/NullRenderBackend.hpp>
+#include <game/art/Palette.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/progress/InGameGUI.hpp>
@@ -39,6 +47,34 @@ bool near(const Color& a, const Color& b, float tolerance) {
            std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
+std::uint32_t rgbOf(std::uint32_t rgba) {
+    return rgba & 0x00ffffffu;
+}
+std::uint32_t alphaOf(std::uint32_t rgba) {
+    return rgba >> 24;
+}
+
+// The packed colours of the vertices of a list that show the part `uv` of `texture`.
+std::vector<std::uint32_t> drawnColours(const engine::DrawList& list, engine::TextureId texture,
+                                        const glm::vec4& uv) {
+    const float u0 = std::min(uv.x, uv.z), u1 = std::max(uv.x, uv.z);
+    const float v0 = std::min(uv.y, uv.w), v1 = std::max(uv.y, uv.w);
+    std::vector<std::uint32_t> colours;
+    for (const engine::DrawCommand& command : list.commands) {
+        if (command.texture != texture) {
+            continue;
+        }
+        for (std::uint32_t i = command.firstVertex; i < command.firstVertex + command.vertexCount;
+             ++i) {
+            const engine::Vertex& v = list.vertices[i];
+            if (v.u >= u0 && v.u <= u1 && v.v >= v0 && v.v <= v1) {
+                colours.push_back(v.rgba);
+            }
+        }
+    }
+    return colours;
+}
+
 // An effect object with its ring and pop children, built inactive so that its settings are in
 // place before it wakes; activate() creates it as a copy of a template would be.
 class AnExplosion : public test::EngineFixture {
@@ -52,6 +88,7 @@ class AnExplosion : public test::EngineFixture {
             GameObject& ring = scene().createObject("Ring", &root->transform());
             ring.transform().localScale = kRingScale;
             auto& sprite = ring.addComponent<SpriteRenderer>();
+            sprite.sprite = ringPicture;
             sprite.color = kSource;
             source = Ref<SpriteRenderer>(sprite);
         }
@@ -82,6 +119,8 @@ class AnExplosion : public test::EngineFixture {
     // The copies as the effect made them, kept here since the effect goes with its object.
     const std::vector<Ref<SpriteRenderer>>& copies() const { return madeCopies; }
 
+    const engine::SpriteRef ringPicture = std::make_shared<engine::Sprite>(
+        engine::Sprite{.name = "ring", .texture = 9, .uv = {0, 0, 1, 1}});
     GameObject* root = nullptr;
     ExplosionEffect* effect = nullptr;
     Ref<SpriteRenderer> source;
@@ -153,11 +192,49 @@ TEST_F(AnExplosion, each_copy_ends_at_full_size_in_the_half_transparent_source_c
     build();
     activate();
     runFor(2.0);
-    for (const Ref<SpriteRenderer>& copy : copies()) {
+    const Color waves[] = {kRed, kGreen, kBlue, kRed, kGreen};
+    for (std::size_t i = 0; i < copies().size(); ++i) {
+        const Ref<SpriteRenderer>& copy = copies()[i];
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->transform().localScale, kRingScale);
         EXPECT_EQ(copy->color, kSource.withAlpha(0.5f));
+        EXPECT_EQ(copy->materialColor, waves[i]) << "the wave colour stays as the tint";
         EXPECT_FALSE(copy->shown);
+    }
+}
+
+TEST_F(AnExplosion, a_ring_is_drawn_in_its_wave_colour_and_fades_only_to_half_alpha) {
+    engine::NullRenderBackend& backend = recordDrawLists();
+    GameObject& eye = scene().createObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.transform().localPosition = {0, 0, -10};
+    eye.addComponent<engine::Camera>();
+    for (const Color& wave : {kRed, kGreen, kBlue}) {
+        ExplosionEffect& burst = build();
+        burst.duplicateXTimes = 1;
+        burst.WaveColorList = {wave};
+        activate();
+        // The ring's own colour (the source's) under the wave colour of its material.
+        const std::uint32_t expected = rgbOf((wave * kSource).packed());
+        std::vector<std::uint32_t> alphas;
+        for (int frame = 0; frame < 120; ++frame) {
+            runFrames(1);
+            const std::vector<std::uint32_t> drawn =
+                drawnColours(backend.lastList, ringPicture->texture, ringPicture->uv);
+            if (drawn.empty()) {
+                break;
+            }
+            for (const std::uint32_t rgba : drawn) {
+                ASSERT_EQ(rgbOf(rgba), expected) << "frame " << frame;
+                ASSERT_EQ(alphaOf(rgba), alphaOf(drawn.front()));
+            }
+            alphas.push_back(alphaOf(drawn.front()));
+        }
+        ASSERT_GT(alphas.size(), 30u) << "drawn for about 0.65 s";
+        EXPECT_GE(alphas.front(), 250u);
+        EXPECT_EQ(alphas.back(), 128u) << "half alpha when full grown";
+        EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend()));
+        scene().destroyImmediate(*root);
     }
 }
 
@@ -181,7 +258,7 @@ TEST_F(AnExplosion, the_copies_take_the_colours_of_the_list_in_turn) {
         activate();
         ASSERT_EQ(copies().size(), c.expected.size());
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
-            EXPECT_TRUE(near(copies()[i]->color, c.expected[i], 0.001f))
+            EXPECT_TRUE(near(copies()[i]->materialColor, c.expected[i], 0.001f))
                 << c.copies << " copies, copy " << i;
         }
     }
@@ -290,6 +367,36 @@ TEST_F(DriverTest, a_merge_of_top_value_dice_sets_off_a_burst_where_the_token_le
     EXPECT_EQ(burstsInScene(), 1u);
     driver.runSeconds(3.05);
     EXPECT_EQ(burstsInScene(), 0u);
+}
+
+TEST_F(DriverTest, the_rings_of_the_token_burst_are_drawn_in_the_dice_colours_down_to_half_alpha) {
+    auto& backend = static_cast<engine::NullRenderBackend&>(driver.engine().renderBackend());
+    backend.recordDrawLists = true;
+    std::set<std::uint32_t> colours;
+    std::uint32_t faintest = 255;
+    // Each frame reads the rings in the list the frame before drew.
+    gametest::addProbe([&] {
+        std::vector<ExplosionEffect*> bursts;
+        engine::World::current().scenes.active().findObjectsOfType(bursts);
+        for (const ExplosionEffect* burst : bursts) {
+            const engine::SpriteRef& ring = burst->spriteToDuplicate->sprite;
+            for (const std::uint32_t rgba :
+                 drawnColours(backend.lastList, ring->texture, ring->uv)) {
+                colours.insert(rgbOf(rgba));
+                faintest = std::min(faintest, alphaOf(rgba));
+            }
+        }
+    });
+    driver.setBoard(boardValues({".....", ".....", ".....", ".....", "7.77."}));
+    driver.setNext({7});
+    driver.drop(1, 4);
+    driver.runSeconds(3.05);
+    std::set<std::uint32_t> dice;
+    for (std::size_t i = 0; i < 5; ++i) {
+        dice.insert(rgbOf(game::art::Palette::diceBody[i].packed()));
+    }
+    EXPECT_EQ(colours, dice) << "the five rings, each in its die's colour";
+    EXPECT_EQ(faintest, 128u);
 }
 
 }  // namespace

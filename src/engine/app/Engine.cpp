@@ -82,7 +82,7 @@ struct Engine::Impl {
           capture(*renderBackend, dataFolder),
           resources(config.assetsFolder, world.routines),
           language(std::move(config.language)) {
-        world.random.reseed(config.seed);
+        world.reseed(config.seed);
     }
 };
 

@@ -1,6 +1,7 @@
-// The seeded random source. Every random draw of the game goes through it, so the same seed
-// gives the same game on every machine (the draws do not depend on the standard library's
-// distributions, whose results differ between implementations).
+// A seeded random source. Every random draw of the program goes through one (the World holds the
+// game's stream and the presentation's), so the same seed gives the same game on every machine
+// (the draws do not depend on the standard library's distributions, whose results differ between
+// implementations).
 #pragma once
 
 #include <cstdint>

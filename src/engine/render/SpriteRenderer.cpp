@@ -10,7 +10,8 @@ void SpriteRenderer::emit(DrawEmitter& out) const {
     if (!sprite) {
         return;
     }
-    const Color tint = color.withAlpha(color.a * groupAlpha());
+    const Color own = color * materialColor;
+    const Color tint = own.withAlpha(own.a * groupAlpha());
     if (tint.a <= 0.0f) {
         return;
     }

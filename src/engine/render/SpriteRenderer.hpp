@@ -1,7 +1,7 @@
-// Draws a sprite at its object's transform, tinted by a colour. A sprite whose opaque part is
-// known and whose colour is fully opaque draws that part as an opaque quad, so that the backend
-// can skip what lies under it, and the rest around it blended. A nine-sliced sprite keeps its
-// edges' width and stretches its middle.
+// Draws a sprite at its object's transform, tinted by its colour times its material's colour. A
+// sprite whose opaque part is known and whose tint is fully opaque draws that part as an opaque
+// quad, so that the backend can skip what lies under it, and the rest around it blended. A
+// nine-sliced sprite keeps its edges' width and stretches its middle.
 #pragma once
 
 #include <engine/math/Color.hpp>
@@ -14,9 +14,12 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
   public:
     SpriteRef sprite;
     Color color{1, 1, 1, 1};
+    // The colour of the renderer's own material: a tint that stays while `color` fades or is
+    // set; the two multiply when drawn.
+    Color materialColor{1, 1, 1, 1};
 
     void emit(DrawEmitter& out) const override;
-    bool drawsAnything() const override { return sprite && color.a > 0.0f; }
+    bool drawsAnything() const override { return sprite && (color * materialColor).a > 0.0f; }
 
   private:
     // The rectangle in the renderer's space: its bottom-left corner and its two edges. The model

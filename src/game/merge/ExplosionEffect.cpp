@@ -58,7 +58,7 @@ void ExplosionEffect::awake() {
             engine::GameObject& copy = scene.instantiate(source, source.transform().position(),
                                                          source.transform().worldAngleZ());
             auto* renderer = copy.getComponent<engine::SpriteRenderer>();
-            renderer->color = CycleThroughColorList();
+            renderer->materialColor = CycleThroughColorList();
             spritesGenerated.emplace_back(renderer);
             copy.transform().setParent(&transform(), true);
             copy.transform().localScale = glm::vec3(0.0f);

@@ -1,7 +1,8 @@
 // A self-running burst for effect objects: once created it plays a wave of coloured rings (copies
-// of one sprite that start one after another, each growing from nothing while its tint fades
-// toward a half-transparent version of the source's colour) and a pop (a second object scaled up
-// from nothing and back down, then destroyed), and destroys its whole object after a fixed time.
+// of one sprite that start one after another, each keeping a colour of the list as its material's
+// tint and growing from nothing while its own colour fades toward a half-transparent version of
+// the source's) and a pop (a second object scaled up from nothing and back down, then
+// destroyed), and destroys its whole object after a fixed time.
 #pragma once
 
 #include <string_view>
@@ -39,7 +40,8 @@ class ExplosionEffect : public engine::ComponentOf<ExplosionEffect> {
     void awake() override;
     void update() override;
 
-    // The next colour of the list, in turn; white when the list is empty.
+    // The next colour of the list, in turn (a copy's material tint); white when the list is
+    // empty.
     engine::Color CycleThroughColorList();
 
   private:

@@ -18,23 +18,21 @@ namespace {
 
 namespace Palette = art::Palette;
 
-// A burst's look: the wave's colours in turn, the colour the rings fade toward (at half alpha),
-// and the full sizes of a ring and of the pop.
+// A burst's look: the wave's colours in turn and the full sizes of a ring and of the pop.
 struct WaveLook {
     std::vector<engine::Color> colours;
-    engine::Color fadeTo;
     float ringScale;
     float popScale;
 };
 
-// The burst: the effect on the root, the ring it copies and the sparkle it pops on children.
+// The burst: the effect on the root, the ring it copies and the sparkle it pops on children. The
+// ring is white, so that each copy shows its wave colour as it fades to half alpha.
 void buildWave(engine::GameObject& root, const art::Art& art, const WaveLook& look) {
     engine::Scene& scene = root.scene();
     engine::GameObject& ring = scene.createObject("Ring", &root.transform());
     ring.transform().localScale = {look.ringScale, look.ringScale, 1.0f};
     auto& ringSprite = ring.addComponent<engine::SpriteRenderer>();
     ringSprite.sprite = art.ring;
-    ringSprite.color = look.fadeTo;
     ringSprite.sortingOrder = 4;
     engine::GameObject& pop = scene.createObject("Pop", &root.transform());
     pop.transform().localScale = {look.popScale, look.popScale, 1.0f};
@@ -72,17 +70,13 @@ void registerGameTemplates(engine::Resources& resources, const art::Art& art) {
         buildWave(root, art,
                   {{Palette::goldLight, Palette::gold, Palette::warmGlow, Palette::accent,
                     Palette::goldDark},
-                   Palette::spark,
                    1.7f,
                    1.6f});
     });
     // The burst where top-value dice merge into a bomb token: the dice's value colours.
     resources.registerTemplate("TokenWave", [&art](engine::GameObject& root) {
         buildWave(root, art,
-                  {{Palette::diceBody.begin(), Palette::diceBody.begin() + 7},
-                   Palette::diceBody[7],
-                   2.2f,
-                   2.0f});
+                  {{Palette::diceBody.begin(), Palette::diceBody.begin() + 7}, 2.2f, 2.0f});
     });
     resources.registerTemplate("f8", [&art](engine::GameObject& root) {
         auto& token = root.addComponent<engine::SpriteRenderer>();

@@ -101,7 +101,8 @@ void AdmobManager::showInt() {
     if (canShowInt) {
         loadInt();
         canShowInt = false;
-        runTime = engine::World::current().random.Range(MinimumToShowInt, MaxmumToShowInt);
+        runTime =
+            engine::World::current().presentationRandom.Range(MinimumToShowInt, MaxmumToShowInt);
         startRoutine(waitForNextInterstitial());
     }
 }

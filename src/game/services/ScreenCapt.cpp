@@ -18,7 +18,7 @@ void ScreenCapt::update() {
     if (!engine.input().keyDown(engine::Key::O)) {
         return;
     }
-    const int number = engine.world().random.Range(0, 1000);
+    const int number = engine.world().presentationRandom.Range(0, 1000);
     engine.host().captureScreen("ScreenShot" + std::to_string(number) + ".png");
 }
 
