@@ -12,6 +12,7 @@
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
 #include <game/progress/ScoreHandler.hpp>
@@ -129,6 +130,9 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     score.secondaryScore = game.merges;
     if (InGameGUI::instance) {
         InGameGUI::instance->RefreshAll();
+    }
+    if (ExplodeSkill::instance) {
+        ExplodeSkill::instance->ShowHeldCharges();
     }
 }
 
