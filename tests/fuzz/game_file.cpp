@@ -1,6 +1,6 @@
 // game.json of any bytes, as the next start reads the game in progress: what is accepted writes
-// back as the same game and leaves a place for the waiting dice; what is refused says why in one
-// line.
+// back as the same game, holds its dice within the value range and leaves a place for the
+// waiting dice; what is refused says why in one line.
 #include <cstddef>
 #include <cstdint>
 
@@ -27,11 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool empty = false;
     for (const auto& row : game.board) {
         for (int tile : row) {
-            fuzz::check(tile >= 0 && tile <= game.topValue + 1, "every die is within the range");
+            fuzz::check(tile >= 0 && tile <= game.highestValue && game.highestValue <= 7,
+                        "every die is within the range");
             empty = empty || tile == 0;
         }
     }
     fuzz::check(empty, "an accepted board has room for the waiting dice");
     fuzz::check(!game.waiting.empty() && game.waiting.size() <= 2, "one die or two wait");
+    for (int die : game.waiting) {
+        fuzz::check(die >= game.lowestValue && die <= game.highestValue,
+                    "every waiting die is within the range");
+    }
     return 0;
 }

@@ -210,30 +210,17 @@ engine::Routine Merger::WaitAnimationComplete() {
 void Merger::launchBombToken() {
     GameManager& manager = *GameManager::instance;
     manager.canDragSkill = false;
-    engine::Scene& scene = gameObject().scene();
-    if (f8Perfabs) {
-        scene.destroy(*f8Perfabs);
-    }
     manager.skillCount += 1;
     if (InGameGUI::instance) {
         InGameGUI::instance->RefreshSkillCount();
     }
     GridTile& kept = *tileToCheckList.front();
+    engine::Scene& scene = gameObject().scene();
     spawnExplosion(scene, "TokenWave", kept.transform().position());
-    if (const engine::GameObject* tokenTemplate = engine::Resources::current().load("f8")) {
-        engine::GameObject& token = scene.instantiate(*tokenTemplate, kept.transform().position());
-        f8Perfabs = engine::Ref<engine::GameObject>(token);
-        const glm::vec3 p0 = token.transform().position() + glm::vec3(0, 1, 0);
-        const glm::vec3 p1 = path.size() > 1 && path[1] ? path[1]->transform().position() : p0;
-        token.transform().localScale = glm::vec3(0.75f);
-        if (skillPosition) {
-            token.transform().setParent(&skillPosition->transform(), true);
-        }
-        if (auto* renderer = token.getComponent<engine::Renderer>()) {
-            renderer->sortingOrder = 5;
-        }
+    if (engine::GameObject* token = makeBombToken(kept.transform().position())) {
+        const glm::vec3 p0 = kept.transform().position() + glm::vec3(0, 1, 0);
         flyingToken_ = f8Perfabs;
-        engine::Tweens::movePath(token, {p0, p1}, kTokenFlightSeconds)
+        engine::Tweens::movePath(*token, {p0, tokenFlightEnd(p0)}, kTokenFlightSeconds)
             .ease(engine::Ease::OutExpo)
             .onComplete([self = engine::Ref<Merger>(this)] {
                 if (self) {
@@ -244,6 +231,31 @@ void Merger::launchBombToken() {
     ClearTile(kept);
     startRoutine(WaitAnimationComplete());
     playSoundEffect(8);
+}
+
+engine::GameObject* Merger::makeBombToken(const glm::vec3& position) {
+    engine::Scene& scene = gameObject().scene();
+    if (f8Perfabs) {
+        scene.destroy(*f8Perfabs);
+    }
+    const engine::GameObject* tokenTemplate = engine::Resources::current().load("f8");
+    if (!tokenTemplate) {
+        return nullptr;
+    }
+    engine::GameObject& token = scene.instantiate(*tokenTemplate, position);
+    f8Perfabs = engine::Ref<engine::GameObject>(token);
+    token.transform().localScale = glm::vec3(0.75f);
+    if (skillPosition) {
+        token.transform().setParent(&skillPosition->transform(), true);
+    }
+    if (auto* renderer = token.getComponent<engine::Renderer>()) {
+        renderer->sortingOrder = 5;
+    }
+    return &token;
+}
+
+glm::vec3 Merger::tokenFlightEnd(const glm::vec3& fallback) const {
+    return path.size() > 1 && path[1] ? path[1]->transform().position() : fallback;
 }
 
 bool Merger::tokenFlying() const {

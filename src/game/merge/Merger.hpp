@@ -51,6 +51,11 @@ class Merger : public engine::ComponentOf<Merger> {
     void StopCascade();
     // Whether a bomb token is still on its way to the bomb's place.
     bool tokenFlying() const;
+    // Replaces the bomb token by a new one standing at `position`, attached to the bomb's
+    // place; none (and no token) when the resource "f8" is missing.
+    engine::GameObject* makeBombToken(const glm::vec3& position);
+    // Where a token's flight ends (path[1]), or `fallback` when the path has no end.
+    glm::vec3 tokenFlightEnd(const glm::vec3& fallback) const;
 
   private:
     void launchBombToken();

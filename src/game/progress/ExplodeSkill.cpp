@@ -258,6 +258,19 @@ void ExplodeSkill::ResetCompoundPosition() {
         .ease(engine::Ease::Linear);
 }
 
+void ExplodeSkill::ShowHeldCharges() {
+    GameManager& manager = *GameManager::instance;
+    if (manager.skillCount >= 1) {
+        if (Merger* merger = Merger::instance.get()) {
+            merger->makeBombToken(merger->tokenFlightEnd(transform().position()));
+        }
+        manager.canDragSkill = true;
+    }
+    if (InGameGUI::instance) {
+        InGameGUI::instance->RefreshSkillCount();
+    }
+}
+
 void ExplodeSkill::ResetSkillPosition() {
     transform().setPosition(engine::Camera::main()->screenToWorldPoint(skillButtonStartPosition));
 }

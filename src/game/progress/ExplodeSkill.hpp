@@ -64,6 +64,10 @@ class ExplodeSkill : public engine::ComponentOf<ExplodeSkill> {
     void hideAllUI(bool state);
     // Flies the bomb back to its start.
     void ResetCompoundPosition();
+    // Shows the charges held as the game that earned them shows them once the last token has
+    // landed: the token at the bomb's place and the bomb unlocked. For charges laid out with no
+    // flight (a resumed game); with none held, the token and the badge are hidden.
+    void ShowHeldCharges();
     // Carries what is kept in screen pixels (start point, grab point, lift) over to a new fit of
     // the camera; `before` is the view they were taken under.
     void onScreenRefit(const ScreenView& before);

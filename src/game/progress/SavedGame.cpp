@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include <game/progress/ReachableGame.hpp>
 #include <game/progress/SavedGame.hpp>
 
 namespace game {
@@ -111,11 +112,13 @@ SavedGameRead fromJson(const json& value) {
         result.problem = "it is not a game of this version: " + reader.problem();
         return result;
     }
-    // The value range first: the dice are checked against it.
-    bool ok = reader.read("topValue", 1, 99, game.topValue) &&
-              reader.read("lowestValue", 1, game.topValue, game.lowestValue) &&
-              reader.read("highestValue", game.lowestValue, game.topValue, game.highestValue) &&
-              reader.read("lastDrawn", 0, game.topValue, game.lastDrawn) &&
+    // The value range first: the dice are checked against it. Its bounds, and those of the
+    // checks after the reading, are what play can reach (ReachableGame).
+    using ReachableGame::kLowestValue, ReachableGame::kStartHighestValue, ReachableGame::kTopValue;
+    bool ok = reader.read("topValue", kTopValue, kTopValue, game.topValue) &&
+              reader.read("lowestValue", kLowestValue, kLowestValue, game.lowestValue) &&
+              reader.read("highestValue", kStartHighestValue, kTopValue, game.highestValue) &&
+              reader.read("lastDrawn", 0, game.highestValue, game.lastDrawn) &&
               reader.read("turn", 0, 270, game.turn) &&
               reader.read("score", 0, kMaxCount, game.score) &&
               reader.read("merges", 0, kMaxCount, game.merges) &&
@@ -126,7 +129,6 @@ SavedGameRead fromJson(const json& value) {
         ok = reader.fail("turn is " + std::to_string(game.turn) + ", not a quarter turn");
     }
 
-    // A merge of the highest dice makes one a step higher for a moment: the board may hold it.
     const auto board = value.find("board");
     if (ok && (board == value.end() || !board->is_array() || board->size() != 5)) {
         ok = reader.fail("board is not 5 rows");
@@ -141,7 +143,7 @@ SavedGameRead fromJson(const json& value) {
             ok = reader.number(
                 cells[column],
                 "the tile at column " + std::to_string(column) + ", row " + std::to_string(row), 0,
-                game.topValue + 1, game.board[row][column]);
+                game.highestValue, game.board[row][column]);
         }
     }
 
@@ -152,8 +154,8 @@ SavedGameRead fromJson(const json& value) {
     }
     for (std::size_t i = 0; ok && i < waiting->size(); ++i) {
         int die = 0;
-        ok =
-            reader.number((*waiting)[i], "waiting die " + std::to_string(i), 1, game.topValue, die);
+        ok = reader.number((*waiting)[i], "waiting die " + std::to_string(i), game.lowestValue,
+                           game.highestValue, die);
         game.waiting.push_back(die);
     }
 
@@ -162,6 +164,11 @@ SavedGameRead fromJson(const json& value) {
     }
     if (ok && game.waiting.size() == 2 && !hasTwoNeighbouringEmptyTiles(game)) {
         ok = reader.fail("a pair waits, yet no two neighbouring tiles are empty");
+    }
+    if (ok) {
+        if (std::optional<std::string> problem = ReachableGame::whyUnreachable(game)) {
+            ok = reader.fail(std::move(*problem));
+        }
     }
     if (!ok) {
         result.problem = reader.problem();

@@ -41,8 +41,9 @@ struct SavedGameRead {
 };
 
 // Reads what toJson wrote. Anything else is refused with the reason: another version, a value
-// missing or of the wrong kind or out of its range, and boards no game can come to rest on (no
-// empty tile for the waiting die, no two neighbouring empty tiles for a waiting pair).
+// missing or of the wrong kind or out of its range, boards no game can come to rest on (no
+// empty tile for the waiting die, no two neighbouring empty tiles for a waiting pair), and games
+// no play reaches (ReachableGame).
 SavedGameRead fromJson(const nlohmann::json& value);
 
 }  // namespace game

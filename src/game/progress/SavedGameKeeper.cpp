@@ -13,6 +13,7 @@
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ProgressTie.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
@@ -136,6 +137,9 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     score.secondaryScore = game.merges;
     if (InGameGUI::instance) {
         InGameGUI::instance->RefreshAll();
+    }
+    if (ExplodeSkill::instance) {
+        ExplodeSkill::instance->ShowHeldCharges();
     }
 }
 
