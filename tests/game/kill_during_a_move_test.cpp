@@ -59,7 +59,7 @@ std::string stateAtNextStart(const fs::path& folder) {
         state += line + "\n";
     }
     return state +
-           "games=" + std::to_string(driver.engine().preferences().getInt("NUMBEROFGAMES", 0)) +
+           "games=" + std::to_string(driver.engine().preferences().getInt("playTimes", 0)) +
            "\n";
 }
 
