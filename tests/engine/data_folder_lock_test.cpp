@@ -1,6 +1,8 @@
 // The lock that keeps a second running game off a data folder.
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <engine/core/Log.hpp>
 #include <engine/platform/DataFolderLock.hpp>
 
+#include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -135,6 +139,31 @@ TEST_F(DataFolderLockTest, the_lock_file_is_private_and_anything_odd_in_its_plac
     EXPECT_FALSE(missing.ok());
     EXPECT_FALSE(missing.heldElsewhere);
     EXPECT_NE(missing.error.find("No such file or directory"), std::string::npos) << missing.error;
+}
+
+TEST_F(DataFolderLockTest, a_lock_file_with_other_names_still_locks_and_is_never_written) {
+    const testsupport::TempFolder outside("lock-outside");
+    const fs::path mine = outside / "mine.txt";
+    std::ofstream(mine) << "important\n";
+    fs::create_hard_link(mine, folder / DataFolderLock::fileName);
+
+    const testsupport::LogCapture logged;
+    std::optional<DataFolderLockResult> first = DataFolderLock::acquire(folder);
+    ASSERT_TRUE(first->ok()) << first->error;
+    ASSERT_EQ(logged.texts(engine::log::Level::Warning).size(), 1u) << logged;
+    EXPECT_TRUE(logged.contains("has other names")) << logged;
+
+    // Two copies at once are still refused; the file names no process, being no one's record.
+    const DataFolderLockResult second = DataFolderLock::acquire(folder);
+    EXPECT_FALSE(second.ok());
+    EXPECT_TRUE(second.heldElsewhere);
+    EXPECT_EQ(second.error,
+              "the game is already running with the data folder " + folder.path().string());
+    first.reset();
+
+    std::ifstream in(mine);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "important\n");
+    EXPECT_EQ(fs::hard_link_count(mine), 2u);
 }
 
 }  // namespace

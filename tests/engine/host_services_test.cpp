@@ -1,5 +1,6 @@
 // The services behind the host bridge: screen captures into the data folder, toasts reaching
 // the game's presenter, the desktop's share into the pictures folder, and link encoding.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <engine/platform/UrlEncode.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/render/ScreenCapture.hpp>
+#include <engine/store/FileFaults.hpp>
 
 #include "support/LogCapture.hpp"
 #include "support/PixelBackend.hpp"
@@ -49,6 +51,11 @@ class CaptureInUpdate : public engine::ComponentOf<CaptureInUpdate> {
         }
     }
 };
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -126,13 +133,53 @@ TEST_F(ScreenCaptureTest, a_backend_without_pixels_or_a_failed_write_logs_one_li
         EXPECT_FALSE(fs::exists(folder.path() / "shot.png"));
     }
     engine::Engine& engine = makeEngine(true);
-    fs::create_directory(folder.path() / "taken.png");  // a folder in the file's place
-    engine.host().captureScreen("taken.png");
+    engine.frame(kFrame);  // the stores' first writes
+    engine.host().captureScreen("full.png");
+    const testsupport::LogCapture logged;
+    engine::FileFaults::failNth(engine::FileFaults::Operation::Write, 1, ENOSPC);
+    engine.frame(kFrame);
+    engine::FileFaults::reset();
+    const std::vector<std::string> errors = logged.texts(engine::log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << logged;
+    EXPECT_NE(errors[0].find("full.png: writing a temporary file: No space left on device"),
+              std::string::npos)
+        << errors[0];
+    std::vector<std::string> files = filesIn(folder.path());
+    std::erase_if(files, [](const std::string& name) { return name.ends_with(".json"); });
+    EXPECT_TRUE(files.empty()) << testing::PrintToString(files);
+}
+
+TEST_F(ScreenCaptureTest, a_capture_never_replaces_anything_and_takes_the_next_free_name) {
+    engine::Engine& engine = makeEngine(true);
+    const testsupport::TempFolder outside("capture-outside");
+    const fs::path victim = outside / "victim.txt";
+    std::ofstream(victim) << "the player's own file";
+    std::ofstream(folder / "shot.png") << "an earlier capture";
+    fs::create_symlink(victim, folder / "shot-2.png");
+    fs::create_symlink(outside / "none", folder / "shot-3.png");
+    fs::create_directory(folder / "shot-4.png");
+    // The fixed name captures were once written through.
+    fs::create_symlink(victim, folder / ".shot.png.part");
+
+    engine.host().captureScreen("shot.png");
+    engine.host().captureScreen("shot.png");  // in the same frame: the same picture, once
     const testsupport::LogCapture logged;
     engine.frame(kFrame);
-    EXPECT_EQ(logged.texts(engine::log::Level::Error).size(), 1u);
-    EXPECT_TRUE(fs::is_directory(folder.path() / "taken.png"));
-    EXPECT_FALSE(fs::exists(folder.path() / ".taken.png.part"));
+
+    EXPECT_TRUE(logged.texts(engine::log::Level::Error).empty()) << logged;
+    EXPECT_TRUE(engine::readPng(folder / "shot-5.png"));
+    EXPECT_EQ(contents(folder / "shot.png"), "an earlier capture");
+    EXPECT_EQ(contents(victim), "the player's own file");
+    EXPECT_FALSE(fs::exists(outside / "none"));
+    EXPECT_TRUE(fs::is_directory(folder / "shot-4.png"));
+    std::vector<std::string> files = filesIn(folder.path());
+    std::erase_if(files, [](const std::string& name) { return name.ends_with(".json"); });
+    EXPECT_EQ(files, (std::vector<std::string>{".shot.png.part", "shot-2.png", "shot-3.png",
+                                               "shot-4.png", "shot-5.png", "shot.png"}));
+
+    EXPECT_EQ(engine::ScreenCapture::nthName("ScreenShot7.png", 1), "ScreenShot7.png");
+    EXPECT_EQ(engine::ScreenCapture::nthName("ScreenShot7.png", 12), "ScreenShot7-12.png");
+    EXPECT_EQ(engine::ScreenCapture::nthName("capture", 2), "capture-2");
 }
 
 TEST(ToastService, a_toast_reaches_the_presenter_and_is_logged_when_there_is_none) {
@@ -206,11 +253,6 @@ class DesktopShareTest : public testing::Test {
     engine::DesktopHostBridge bridge{
         [this](std::string_view text) { clipboard.emplace_back(text); }};
 };
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 

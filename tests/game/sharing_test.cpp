@@ -1,8 +1,11 @@
 // Sharing a picture of the screen from the game-over popup, the toasts, the promotional picture
 // and the feedback mail, through the recording host bridge.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +16,10 @@
 #include <engine/core/Log.hpp>
 #include <engine/core/SceneManager.hpp>
 #include <engine/core/World.hpp>
+#include <engine/input/Input.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/ImageFile.hpp>
+#include <engine/store/FileFaults.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/services/IOSNativeShare.hpp>
@@ -32,6 +37,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Call = engine::RecordingHostBridge::Call;
+
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 cli::GameDriver::Options withPixels() {
     cli::GameDriver::Options options;
@@ -108,6 +118,53 @@ TEST_F(SharingWithPixelsTest, sharing_again_deletes_the_first_capture_before_the
     EXPECT_TRUE(engine::readPng(screenshot()));
 }
 
+TEST_F(SharingWithPixelsTest, a_link_planted_as_the_capture_is_replaced_and_never_written) {
+    const testsupport::TempFolder outside("sharing-outside");
+    const fs::path victim = outside / "victim.txt";
+    std::ofstream(victim) << "the player's own file";
+    fs::create_symlink(victim, screenshot());
+    fs::create_symlink(victim, driver.engine().dataFolder() / ".screenshot.png.part");
+    endTheGame();
+    driver.share();
+    driver.runSeconds(0.2);
+
+    EXPECT_EQ(fs::symlink_status(screenshot()).type(), fs::file_type::regular);
+    EXPECT_TRUE(engine::isWholePng(screenshot()));
+    EXPECT_EQ(contents(victim), "the player's own file");
+    ASSERT_EQ(host().calls.size(), 2u);
+    EXPECT_EQ(host().calls[1].share.image, screenshot());
+}
+
+TEST_F(SharingWithPixelsTest, key_o_takes_a_free_number_and_never_replaces_a_screenshot) {
+    const fs::path folder = driver.engine().dataFolder();
+    const auto name = [](int number) { return "ScreenShot" + std::to_string(number) + ".png"; };
+    const std::set<int> free = {17, 923};
+    for (int number = 0; number < 1000; ++number) {
+        if (!free.contains(number)) {
+            std::ofstream(folder / name(number)) << number;
+        }
+    }
+    for (int press = 0; press < 3; ++press) {
+        driver.key(engine::Key::O);
+        driver.frame();
+    }
+
+    for (const int number : free) {
+        EXPECT_TRUE(engine::isWholePng(folder / name(number))) << number;
+    }
+    std::vector<std::string> extra;
+    for (int number = 0; number < 1000; ++number) {
+        if (!free.contains(number)) {
+            ASSERT_EQ(contents(folder / name(number)), std::to_string(number));
+        }
+        if (fs::exists(folder / ("ScreenShot" + std::to_string(number) + "-2.png"))) {
+            extra.push_back(name(number));
+        }
+    }
+    // With every number taken, the third capture has a name of its own.
+    EXPECT_EQ(extra.size(), 1u) << testing::PrintToString(extra);
+}
+
 TEST_F(SharingTest, headless_a_share_gives_up_after_5_seconds_with_a_toast_that_fades) {
     endTheGame();
     driver.share();
@@ -135,29 +192,95 @@ TEST_F(SharingTest, a_new_toast_replaces_the_one_shown) {
     EXPECT_EQ(view->shown(), "second");  // shown for its own 2 s
 }
 
-TEST(SharePicture, share_png_is_written_once_and_never_rewritten) {
-    const testsupport::TempFolder folder("share-picture");
+// The promotional picture in a data folder of its own, and a folder outside it that planted links
+// lead to.
+class SharePictureTest : public testing::Test {
+  protected:
+    SharePictureTest() {
+        options.dataFolder = folder.path();
+        std::ofstream(victim) << "the player's own file";
+    }
+    ~SharePictureTest() override { engine::FileFaults::reset(); }
+
+    testsupport::TempFolder folder{"share-picture"};
+    testsupport::TempFolder outside{"share-picture-outside"};
+    const fs::path picture = folder / "share.png";
+    const fs::path victim = outside / "victim.txt";
     cli::GameDriver::Options options;
-    options.dataFolder = folder.path();
-    const fs::path picture = folder.path() / "share.png";
-    // What a run killed while writing the picture leaves: only the hidden partial file, which is
-    // written over, never taken for the picture.
-    const fs::path partial = folder.path() / ".share.png.part";
-    std::ofstream(partial) << "cut sh";
+};
+
+TEST_F(SharePictureTest, share_png_is_written_once_and_made_again_only_when_it_is_not_whole) {
+    // The fixed temporary name the picture was once written through, planted as a link.
+    fs::create_symlink(victim, folder / ".share.png.part");
     {
         cli::GameDriver first(options);
         first.start();
         EXPECT_EQ(game::ShareManager::instance->imagePath, picture.string());
+        EXPECT_TRUE(engine::isWholePng(picture));
         const std::optional<engine::Image> written = engine::readPng(picture);
         ASSERT_TRUE(written);
         EXPECT_GT(written->width, 0);
-        EXPECT_FALSE(fs::exists(partial));
     }
-    std::ofstream(picture) << "kept";
-    cli::GameDriver second(options);
-    second.start();
-    std::ifstream in(picture);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    EXPECT_EQ(fs::read_symlink(folder / ".share.png.part"), victim);
+    const std::string made = contents(picture);
+
+    // A whole PNG is kept, whoever made it.
+    const std::string other = *engine::encodePng(engine::Image{1, 1, {1, 2, 3, 4}});
+    std::ofstream(picture, std::ios::binary) << other;
+    {
+        cli::GameDriver second(options);
+        second.start();
+    }
+    EXPECT_EQ(contents(picture), other);
+
+    struct Case {
+        const char* name;
+        std::function<void()> make;  // puts something that is not a whole PNG at share.png
+    };
+    const Case cases[] = {
+        {"cut short by a full disk",
+         [&] { std::ofstream(picture, std::ios::binary) << made.substr(0, made.size() / 2); }},
+        {"not a PNG", [&] { std::ofstream(picture) << "kept"; }},
+        {"a link", [&] { fs::create_symlink(victim, picture); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(picture);
+        c.make();
+        cli::GameDriver again(options);
+        again.start();
+        EXPECT_EQ(fs::symlink_status(picture).type(), fs::file_type::regular);
+        EXPECT_EQ(contents(picture), made);
+    }
+    EXPECT_EQ(contents(victim), "the player's own file");
+    for (const std::string& name : folder.fileNames()) {
+        EXPECT_FALSE(name.starts_with("share.png.tmp-")) << name;
+    }
+}
+
+TEST_F(SharePictureTest, a_share_png_that_could_not_be_written_is_made_at_the_next_share) {
+    cli::GameDriver driver(options);
+    const testsupport::LogCapture logged;
+    engine::FileFaults::failNth(engine::FileFaults::Operation::Write, 1, ENOSPC);
+    driver.start();
+    ASSERT_TRUE(engine::FileFaults::lastFailure());
+    ASSERT_EQ(engine::FileFaults::lastFailure()->file, picture);
+    engine::FileFaults::reset();
+
+    EXPECT_FALSE(fs::exists(picture));
+    for (const std::string& name : folder.fileNames()) {
+        EXPECT_FALSE(name.starts_with("share.png")) << name;
+    }
+    const std::vector<std::string> errors = logged.texts(engine::log::Level::Error);
+    ASSERT_EQ(errors.size(), 1u) << logged;
+    EXPECT_NE(errors[0].find("share.png: writing a temporary file: No space left on device"),
+              std::string::npos)
+        << errors[0];
+
+    auto* share = driver.engine().world().scenes.findObjectOfType<game::IOSNativeShare>();
+    ASSERT_TRUE(share);
+    share->ShareScreenshotWithText("I scored 0");
+    EXPECT_TRUE(engine::isWholePng(picture));
 }
 
 TEST(FeedbackMail, send_email_opens_the_prepared_link_and_refuses_a_malformed_address) {

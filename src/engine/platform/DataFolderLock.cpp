@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <engine/core/Log.hpp>
 #include <engine/platform/DataFolderLock.hpp>
 
 namespace engine {
@@ -73,13 +74,20 @@ DataFolderLockResult DataFolderLock::acquire(const std::filesystem::path& folder
         const int code = errno;
         if (code == EWOULDBLOCK) {
             return refused("the game is already running with the data folder " + folder.string() +
-                               holderOf(fd),
+                               (status.st_nlink == 1 ? holderOf(fd) : ""),
                            true);
         }
         return refused("cannot lock the data folder " + folder.string() + ": " +
                        errnoMessage(code));
     }
-    writeHolder(fd);
+    // A lock file with other names (hard links) is some other file too: it still serves as the
+    // lock, since every holder opens it by this name, but nothing is written into it.
+    if (::fstat(fd, &status) == 0 && status.st_nlink == 1) {
+        writeHolder(fd);
+    } else {
+        log::warning("the lock file " + file.string() +
+                     " has other names (hard links), so it is used as it is and not written to");
+    }
     DataFolderLockResult result;
     result.lock.emplace(std::move(lock));
     return result;

@@ -1,7 +1,9 @@
 // Keeps a second running game off a data folder: while one instance holds the lock, another that
 // tries to take it is refused at once (it would otherwise overwrite the first one's progress and
 // remove its temporary files). The lock is an advisory flock() on the file "quonterra.lock" in
-// the folder; the kernel releases it when its holder ends, even by kill -9.
+// the folder; the kernel releases it when its holder ends, even by kill -9. The holder's process
+// number is written into the file, unless the file has other names (hard links): a file that is
+// also another one is locked but never changed.
 #pragma once
 
 #include <filesystem>

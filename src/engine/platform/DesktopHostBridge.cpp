@@ -2,7 +2,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -15,6 +14,7 @@
 #include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/platform/OpenUrl.hpp>
 #include <engine/platform/ReadFile.hpp>
+#include <engine/store/AtomicFile.hpp>
 
 namespace engine {
 
@@ -153,40 +153,23 @@ std::optional<std::filesystem::path> copyIntoFolder(const std::filesystem::path&
         error = "cannot make " + folder.string() + ": " + made.message();
         return std::nullopt;
     }
+    // The copy appears whole under its name or not at all, and never in place of another file.
+    StagedFile copy(folder / "Quonterra.png", read.bytes, Durability::Durable, 0644);
+    if (!copy.ok()) {
+        error = "cannot write into " + folder.string() + ": " + copy.error();
+        return std::nullopt;
+    }
     for (int n = 1; n <= kMaxSharedPictures; ++n) {
         const std::filesystem::path target = folder / ("Quonterra-" + std::to_string(n) + ".png");
-        Descriptor out{::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-        if (out.fd < 0 && errno == EEXIST) {
-            continue;
-        }
-        if (out.fd < 0) {
-            error = "cannot write " + target.string() + ": " + std::strerror(errno);
-            return std::nullopt;
-        }
-        bool written = true;
-        const char* from = read.bytes.data();
-        for (std::size_t left = read.bytes.size(); left > 0;) {
-            const ssize_t put = ::write(out.fd, from, left);
-            if (put < 0 && errno == EINTR) {
+        switch (copy.placeNew(target)) {
+            case StagedFile::Placing::Placed:
+                return target;
+            case StagedFile::Placing::NameTaken:
                 continue;
-            }
-            if (put <= 0) {
-                error = "cannot write " + target.string() + ": " + std::strerror(errno);
-                written = false;
-                break;
-            }
-            from += put;
-            left -= static_cast<std::size_t>(put);
+            case StagedFile::Placing::Failed:
+                error = "cannot write " + target.string() + ": " + copy.error();
+                return std::nullopt;
         }
-        if (written && ::close(std::exchange(out.fd, -1)) != 0) {
-            error = "cannot write " + target.string() + ": " + std::strerror(errno);
-            written = false;
-        }
-        if (!written) {
-            ::unlink(target.c_str());
-            return std::nullopt;
-        }
-        return target;
     }
     error = "no free file name left in " + folder.string();
     return std::nullopt;

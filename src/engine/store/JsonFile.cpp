@@ -1,11 +1,7 @@
-#include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <engine/core/Log.hpp>
 #include <engine/platform/ReadFile.hpp>
@@ -47,37 +43,6 @@ bool nameIsTaken(const fs::path& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
-// Temporary files of `file` are named "<name>.tmp-XXXXXX", the six characters chosen by mkostemp.
-std::string temporaryPrefix(const fs::path& file) {
-    return file.filename().string() + ".tmp-";
-}
-
-bool isTemporaryOf(const fs::path& file, std::string_view name) {
-    const std::string prefix = temporaryPrefix(file);
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) {
-        return false;
-    }
-    for (const char c : name.substr(prefix.size())) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// A write that was killed before its rename leaves only its temporary file behind. Only regular
-// files of exactly this store's naming are removed; links and anything else are left alone.
-void removeTemporariesOf(const fs::path& file) {
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(folderOf(file), ec);
-         !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        if (isTemporaryOf(file, it->path().filename().string()) &&
-            it->symlink_status(ec).type() == fs::file_type::regular) {
-            fs::remove(it->path(), ec);
-        }
-    }
-}
-
 // The names a broken copy of `file` may take, from the first (n = 1) on.
 class BrokenNames {
   public:
@@ -112,36 +77,6 @@ KeptCopy setAside(const fs::path& file) {
     return {names(n), {}};
 }
 
-// Writes all of `bytes`, meant for `file`.
-bool writeAll(int fd, std::string_view bytes, const fs::path& file) {
-    while (!bytes.empty()) {
-        const ssize_t count =
-            injected(Operation::Write, file) ? -1 : ::write(fd, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
-// Flushes `folder` after `file` was renamed in it. Returns 0, or the error number of what failed.
-int syncFolder(const fs::path& folder, const fs::path& file) {
-    if (const int error = FileFaults::before(Operation::FolderFlush, file); error != 0) {
-        return error;
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    const int code = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return code;
-}
-
 // Where a write of `file` lands: `file` itself, or the regular file that a link at `file` leads
 // to. nullopt, with the reason in `refusal`, for a link that leads anywhere else.
 std::optional<fs::path> writeTarget(const fs::path& file, std::string& refusal) {
@@ -165,7 +100,7 @@ std::optional<fs::path> writeTarget(const fs::path& file, std::string& refusal) 
 }  // namespace
 
 LoadedStoreFile loadStoreFile(const fs::path& file, ValueKinds kinds) {
-    removeTemporariesOf(file);
+    removeLeftoverTemporaries(file);
     LoadedStoreFile loaded;
     ReadFileResult read;
     if (const int error = FileFaults::before(Operation::Open, file); error != 0) {
@@ -208,37 +143,18 @@ KeptCopy setFileAside(const fs::path& file) {
     return setAside(file);
 }
 
-void removeLeftoverTemporaries(const fs::path& file) {
-    removeTemporariesOf(file);
-}
-
 KeptCopy keepCopyAside(const fs::path& file, std::string_view bytes) {
+    StagedFile copy(file, bytes, Durability::Durable);
     const BrokenNames names(file);
     for (int n = 1;; ++n) {
-        const fs::path copy = names(n);
-        const int fd =
-            injected(Operation::Open, file)
-                ? -1
-                : ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         S_IRUSR | S_IWUSR);
-        if (fd < 0 && errno == EEXIST) {
-            continue;
+        switch (copy.placeNew(names(n))) {
+            case StagedFile::Placing::Placed:
+                return {names(n), {}};
+            case StagedFile::Placing::NameTaken:
+                continue;
+            case StagedFile::Placing::Failed:
+                return {{}, copy.error()};
         }
-        if (fd < 0) {
-            return {{}, errnoMessage(errno)};
-        }
-        bool written =
-            writeAll(fd, bytes, file) && !injected(Operation::Flush, file) && ::fsync(fd) == 0;
-        int code = written ? 0 : errno;
-        if (::close(fd) != 0 && written) {
-            written = false;
-            code = errno;
-        }
-        if (!written) {
-            ::unlink(copy.c_str());
-            return {{}, errnoMessage(code)};
-        }
-        return {copy, {}};
     }
 }
 
@@ -247,9 +163,6 @@ std::optional<std::string> writeJsonFileAtomically(const fs::path& file,
                                                    Durability durability) {
     const auto failed = [&](std::string_view why) {
         return "'" + file.string() + "' could not be saved (" + std::string(why) + ")";
-    };
-    const auto failedAt = [&](std::string_view step, int code) {
-        return failed(std::string(step) + ": " + errnoMessage(code));
     };
 
     const std::string bytes =
@@ -264,33 +177,8 @@ std::optional<std::string> writeJsonFileAtomically(const fs::path& file,
         return failed(refusal);
     }
 
-    std::string temporary = (folderOf(*target) / (temporaryPrefix(*target) + "XXXXXX")).string();
-    // mkostemp creates the file with mode 0600; fchmod makes that independent of the C library.
-    const int fd = injected(Operation::Open, file) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return failedAt("creating a temporary file", errno);
-    }
-    const bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && writeAll(fd, bytes, file) &&
-                         (durability == Durability::Throwaway ||
-                          (!injected(Operation::Flush, file) && ::fsync(fd) == 0));
-    int code = errno;
-    const bool closed = ::close(fd) == 0;
-    if (written && !closed) {
-        code = errno;
-    }
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        return failedAt("writing a temporary file", code);
-    }
-    if (injected(Operation::Rename, file) || ::rename(temporary.c_str(), target->c_str()) != 0) {
-        code = errno;
-        ::unlink(temporary.c_str());
-        return failedAt("renaming the temporary file", code);
-    }
-    if (durability == Durability::Durable) {
-        if (const int folderCode = syncFolder(folderOf(*target), file); folderCode != 0) {
-            return failedAt("flushing the folder", folderCode);
-        }
+    if (std::optional<std::string> why = writeFileAtomically(*target, bytes, durability)) {
+        return failed(*why);
     }
     return std::nullopt;
 }

@@ -12,14 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <engine/store/AtomicFile.hpp>
 #include <engine/store/FlatJson.hpp>
 
 namespace engine {
-
-enum class Durability {
-    Durable,    // every write reaches the disk before it counts (a player's data)
-    Throwaway,  // writes skip the flushes to disk (the temporary folder of sim and bot runs)
-};
 
 // The largest store file that is read, and so the largest that is written.
 inline constexpr std::size_t maxStoreFileBytes = 1024 * 1024;
@@ -45,17 +41,14 @@ struct KeptCopy {
     std::string error;           // otherwise why not
 };
 
-// Writes `bytes` to a new file (mode 0600) beside `file`, named as a broken file is moved aside.
+// Writes `bytes` to a new file (mode 0600) beside `file`, named as a broken file is moved aside;
+// like every file written through StagedFile, it appears whole or not at all.
 KeptCopy keepCopyAside(const std::filesystem::path& file, std::string_view bytes);
 
 // Renames whatever stands under the name `file` (a file, a link, a folder, a FIFO) to
 // "<name>.broken-<unix time>", as loadStoreFile does with a broken store, for files read by
 // other means.
 KeptCopy setFileAside(const std::filesystem::path& file);
-
-// Removes the temporary files that a killed writer of `file` left beside it, as loadStoreFile
-// does; the caller holds the data folder's lock.
-void removeLeftoverTemporaries(const std::filesystem::path& file);
 
 // Replaces `file` by `value`: writes a temporary file (mode 0600) in the same folder, renames it
 // over `file`, and when Durable flushes the temporary file before the rename and the folder after

@@ -6,6 +6,7 @@
 #include <engine/platform/HostBridge.hpp>
 #include <game/screens/LanguageHelper.hpp>
 #include <game/services/IOSNativeShare.hpp>
+#include <game/services/ShareManager.hpp>
 #include <game/services/Util.hpp>
 
 namespace game {
@@ -20,6 +21,9 @@ bool fileExists(const std::filesystem::path& path) {
 }  // namespace
 
 void IOSNativeShare::ShareScreenshotWithText(const std::string& text) {
+    if (ShareManager::instance) {
+        ShareManager::instance->preparePicture();
+    }
     engine::Engine& engine = engine::Engine::current();
     const std::filesystem::path path = engine.dataFolder() / ScreenshotName;
     std::error_code error;

@@ -1,11 +1,12 @@
 #include <algorithm>
-#include <system_error>
+#include <filesystem>
 
 #include <engine/app/Engine.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/Resources.hpp>
 #include <engine/platform/UrlEncode.hpp>
 #include <engine/render/ImageFile.hpp>
+#include <engine/store/AtomicFile.hpp>
 #include <game/screens/LanguageHelper.hpp>
 #include <game/services/OpenLink.hpp>
 #include <game/services/ShareManager.hpp>
@@ -43,20 +44,26 @@ bool isMailAddress(std::string_view address) {
 
 void ShareManager::awake() {
     instance.claim(this);
-    engine::Engine& engine = engine::Engine::current();
-    const std::filesystem::path path = engine.dataFolder() / "share.png";
-    imagePath = path.string();
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
+    imagePath = (engine::Engine::current().dataFolder() / "share.png").string();
+    preparePicture();
+}
+
+void ShareManager::preparePicture() {
+    const std::filesystem::path path = imagePath;
+    if (engine::isWholePng(path)) {
         return;
     }
+    engine::Engine& engine = engine::Engine::current();
+    engine::removeLeftoverTemporaries(path);
     if (const engine::Image* picture = engine.resources().loadPicture(kPictureName)) {
         std::string failure;
-        if (!engine::writePngAtomically(path, *picture, failure)) {
+        if (!engine::writePngAtomically(path, *picture, failure,
+                                        engine.dataFolderLasts() ? engine::Durability::Durable
+                                                                 : engine::Durability::Throwaway)) {
             engine::log::error("cannot write the promotional picture " + imagePath + ": " +
-                               failure);
+                               failure + "; it is tried again at the next share");
         }
-        // Written once: the file is what sharing reads, so the drawn copy need not stay.
+        // The file is what sharing reads, so the drawn copy need not stay; a retry draws it anew.
         engine.resources().forgetPicture(kPictureName);
     }
 }

@@ -1,6 +1,7 @@
 // The sharing and feedback operations the screens' buttons call: the promotional picture copied
-// once into the data folder as share.png, the feedback mail (a prepared mailto: link to the
-// configured address), and the hooks that share nothing.
+// into the data folder as share.png (once, and again only when the file there is not a whole
+// PNG), the feedback mail (a prepared mailto: link to the configured address), and the hooks that
+// share nothing.
 #pragma once
 
 #include <string>
@@ -20,9 +21,12 @@ class ShareManager : public engine::ComponentOf<ShareManager> {
     std::string imagePath;     // the data folder's share.png, set when the component wakes
     std::string feedbackMail;  // a bare address (name@host), from the settings
 
-    // Sets instance, then writes the promotional picture as share.png unless that file exists,
-    // and lets the drawn picture go.
+    // Sets instance, then makes share.png (preparePicture).
     void awake() override;
+    // Writes the promotional picture as share.png unless a whole PNG is there (a file cut short,
+    // a link or anything else in its place is replaced), and lets the drawn picture go. A picture
+    // that could not be written is tried again at the next call: every share makes one.
+    void preparePicture();
 
     // Opens "mailto:" + feedbackMail with the subject "Quonterra feedback_Feedback" and the body
     // "from Android", both percent-encoded; an empty or malformed address opens nothing and logs.
