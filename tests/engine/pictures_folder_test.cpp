@@ -52,31 +52,40 @@ class SlowXdgUserDirTest : public testing::Test {
         fs::create_directories(root.path() / "bin");
         fs::create_directories(home);
         std::ofstream(picture, std::ios::binary) << "picture bytes";
-        // Prints a byte every 1.5 s for ever, noting its own pid and each sleep's in `pids`.
+        // Prints a byte every 1.5 s for ever, with a helper of its own that outlives any one
+        // byte; notes its own pid and the helper's in `pids`.
         const fs::path script = root.path() / "bin" / "xdg-user-dir";
         std::ofstream(script) << "#!/bin/sh\n"
                               << "echo $$ > '" << pids.string() << "'\n"
-                              << "while :; do\n"
-                              << "  printf /\n"
-                              << "  sleep 1.5 & echo $! >> '" << pids.string() << "'\n"
-                              << "  wait $!\n"
-                              << "done\n";
+                              << "sleep 600 & echo $! >> '" << pids.string() << "'\n"
+                              << "while :; do printf /; sleep 1.5; done\n";
         fs::permissions(script, fs::perms::owner_all);
     }
 
-    // The pids the stand-in noted, its own first; waits until it has noted its own.
+    // A helper a failed test left behind goes with the test.
+    ~SlowXdgUserDirTest() override {
+        std::ifstream in(pids);
+        for (long pid = 0; in >> pid;) {
+            if (running(static_cast<pid_t>(pid))) {
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+            }
+        }
+    }
+
+    // The pids the stand-in noted, its own first; waits until it has noted both.
     std::vector<pid_t> startedPids() {
         std::vector<pid_t> noted;
-        for (int i = 0; i < 10'000 && noted.empty(); ++i) {
+        for (int i = 0; i < 10'000 && noted.size() < 2; ++i) {
+            noted.clear();
             std::ifstream in(pids);
             for (long pid = 0; in >> pid;) {
                 noted.push_back(static_cast<pid_t>(pid));
             }
-            if (noted.empty()) {
+            if (noted.size() < 2) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
-        EXPECT_FALSE(noted.empty()) << "the stand-in never started";
+        EXPECT_EQ(noted.size(), 2u) << "the stand-in never started its helper";
         return noted;
     }
 
@@ -84,7 +93,11 @@ class SlowXdgUserDirTest : public testing::Test {
         const std::vector<pid_t> noted = startedPids();
         ASSERT_FALSE(noted.empty());
         EXPECT_TRUE(reaped(noted.front())) << "xdg-user-dir was not reaped";
+        // Its helper was killed with it, and ends as soon as the system runs it.
         for (const pid_t pid : noted) {
+            for (int i = 0; i < 10'000 && running(pid); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             EXPECT_FALSE(running(pid)) << pid << " still runs";
         }
     }
