@@ -5,7 +5,7 @@
 include(GNUInstallDirs)
 
 set(QUONTERRA_APP_ID "io.github.quonterra.Quonterra")
-set(QUONTERRA_HOMEPAGE "https://quonterra.example.org/")
+# No homepage is named (in the AppStream metadata or the .deb) until the game has a real one.
 set(QUONTERRA_LICENSE "LicenseRef-proprietary")
 # The day PROJECT_VERSION was released, for the AppStream release list: change both together.
 set(QUONTERRA_RELEASE_DATE "2026-12-24")
@@ -58,7 +58,6 @@ set(CPACK_PACKAGE_DESCRIPTION
     "merge into one die of the next value, and merges cascade. A hammer, a trash\n"
     "can and bombs help when the board fills up.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGE_HOMEPAGE_URL ${QUONTERRA_HOMEPAGE})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,6 +1,8 @@
 #!/usr/bin/env node
-// Serves a folder (the browser build, build/web/) as a static host would: the right types, and
-// gzip for the files that shrink with it. Only files inside the folder are served.
+// Serves a folder (the browser build, build/web/) as a static host would: the right types, gzip
+// for the files that shrink with it, and byte ranges of every file (browsers ask for ranges of
+// the movie). Only files inside the folder are served: a symbolic link that leads out of it is
+// refused.
 //
 //   node scripts/serve-web.mjs [--port N] [--host ADDRESS] [FOLDER]
 //
@@ -53,10 +55,32 @@ function parse(argv) {
 
 const options = parse(process.argv.slice(2));
 const root = path.resolve(options.root);
+let realRoot;
 try {
   if (!(await fs.stat(root)).isDirectory()) usage(`${root} is not a folder`);
+  realRoot = await fs.realpath(root);
 } catch {
   usage(`${root} does not exist; build the page first (./scripts/web builds it)`);
+}
+
+const inside = (folder, file) => file === folder || file.startsWith(folder + path.sep);
+
+// The byte range a Range header asks of a file of `size` bytes: { start, end } (end included),
+// 'unsatisfiable', or null to send the whole file (no header, several ranges or a header that
+// is not a single byte range, which a server may ignore).
+function byteRange(header, size) {
+  const match = /^bytes=(\d*)-(\d*)$/.exec(header ?? '');
+  if (!match || (match[1] === '' && match[2] === '')) return null;
+  if (match[1] === '') {
+    const suffix = Number(match[2]);
+    if (suffix === 0 || size === 0) return 'unsatisfiable';
+    return { start: Math.max(0, size - suffix), end: size - 1 };
+  }
+  const start = Number(match[1]);
+  const end = match[2] === '' ? size - 1 : Math.min(Number(match[2]), size - 1);
+  if (match[2] !== '' && Number(match[2]) < start) return null;
+  if (start >= size) return 'unsatisfiable';
+  return { start, end };
 }
 
 async function respond(request, response) {
@@ -73,15 +97,22 @@ async function respond(request, response) {
   }
   if (name.endsWith('/')) name += 'index.html';
   const file = path.join(root, path.normalize(name));
-  if (file !== root && !file.startsWith(root + path.sep)) {
+  if (!inside(root, file)) {
     response.writeHead(403).end('outside the served folder');
     return;
   }
+  // What the name leads to once every symbolic link is followed must lie in the folder too.
+  let real;
   let stat;
   try {
-    stat = await fs.stat(file);
+    real = await fs.realpath(file);
+    stat = await fs.stat(real);
   } catch {
     response.writeHead(404).end('not found');
+    return;
+  }
+  if (!inside(realRoot, real)) {
+    response.writeHead(403).end('outside the served folder');
     return;
   }
   if (!stat.isFile()) {
@@ -93,20 +124,32 @@ async function respond(request, response) {
     'Content-Type': types[extension] ?? 'application/octet-stream',
     'Cache-Control': 'no-cache',
     'X-Content-Type-Options': 'nosniff',
+    'Accept-Ranges': 'bytes',
   };
-  const gzip = compressed.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+  const range = byteRange(request.headers.range, stat.size);
+  if (range === 'unsatisfiable') {
+    headers['Content-Range'] = `bytes */${stat.size}`;
+    response.writeHead(416, headers).end();
+    return;
+  }
+  // A range is of the file's own bytes, so it is sent as they are.
+  const gzip = !range && compressed.has(extension) &&
+               /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
   if (gzip) {
     headers['Content-Encoding'] = 'gzip';
     headers.Vary = 'Accept-Encoding';
+  } else if (range) {
+    headers['Content-Range'] = `bytes ${range.start}-${range.end}/${stat.size}`;
+    headers['Content-Length'] = range.end - range.start + 1;
   } else {
     headers['Content-Length'] = stat.size;
   }
-  response.writeHead(200, headers);
+  response.writeHead(range ? 206 : 200, headers);
   if (request.method === 'HEAD') {
     response.end();
     return;
   }
-  const body = createReadStream(file);
+  const body = createReadStream(real, range ? { start: range.start, end: range.end } : {});
   body.on('error', () => response.destroy());
   (gzip ? body.pipe(createGzip({ level: 9 })) : body).pipe(response);
 }

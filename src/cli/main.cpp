@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <engine/app/Engine.hpp>
@@ -19,6 +20,7 @@
 #include <game/scenes/GameSetup.hpp>
 
 #include "Arguments.hpp"
+#include "CaptureFile.hpp"
 #include "HeadlessRuns.hpp"
 
 namespace {
@@ -85,6 +87,29 @@ std::string readable(const std::string& message) {
 
 std::string failureMessage(const CLI::App*, const CLI::Error& error) {
     return "quonterra: " + readable(error.what()) + "\nRun with --help for more information.\n";
+}
+
+// A word left over before any command, such as a misspelt command, as the message names it:
+// "unknown command 'plya'; the commands are play, sim and bot". Empty for anything else.
+std::string unknownCommandMessage(const CLI::App& app) {
+    if (!app.get_subcommands().empty()) {
+        return {};
+    }
+    const std::vector<std::string> extras = app.remaining();
+    if (extras.empty() || extras.front().starts_with("-")) {
+        return {};
+    }
+    const std::vector<const CLI::App*> commands =
+        app.get_subcommands([](const CLI::App*) { return true; });
+    std::string names;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        names += (i == 0                     ? ""
+                  : i + 1 == commands.size() ? " and "
+                                             : ", ") +
+                 commands[i]->get_name();
+    }
+    return "quonterra: unknown command " + cli::quoted(extras.front()) + "; the commands are " +
+           names + "\nRun with --help for more information.\n";
 }
 
 // What `play` is asked for besides the common options.
@@ -219,6 +244,13 @@ int run(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+    } catch (const CLI::ExtrasError& error) {
+        if (const std::string message = unknownCommandMessage(app); !message.empty()) {
+            std::cerr << message;
+            return 2;
+        }
+        app.exit(error);
+        return 2;
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
@@ -258,6 +290,13 @@ int run(int argc, char** argv) {
     if (!playOptions.capture.empty() && quitAfter.empty()) {
         std::cerr << "quonterra: --capture needs --quit-after\n";
         return 2;
+    }
+    if (!playOptions.capture.empty()) {
+        if (const std::string problem = cli::captureFileProblem(playOptions.capture);
+            !problem.empty()) {
+            std::cerr << "quonterra: --capture: " << problem << "\n";
+            return 2;
+        }
     }
     if (!quitAfter.empty()) {
         playOptions.quitAfter = cli::parsePositiveSeconds(quitAfter, kMaxQuitAfterSeconds).value;

@@ -47,8 +47,15 @@ TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
         {{"bot", "--games", "1", "--resume"},
          "quonterra: --resume needs --data-dir (the folder that keeps the game)"},
         {{"bogus" + std::string(100, 'x')},
-         "quonterra: The following argument was not expected: "
-         "bogusxxxxxxxxxxxxxxxxxxxxxxxxxxx... (105 bytes)"},
+         "quonterra: unknown command 'bogusxxxxxxxxxxxxxxxxxxxxxxxxxxx... (105 bytes)'; the "
+         "commands are play, sim and bot"},
+        {{"plya"}, "quonterra: unknown command 'plya'; the commands are play, sim and bot"},
+        {{"--seed", "5", "plya", "--games", "3"},
+         "quonterra: unknown command 'plya'; the commands are play, sim and bot"},
+        {{"--bogus"}, "quonterra: The following argument was not expected: --bogus"},
+        {{"play", "extra"}, "quonterra: The following argument was not expected: extra"},
+        {{"play", "--capture", "/nonexistent/x.png", "--quit-after", "5"},
+         "quonterra: --capture: the folder /nonexistent does not exist"},
     };
     for (const Case& c : cases) {
         const testsupport::ProgramRun run = quonterra(c.arguments);

@@ -1,12 +1,14 @@
 // The services behind the host bridge: screen captures into the data folder, toasts reaching
 // the game's presenter, the desktop's share into the pictures folder, and link encoding.
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <engine/platform/HostBridge.hpp>
 #include <engine/platform/ToastService.hpp>
 #include <engine/platform/UrlEncode.hpp>
+#include <engine/platform/desktop/PicturesFolder.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/render/ScreenCapture.hpp>
 #include <engine/store/FileFaults.hpp>
@@ -238,11 +241,17 @@ class DesktopShareTest : public testing::Test {
                                     fs::perms::group_exec);
     }
 
+    // Shares the picture and polls the bridge as the frame loop would until it is saved.
     void share() {
         engine::ShareRequest request;
         request.text = "I scored 120";
         request.image = picture;
         bridge.share(request);
+        for (int i = 0; i < 10'000 && bridge.sharePending(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            bridge.update();
+        }
+        ASSERT_FALSE(bridge.sharePending()) << "the share did not finish";
     }
 
     testsupport::TempFolder root{"desktop"};

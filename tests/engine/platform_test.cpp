@@ -122,6 +122,8 @@ TEST(OpenUrl, OnlyWebAndMailLinksWithoutControlCharactersAreOpenable) {
         {"https://", false},
         {"https:///etc/passwd", false},
         {"mailto:", false},
+        {"mailto:help@example.com?attach=/etc/passwd", false},
+        {"mailto:help@example..com", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"ftp://example.com", false},

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <engine/platform/MailLink.hpp>
+#include <engine/platform/OpenUrl.hpp>
 #include <game/scenes/GameSettings.hpp>
+#include <game/services/ShareManager.hpp>
 
 #include "support/TempFolder.hpp"
 
@@ -163,6 +166,88 @@ TEST_F(SettingsFiles, equal_wait_bounds_and_a_mailto_contact_link_are_accepted) 
     ASSERT_TRUE(load.ok()) << load.error;
     EXPECT_EQ(load.settings.ads.MinimumToShowInt, 90);
     EXPECT_EQ(load.settings.links.contactUsURL, "mailto:help@example.org");
+}
+
+TEST_F(SettingsFiles, a_feedback_address_is_read_exactly_when_the_feedback_mail_takes_it) {
+    struct Case {
+        const char* address;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"team@example.org", true},
+        {"first.last+games@mail.example.org", true},
+        {"a_b-c@localhost", true},
+        {"team@xn--bcher-kva.example", true},
+        {"team@example..org", false},
+        {"team@.example.org", false},
+        {"team@example.org.", false},
+        {"team@-example.org", false},
+        {"team@example-.org", false},
+        {"team@exa_mple.org", false},
+        {".team@example.org", false},
+        {"te..am@example.org", false},
+        {"team.@example.org", false},
+        {"a@b@example.org", false},
+        {"@example.org", false},
+        {"team@", false},
+        {"nobody", false},
+        {"", false},
+        {"a b@example.org", false},
+        {"team@example.org?cc=x@y.z", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(engine::isMailAddress(c.address), c.ok);
+        EXPECT_EQ(!game::ShareManager::feedbackLink(c.address).empty(), c.ok);
+        const game::SettingsLoad load =
+            loadPlayers(std::string(R"({"links": {"feedbackMail": ")") + c.address + R"("}})");
+        EXPECT_EQ(load.ok(), c.ok) << load.error;
+    }
+}
+
+TEST_F(SettingsFiles, a_mailto_link_carries_one_address_and_at_most_a_subject_and_a_body) {
+    const std::string refusal =
+        R"("links.contactUsURL": expected a mailto link of one address (name@example.org) with )"
+        "at most the subject and body parameters, got ";
+    struct Case {
+        std::string link;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"mailto:help@example.org", true},
+        {"MAILTO:help@example.org?Subject=Hi&BODY=Two%20words", true},
+        {"mailto:help@example.org?body=&subject=caf\u00e9", true},
+        {"mailto:a@b.org?cc=c@d.org", false},
+        {"mailto:a@b.org?bcc=c@d.org", false},
+        {"mailto:a@b.org?attach=/etc/passwd", false},
+        {"mailto:a@b.org?subject=Hi&attach=/etc/passwd", false},
+        {"mailto:a@b.org?%61ttach=/etc/passwd", false},
+        {"mailto:a@b.org?subject=a&subject=b", false},
+        {"mailto:a@b.org,c@d.org", false},
+        {"mailto:?subject=Hi", false},
+        {"mailto:%61@b.org", false},
+        {"mailto:team@example..org", false},
+        {"mailto:a@b.org?subject=Hi#top", false},
+        {"mailto:a@b.org?subject=100%", false},
+        {"mailto:a@b.org?subject", false},
+        {"mailto:a@b.org?", false},
+        {"mailto:a@b.org?subject=Hi&", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const game::SettingsLoad load =
+            loadPlayers(R"({"links": {"contactUsURL": ")" + c.link + R"("}})");
+        EXPECT_EQ(load.ok(), c.ok) << load.error;
+        if (!c.ok) {
+            EXPECT_TRUE(contains(load.error, refusal)) << load.error;
+        }
+        if (load.ok()) {
+            EXPECT_TRUE(engine::isOpenableUrl(load.settings.links.contactUsURL));
+        }
+    }
+    EXPECT_EQ(loadPlayers(R"({"links": {"contactUsURL": "mailto:a@b.org?cc=c@d.org"}})").error,
+              "settings file '" + (folder.path() / "player.json").string() + "': " + refusal +
+                  R"("mailto:a@b.org?cc=c@d.org")");
 }
 
 TEST_F(SettingsFiles, unknown_keys_are_warnings_and_change_nothing) {

@@ -41,7 +41,10 @@ done
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+# --no-net: the check is of the file, never of whether a network answers for its links.
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+! grep -qiE 'https?://[^<"]*example\.(org|com|net)' "$metainfo" ||
+  fail "the metadata names a placeholder link: $(grep -oiE 'https?://[^<"]*example\.[a-z]+' "$metainfo")"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 grep -qE "^Exec=quonterra( |$)" "$desktop" || fail "the desktop entry does not start bin/quonterra"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||

@@ -21,6 +21,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "the package's section is '$(field Section)'"
 [[ "$(field Maintainer)" == *@* ]] || fail "the package has no maintainer address"
 [ -n "$(field Description)" ] || fail "the package has no description"
+[[ "$(field Homepage)" != *example.* ]] || fail "the package names a placeholder homepage: $(field Homepage)"
 # The package names of a relationship field, one a line, without their versions.
 names() { field "$1" | tr ',|' '\n\n' | awk 'NF {print $1}'; }
 for library in libc6 libstdc++6 libglfw3 libopenal1 libegl1; do

@@ -223,7 +223,8 @@ bool Engine::quitRequested() const {
 
 // The frame, in order:
 //   1. advance time (the host hands in dt: fixed 1/60 s headless, measured and capped in a window)
-//   2. read input (fold the events queued since the last frame)
+//   2. read input (fold the events queued since the last frame), then let the host bridge finish
+//      what it waited for off the main thread
 //   3. start() of components new since the last frame
 //   4. update() of every active component, in creation order
 //   5. resume routines waiting for the next frame, for seconds or for a condition
@@ -248,6 +249,7 @@ void Engine::frame(double dt) {
     e.world.routines.beginFrame(time.frameCount, time.time);
     scenes.beginFrame(time.time);
     e.input.beginFrame();
+    e.host->update();
     scenes.runStarts();
     scenes.runUpdates();
     e.world.routines.resumeFrameWaits();

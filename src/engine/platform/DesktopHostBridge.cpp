@@ -1,13 +1,10 @@
-#include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <engine/core/Log.hpp>
@@ -20,9 +17,6 @@ namespace engine {
 
 namespace {
 
-// How long xdg-user-dir may take, and how much of what it prints is read.
-constexpr int kXdgUserDirMilliseconds = 2000;
-constexpr std::size_t kMaxXdgUserDirOutput = 4096;
 // Shares saved into one folder before the names run out.
 constexpr int kMaxSharedPictures = 100000;
 // Far above a PNG of the largest window; a larger file is not a picture the game made.
@@ -38,69 +32,6 @@ struct Descriptor {
     }
 };
 
-// What `xdg-user-dir PICTURES` printed; nothing when it could not be started, failed or took
-// too long (it is then stopped).
-std::optional<std::string> runXdgUserDir() {
-    std::array<int, 2> pipe{-1, -1};
-    if (::pipe2(pipe.data(), O_CLOEXEC) != 0) {
-        return std::nullopt;
-    }
-    Descriptor reading{pipe[0]};
-    Descriptor writing{pipe[1]};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, writing.fd, STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::string program = "xdg-user-dir";
-    std::string argument = "PICTURES";
-    std::array<char*, 3> argv{program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    const int started =
-        ::posix_spawnp(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0) {
-        return std::nullopt;
-    }
-    ::close(std::exchange(writing.fd, -1));
-
-    std::string output;
-    bool timedOut = false;
-    for (;;) {
-        pollfd ready{reading.fd, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, kXdgUserDirMilliseconds);
-        if (polled < 0 && errno == EINTR) {
-            continue;
-        }
-        if (polled <= 0) {
-            timedOut = true;
-            break;
-        }
-        std::array<char, 512> chunk{};
-        const ssize_t got = ::read(reading.fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            break;
-        }
-        output.append(chunk.data(), static_cast<std::size_t>(got));
-        if (output.size() > kMaxXdgUserDirOutput) {
-            timedOut = true;
-            break;
-        }
-    }
-    if (timedOut) {
-        ::kill(child, SIGKILL);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return std::nullopt;
-    }
-    return output;
-}
-
 // Where a saved picture's folder is, as a toast says it: under the home folder without it.
 std::string shownFolder(const std::filesystem::path& folder) {
     const char* home = std::getenv("HOME");
@@ -115,29 +46,6 @@ std::string shownFolder(const std::filesystem::path& folder) {
 }
 
 }  // namespace
-
-std::filesystem::path choosePicturesFolder(const std::optional<std::string>& xdgUserDirOutput,
-                                           const std::filesystem::path& home) {
-    const std::filesystem::path fallback = home / "Pictures";
-    if (!xdgUserDirOutput) {
-        return fallback;
-    }
-    const std::string& output = *xdgUserDirOutput;
-    const std::filesystem::path printed(output.substr(0, output.find('\n')));
-    if (printed.empty() || !printed.is_absolute() ||
-        printed.lexically_normal() / "" == home.lexically_normal() / "") {
-        return fallback;
-    }
-    return printed;
-}
-
-std::optional<std::filesystem::path> picturesFolder() {
-    const char* home = std::getenv("HOME");
-    if (!home || !std::filesystem::path(home).is_absolute()) {
-        return std::nullopt;
-    }
-    return choosePicturesFolder(runXdgUserDir(), home);
-}
 
 std::optional<std::filesystem::path> copyIntoFolder(const std::filesystem::path& picture,
                                                     const std::filesystem::path& folder,
@@ -177,6 +85,13 @@ std::optional<std::filesystem::path> copyIntoFolder(const std::filesystem::path&
 
 DesktopHostBridge::DesktopHostBridge(Clipboard clipboard) : clipboard_(std::move(clipboard)) {}
 
+DesktopHostBridge::~DesktopHostBridge() {
+    if (!waitingPictures_.empty()) {
+        log::warning("the game closed before the pictures folder was known: " +
+                     std::to_string(waitingPictures_.size()) + " shared picture(s) not saved");
+    }
+}
+
 void DesktopHostBridge::share(const ShareRequest& request) {
     if (clipboard_ && !request.text.empty()) {
         clipboard_(request.text);
@@ -185,15 +100,34 @@ void DesktopHostBridge::share(const ShareRequest& request) {
         toast(text("share_text_copied", "Text copied to the clipboard"));
         return;
     }
-    const std::optional<std::filesystem::path> pictures = picturesFolder();
-    if (!pictures) {
+    const char* home = std::getenv("HOME");
+    if (!home || !std::filesystem::path(home).is_absolute()) {
         log::error("cannot share the picture: HOME is not set to a folder");
         toast(text("share_not_saved", "Could not save the picture"));
         return;
     }
-    const std::filesystem::path folder = *pictures / "Quonterra";
+    if (!lookup_) {
+        lookup_ = std::make_unique<PicturesFolderLookup>(home);
+    }
+    waitingPictures_.push_back(request.image);
+}
+
+void DesktopHostBridge::update() {
+    if (!lookup_ || !lookup_->done()) {
+        return;
+    }
+    const std::filesystem::path pictures = lookup_->folder();
+    lookup_.reset();
+    for (const std::filesystem::path& picture : std::exchange(waitingPictures_, {})) {
+        savePicture(picture, pictures);
+    }
+}
+
+void DesktopHostBridge::savePicture(const std::filesystem::path& picture,
+                                    const std::filesystem::path& pictures) {
+    const std::filesystem::path folder = pictures / "Quonterra";
     std::string error;
-    if (!copyIntoFolder(request.image, folder, error)) {
+    if (!copyIntoFolder(picture, folder, error)) {
         log::error("cannot share the picture: " + error);
         toast(text("share_not_saved", "Could not save the picture"));
         return;

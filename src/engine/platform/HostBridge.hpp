@@ -36,6 +36,10 @@ class HostBridge {
     // Saves the screen, once the current frame has been drawn, as the PNG `fileName` in the data
     // folder (see ScreenCapture).
     virtual void captureScreen(std::string_view fileName) = 0;
+    // Called by the engine on the main thread once a frame, before the components' updates: a
+    // form finishes there what it waited for off the main thread (the desktop's share, once the
+    // pictures folder is known), so that no call above ever blocks a frame.
+    virtual void update() {}
 
     // The texts a host shows of its own (a desktop share's toasts) in the game's language, by
     // key: "share_saved" (its {0} the folder), "share_not_saved", "share_text_copied". A key not

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <engine/core/Log.hpp>
+#include <engine/platform/MailLink.hpp>
 #include <engine/platform/OpenUrl.hpp>
 
 namespace engine {
@@ -63,8 +64,7 @@ bool isOpenableUrl(std::string_view url) {
             return !rest.empty() && rest.find_first_of("/?#") != 0;
         }
     }
-    return startsWithIgnoringCase(url, "mailto:") &&
-           url.size() > std::string_view("mailto:").size();
+    return isMailtoLink(url);
 }
 
 bool openUrl(std::string_view url) {

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// True for an http://, https:// or mailto: link (scheme in any case) with something after the
-// scheme, an http(s) host that is not empty, and no control characters (C0, DEL or C1 in UTF-8).
+// True for an http:// or https:// link (scheme in any case) with a host that is not empty, or a
+// mailto: link as isMailtoLink takes it (one address, at most a subject and a body), with no
+// control characters (C0, DEL or C1 in UTF-8).
 bool isOpenableUrl(std::string_view url);
 
 // Hands an openable link to xdg-open as its single argument (no shell) and returns true once

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <engine/platform/MailLink.hpp>
 #include <engine/platform/OpenUrl.hpp>
 #include <engine/platform/ReadFile.hpp>
 #include <game/scenes/GameSettings.hpp>
@@ -70,23 +71,6 @@ bool hasControlCharacter(std::string_view text) {
     });
 }
 
-// name@host, with only the characters a mailto: link carries unescaped.
-bool isMailAddress(std::string_view text) {
-    const auto at = text.find('@');
-    if (at == std::string_view::npos || at == 0 || at + 1 == text.size()) {
-        return false;
-    }
-    const auto allowed = [](std::string_view part, std::string_view extra) {
-        return std::all_of(part.begin(), part.end(), [extra](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   extra.find(c) != std::string_view::npos;
-        });
-    };
-    const std::string_view host = text.substr(at + 1);
-    return allowed(text.substr(0, at), "._+-") && allowed(host, ".-") && host.front() != '.' &&
-           host.front() != '-' && host.back() != '.' && host.back() != '-';
-}
-
 std::string readText(std::string_view section, const std::string& key, const json& value) {
     if (!value.is_string()) {
         fail(section, key, "expected a string, " + got(value));
@@ -126,10 +110,17 @@ std::string readUnitId(std::string_view section, const std::string& key, const j
 void readLink(std::string_view section, const std::string& key, const json& value,
               std::string& into) {
     const std::string text = readText(section, key, value);
-    if (!engine::isOpenableUrl(text)) {
-        fail(section, key, "expected an http, https or mailto link, got " + shown(value));
+    if (engine::isOpenableUrl(text)) {
+        into = text;
+        return;
     }
-    into = text;
+    if (engine::hasMailtoScheme(text)) {
+        fail(section, key,
+             "expected a mailto link of one address (name@example.org) with at most the subject "
+             "and body parameters, got " +
+                 shown(value));
+    }
+    fail(section, key, "expected an http, https or mailto link, got " + shown(value));
 }
 
 void readLinks(const json& links, LinkSettings& into, std::vector<std::string>& unknown) {
@@ -149,7 +140,7 @@ void readLinks(const json& links, LinkSettings& into, std::vector<std::string>& 
             readLink(section, key, value, into.gamePageUrl);
         } else if (key == "feedbackMail") {
             const std::string text = readText(section, key, value);
-            if (!isMailAddress(text)) {
+            if (!engine::isMailAddress(text)) {
                 fail(section, key,
                      "expected a mail address such as name@example.org, got " + shown(value));
             }

@@ -11,7 +11,8 @@
 
 namespace game {
 
-// Every field but feedbackMail is an http, https or mailto link.
+// Every field but feedbackMail is an http, https or mailto link (engine::isOpenableUrl: a mailto
+// link holds one address and at most a subject and a body).
 struct LinkSettings {
     std::string contactUsURL;
     std::string iOSAppStoreUrl;
@@ -19,7 +20,7 @@ struct LinkSettings {
     std::string TwitterUrl;
     std::string FacebookUrl;
     std::string gamePageUrl;   // the game's own store page
-    std::string feedbackMail;  // a bare address (name@host); the game makes the mailto: link
+    std::string feedbackMail;  // a bare address (engine::isMailAddress); the game makes the link
 };
 
 // The advertising component's settings, under its own field names; the defaults are the

@@ -4,6 +4,7 @@
 #include <engine/app/Engine.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/Resources.hpp>
+#include <engine/platform/MailLink.hpp>
 #include <engine/platform/UrlEncode.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/store/AtomicFile.hpp>
@@ -17,28 +18,6 @@ namespace {
 
 constexpr std::string_view kSubject = "Quonterra feedback_Feedback";
 constexpr std::string_view kBody = "from Android";
-
-bool isAlphanumeric(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-
-// name@host: a name of letters, digits and . _ + - and a host of dot-separated labels of letters,
-// digits and '-'; nothing that could end the address or start a query in a link.
-bool isMailAddress(std::string_view address) {
-    const std::size_t at = address.find('@');
-    if (at == std::string_view::npos || at == 0 || at + 1 >= address.size()) {
-        return false;
-    }
-    const std::string_view name = address.substr(0, at);
-    const std::string_view host = address.substr(at + 1);
-    const bool nameOk = std::all_of(name.begin(), name.end(), [](char c) {
-        return isAlphanumeric(c) || c == '.' || c == '_' || c == '+' || c == '-';
-    });
-    const bool hostOk = std::all_of(
-        host.begin(), host.end(), [](char c) { return isAlphanumeric(c) || c == '.' || c == '-'; });
-    return nameOk && hostOk && host.front() != '.' && host.back() != '.' &&
-           host.find("..") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -69,7 +48,7 @@ void ShareManager::preparePicture() {
 }
 
 std::string ShareManager::feedbackLink(std::string_view address) {
-    if (!isMailAddress(address)) {
+    if (!engine::isMailAddress(address)) {
         return {};
     }
     return "mailto:" + std::string(address) + "?subject=" + engine::urlEncode(kSubject) +
