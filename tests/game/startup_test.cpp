@@ -11,10 +11,12 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/app/HeadlessHost.hpp>
+#include <engine/audio/null/NullAudioBackend.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/render/Camera.hpp>
+#include <engine/store/PreferenceStore.hpp>
 #include <engine/ui/CanvasGroup.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/board/GameManager.hpp>
@@ -383,6 +385,30 @@ TEST(StartupChainTest,
     ASSERT_GT(firstGameAt, 0.0);
     EXPECT_NEAR(firstGameAt - entered[3].at, 3.5, kSlack);
     EXPECT_TRUE(game::InGameGUI::instance);
+}
+
+TEST(StartupChainTest, a_stored_master_off_silences_every_start_up_screen_from_the_first_frame) {
+    engine::Engine engine;
+    auto& audio = dynamic_cast<engine::NullAudioBackend&>(engine.audioBackend());
+    engine.preferences().setString("voiceState", "off");
+    game::GameSetup setup(engine);
+    setup.boot(game::GameSetup::StartAt::Splash);
+    Frames frames(engine);
+
+    std::vector<std::string> scenes;
+    std::size_t playsOnTheChain = 0;
+    while (frames.now() < 30.0 && (scenes.empty() || scenes.back() != "Game")) {
+        EXPECT_EQ(audio.masterVolume, 0.0f) << "at " << frames.now() << " s in " << frames.scene();
+        frames.run(1);
+        if (scenes.empty() || scenes.back() != frames.scene()) {
+            scenes.push_back(frames.scene());
+        }
+        playsOnTheChain = frames.scene() == "Game" ? playsOnTheChain : audio.plays.size();
+    }
+    ASSERT_EQ(scenes, (std::vector<std::string>{"Splash", "Movie", "Loading", "Game"}));
+    EXPECT_GT(playsOnTheChain, 0u) << "the logo movie's sound plays, unheard";
+    frames.run(60);
+    EXPECT_EQ(audio.masterVolume, 0.0f);
 }
 
 }  // namespace
