@@ -16,7 +16,8 @@ void buildLoadingScene(engine::Scene& scene, const art::Art& art) {
     StartupLook::addCameraAndBackground(scene, art);
     engine::GameObject& canvas = StartupLook::addCanvas(scene, "Canvas");
     StartupLook::addLogo(scene, canvas.transform(), art, 10);
-    engine::UIImage& bar = StartupLook::addProgressBar(scene, canvas.transform(), art, 10);
+    engine::UIImage& bar = StartupLook::addProgressBar(scene, canvas.transform(), art, 10,
+                                                       StartupLook::kLoadingScreenReach);
     StartupLook::addLoadingLine(canvas.transform(), 10);
 
     engine::GameObject& manager = scene.createObject("LoadingSceneManager");
