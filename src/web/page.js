@@ -106,7 +106,8 @@ Module.page = (function () {
   const startSeconds = 10;  // a movie that has not begun by then cannot play here
   const movies = new Map();
   let nextMovie = 1;
-  function openMovie(url) {
+  // The movie's sound plays at `volume`, the program's global volume (0: muted).
+  function openMovie(url, volume) {
     const id = nextMovie++;
     const video = document.createElement('video');
     const movie = { video: video, state: Playing, timer: 0 };
@@ -119,6 +120,8 @@ Module.page = (function () {
     video.playsInline = true;
     video.setAttribute('playsinline', '');
     video.preload = 'auto';
+    video.volume = Math.min(Math.max(volume, 0), 1);
+    video.muted = volume <= 0;
     video.addEventListener('ended', function () {
       if (movie.state === Playing) movie.state = Ended;
     });

@@ -39,6 +39,28 @@ TEST(ScreensPrint, the_master_switch_stays_off_after_a_restart_and_the_effects_s
               "ad=none volume=0 effects=on voice=off page=0");
 }
 
+TEST(ScreensPrint, a_stored_master_off_holds_on_every_start_up_screen) {
+    const testsupport::TempFolder data("screens-print");
+    const std::string folder = (data / "progress").string();
+    ASSERT_TRUE(sim(folder, "settings\nmaster\nsettings close\n").exited(0));
+    const testsupport::ProgramRun intro =
+        testsupport::runProgram({QUONTERRA_PROGRAM, "sim", "--intro", "--data-dir", folder, "-"},
+                                "print\nwait 2.5\nprint\nwait 2\nprint\nwait 6\nprint\n");
+    ASSERT_TRUE(intro.exited(0)) << intro.ending() << "\n" << intro.err;
+    std::vector<std::string> lines;
+    for (std::size_t at = intro.out.find("screens "); at != std::string::npos;
+         at = intro.out.find("screens ", at + 1)) {
+        lines.push_back(screensLine(intro.out.substr(at)));
+    }
+    const std::vector<std::string> scenes{"Splash", "Movie", "Loading", "Game"};
+    ASSERT_EQ(lines.size(), scenes.size()) << intro.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].rfind("screens scene=" + scenes[i] + " ", 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].find(" volume=0 "), std::string::npos) << lines[i];
+        EXPECT_NE(lines[i].find(" voice=off "), std::string::npos) << lines[i];
+    }
+}
+
 TEST(ScreensPrint, a_stored_voice_state_with_control_bytes_stays_on_one_line) {
     cli::GameDriver driver(cli::GameDriver::Options{});
     driver.start();

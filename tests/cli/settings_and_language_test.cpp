@@ -11,10 +11,15 @@
 #include <cli/ScenarioParser.hpp>
 #include <cli/ScenarioRunner.hpp>
 #include <engine/app/Engine.hpp>
+#include <engine/core/GameObject.hpp>
 #include <engine/core/World.hpp>
+#include <engine/render/TextRenderer.hpp>
+#include <engine/ui/CanvasGroup.hpp>
 #include <game/screens/LanguageHelper.hpp>
+#include <game/screens/LoadingManager.hpp>
 
 #include "cli/support/Quonterra.hpp"
+#include "support/ScopedEnvironment.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -98,6 +103,47 @@ TEST(LanguageFlag, the_game_reads_the_table_of_the_language_given_in_place_of_th
     cli::GameDriver other(english);
     other.start();
     EXPECT_EQ(game::LanguageHelper::GetString("settings", ""), "Settings");
+}
+
+TEST(LanguageFlag, the_start_up_screens_read_the_language_given_in_place_of_the_locale_too) {
+    const testsupport::ScopedEnvironment locale("LC_ALL", "ja_JP.UTF-8");
+    const struct {
+        const char* language;
+        const char* loading;
+    } cases[] = {
+        {"German", "Wird geladen..."},
+        {"ChineseSimplified", "加载中…"},
+        {"English", "Loading..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        cli::GameDriver::Options options;
+        options.language = c.language;
+        options.intro = true;
+        cli::GameDriver driver(options);
+        driver.start();
+        engine::SceneManager& scenes = driver.engine().world().scenes;
+        while (scenes.active().name() != "Loading" && driver.simulatedSeconds() < 30.0) {
+            driver.frame();
+        }
+        const engine::GameObject* line = scenes.active().find("LoadingText");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->getComponent<engine::TextRenderer>()->text, std::string(c.loading))
+            << "on the loading screen";
+
+        // The game scene's loading overlay says the same.
+        while (!(scenes.active().name() == "Game" && game::LoadingManager::Instance) &&
+               driver.simulatedSeconds() < 30.0) {
+            driver.frame();
+        }
+        ASSERT_TRUE(game::LoadingManager::Instance);
+        const engine::Transform* overlayLine =
+            game::LoadingManager::Instance->Obj->transform().find("LoadingText");
+        ASSERT_TRUE(overlayLine);
+        EXPECT_EQ(overlayLine->gameObject().getComponent<engine::TextRenderer>()->text,
+                  std::string(c.loading))
+            << "on the loading overlay";
+    }
 }
 
 // What print writes on the splash: only the screens line, the game scene's fields not there yet,

@@ -1,6 +1,7 @@
 // The start-up screens: the splash's fade and hold, the loading screen's bar and held switch, the
 // loading overlay's timeline in the game scene, and the whole chain from the splash to the first
 // game, headless at the fixed frame time.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -11,10 +12,13 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/app/HeadlessHost.hpp>
+#include <engine/audio/null/NullAudioBackend.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/render/Camera.hpp>
+#include <engine/render/Sprite.hpp>
+#include <engine/store/PreferenceStore.hpp>
 #include <engine/ui/CanvasGroup.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/board/GameManager.hpp>
@@ -383,6 +387,94 @@ TEST(StartupChainTest,
     ASSERT_GT(firstGameAt, 0.0);
     EXPECT_NEAR(firstGameAt - entered[3].at, 3.5, kSlack);
     EXPECT_TRUE(game::InGameGUI::instance);
+}
+
+// Where a bar filled from the left ends at `fill`, in the canvas's units.
+float barEnd(const engine::UIImage& bar, float fill) {
+    const engine::Sprite& sprite = *bar.sprite;
+    const float x = (fill - sprite.pivot.x) * sprite.size.x;
+    return bar.transform().transformPoint({x, 0.0f, 0.0f}).x;
+}
+
+TEST(StartupChainTest, one_bar_moves_only_forward_from_the_loading_screen_to_the_board) {
+    engine::Engine engine;
+    game::GameSetup setup(engine);
+    setup.boot(game::GameSetup::StartAt::Splash);
+    Frames frames(engine);
+
+    // The visible bar's left and right ends after each frame: the loading screen's bar, then the
+    // loading overlay's until the overlay goes.
+    struct Sample {
+        std::string scene;
+        float left, right;
+    };
+    std::vector<Sample> samples;
+    float wholeLeft = 0, wholeRight = 0;
+    bool overlayShown = false;
+    while (frames.now() < 30.0) {
+        frames.run(1);
+        const engine::UIImage* bar = nullptr;
+        if (frames.scene() == "Loading") {
+            auto* manager =
+                engine.world().scenes.active().findObjectOfType<game::LoadingSceneManager>();
+            ASSERT_TRUE(manager);
+            bar = manager->LoadingProgressBar->gameObject().getComponent<engine::UIImage>();
+        } else if (frames.scene() == "Game") {
+            const game::LoadingManager& overlay = *game::LoadingManager::Instance;
+            wholeLeft = barEnd(*overlay.Fill, 0.0f);
+            wholeRight = barEnd(*overlay.Fill, 1.0f);
+            const bool shown = overlay.Obj->gameObject().activeInHierarchy();
+            if (overlayShown && !shown) {
+                break;
+            }
+            overlayShown = shown;
+            bar = shown ? overlay.Fill.get() : nullptr;
+        }
+        if (bar != nullptr) {
+            samples.push_back({frames.scene(), barEnd(*bar, 0.0f),
+                               barEnd(*bar, std::clamp(bar->fillAmount, 0.0f, 1.0f))});
+        }
+    }
+    ASSERT_FALSE(samples.empty());
+    ASSERT_EQ(samples.front().scene, "Loading");
+    ASSERT_EQ(samples.back().scene, "Game");
+    const float length = wholeRight - wholeLeft;
+    ASSERT_GT(length, 0.0f);
+    constexpr float kNear = 1e-3f;
+    // Empty at the start, whole at the end, and in between one bar: the same left end, a right
+    // end that never goes back, and no frame moves it by more than a twentieth of the track.
+    EXPECT_NEAR(samples.front().right, wholeLeft, length / 60.0f);
+    EXPECT_NEAR(samples.back().right, wholeRight, kNear);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i) + " of the bar, in " + samples[i].scene);
+        EXPECT_NEAR(samples[i].left, wholeLeft, kNear);
+        EXPECT_GE(samples[i].right, samples[i - 1].right);
+        EXPECT_LE(samples[i].right - samples[i - 1].right, length / 20.0f);
+    }
+}
+
+TEST(StartupChainTest, a_stored_master_off_silences_every_start_up_screen_from_the_first_frame) {
+    engine::Engine engine;
+    auto& audio = dynamic_cast<engine::NullAudioBackend&>(engine.audioBackend());
+    engine.preferences().setString("voiceState", "off");
+    game::GameSetup setup(engine);
+    setup.boot(game::GameSetup::StartAt::Splash);
+    Frames frames(engine);
+
+    std::vector<std::string> scenes;
+    std::size_t playsOnTheChain = 0;
+    while (frames.now() < 30.0 && (scenes.empty() || scenes.back() != "Game")) {
+        EXPECT_EQ(audio.masterVolume, 0.0f) << "at " << frames.now() << " s in " << frames.scene();
+        frames.run(1);
+        if (scenes.empty() || scenes.back() != frames.scene()) {
+            scenes.push_back(frames.scene());
+        }
+        playsOnTheChain = frames.scene() == "Game" ? playsOnTheChain : audio.plays.size();
+    }
+    ASSERT_EQ(scenes, (std::vector<std::string>{"Splash", "Movie", "Loading", "Game"}));
+    EXPECT_GT(playsOnTheChain, 0u) << "the logo movie's sound plays, unheard";
+    frames.run(60);
+    EXPECT_EQ(audio.masterVolume, 0.0f);
 }
 
 }  // namespace

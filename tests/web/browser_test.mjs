@@ -3,8 +3,9 @@
 // element), the sound runs once the first touch is over, a finger drags the first die onto the
 // centre tile, a reload resumes that board, the hammer removes the die, a hidden tab opens the
 // pause window, and a reload keeps the coins the hammer cost. A second tab shows the notice that the game is
-// open and touches nothing; a broken stored file is kept aside and the game starts afresh. A
-// desktop-sized window then drags a die with the mouse. Screenshots go to the work folder.
+// open and touches nothing; a broken stored file is kept aside and the game starts afresh; with
+// the sound stored off the movie plays muted. A desktop-sized window then drags a die with the
+// mouse. Screenshots go to the work folder.
 //
 //   node browser_test.mjs --page build/web --work DIR
 import { spawn } from 'node:child_process';
@@ -296,6 +297,17 @@ try {
   cells = await waitForBoard(page, analysis, 'phone-broken-file');
   const kept = await page.evaluate(() => Module.FS.readdir('/data').filter((name) => name.startsWith('prefs.json.broken-')));
   check(cells.length === 25 && kept.length === 1, `a broken stored file is kept aside (${kept}) and the board appears`);
+
+  // The master switch stored off silences the logo movie too, which the page plays itself.
+  await page.evaluate(() => new Promise((resolve) => {
+    Module.FS.writeFile('/data/prefs.json', '{"voiceState": "off"}');
+    Module.FS.syncfs(false, resolve);
+  }));
+  await page.reload();
+  cells = await waitForBoard(page, analysis, 'phone-sound-off');
+  const silent = await page.evaluate(() => window.testMovies);
+  check(silent.length > 0 && silent.every((m) => m.muted),
+        `with the sound switched off the logo movie plays muted: ${JSON.stringify(silent)}`);
   const problemsSeen = problems.filter((text) => !/prefs\.json/.test(text));
   check(problemsSeen.length === 0, `no errors on the page${problemsSeen.length ? ': ' + problemsSeen.join('; ') : ''}`);
 

@@ -20,6 +20,7 @@
 #include <engine/app/WindowHost.hpp>
 #include <engine/audio/openal/OpenAlAudioBackend.hpp>
 #include <engine/core/Log.hpp>
+#include <engine/input/FocusFilter.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/render/ImageFile.hpp>
@@ -61,9 +62,8 @@ glm::vec2 toPixels(GLFWwindow* window, double x, double y) {
 // What the window's callbacks reach through its user pointer.
 struct WindowState {
     Engine* engine = nullptr;
-    // Without a window manager (a bare X server) a window may never be given the focus; a loss
-    // counts only after a gain, so such a window never pauses on its own.
-    bool hadFocus = false;
+    // Keeps the focus changes that the player made (see FocusFilter); pushed after each poll.
+    FocusFilter focus{false};
     bool iconified = false;
     // A focus loss came while nothing is drawn (minimised): one frame still runs to handle it.
     bool frameOwed = false;
@@ -78,11 +78,17 @@ Input& inputOf(GLFWwindow* window) {
 }
 
 void onFocus(GLFWwindow* window, int focused) {
-    WindowState& state = stateOf(window);
-    if (focused) {
-        state.hadFocus = true;
+    stateOf(window).focus.report(focused != 0);
+}
+
+// Pushes what the focus reports of one poll amount to. A loss while minimised was pushed by the
+// minimising.
+void settleFocus(WindowState& state) {
+    const FocusFilter::Change change = state.focus.settle();
+    if (change.gained) {
         state.engine->input().pushFocus(true);
-    } else if (state.hadFocus && !state.iconified) {
+    }
+    if (change.lost && !state.iconified) {
         state.engine->input().pushFocus(false);
         state.frameOwed = true;
     }
@@ -279,7 +285,7 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     Engine engine(std::move(config));
     WindowState state;
     state.engine = &engine;
-    state.hadFocus = glfwGetWindowAttrib(window.get(), GLFW_FOCUSED) == GLFW_TRUE;
+    state.focus = FocusFilter(glfwGetWindowAttrib(window.get(), GLFW_FOCUSED) == GLFW_TRUE);
     glfwSetWindowUserPointer(window.get(), &state);
     glfwSetCursorPosCallback(window.get(), onCursor);
     glfwSetMouseButtonCallback(window.get(), onMouseButton);
@@ -297,6 +303,7 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     bool shown = false;
     while (!glfwWindowShouldClose(window.get())) {
         glfwPollEvents();
+        settleFocus(state);
         glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
         const bool frameOwed = std::exchange(state.frameOwed, false);
         if (state.iconified || pixelWidth <= 0 || pixelHeight <= 0) {
@@ -337,6 +344,7 @@ int runWindow(const WindowOptions& options, EngineConfig config,
             trace.add(Clock::now() - workStart);
         }
         if (!std::exchange(shown, true)) {
+            state.focus.shown();
             reportFirstFrame();
         }
 

@@ -3,7 +3,6 @@
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/physics/Physics2D.hpp>
-#include <engine/platform/DeviceLanguage.hpp>
 #include <engine/platform/Network.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/CameraFit.hpp>
@@ -181,7 +180,7 @@ void GameManager::DeleteData() {
 }
 
 void GameManager::TestDiffculty() {
-    Util::showToast("当前语言" + engine::deviceLanguage());
+    Util::showToast("当前语言" + engine::Engine::current().deviceLanguage());
 }
 
 void GameManager::DebugCommands() {

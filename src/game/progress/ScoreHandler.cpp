@@ -131,7 +131,10 @@ void ScoreHandler::SaveNumberOfTime() {
 }
 
 void ScoreHandler::LoadVoiceState() {
-    voiceState = prefs().getString(kVoiceState, "");
+    voiceState = StoredVoiceState();
+}
+std::string ScoreHandler::StoredVoiceState() {
+    return prefs().getString(kVoiceState, "");
 }
 void ScoreHandler::SaveVoiceStateOn() {
     prefs().setString(kVoiceState, "on");

@@ -48,6 +48,8 @@ class ScoreHandler : public engine::ComponentOf<ScoreHandler> {
     void LoadNumberOfTime();
     void SaveNumberOfTime();
     void LoadVoiceState();
+    // The master switch's state as stored: "on", "off", or empty when it was never stored.
+    static std::string StoredVoiceState();
     void SaveVoiceStateOn();
     void SaveVoiceStateOff();
     // Always yields "true"; the store is not read.

@@ -15,6 +15,7 @@
 #include <game/scenes/MovieScene.hpp>
 #include <game/scenes/NoticeScene.hpp>
 #include <game/scenes/SplashScene.hpp>
+#include <game/screens/SoundManager.hpp>
 #include <game/services/PersistentServices.hpp>
 #include <game/services/ShareManager.hpp>
 
@@ -45,6 +46,7 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
 
 void GameSetup::boot(StartAt at) {
     ProgressTie::settle(*engine_);
+    SoundManager::ApplyStoredMasterSwitch();
     Boot::Execute();
     engine::SceneManager& scenes = engine_->world().scenes;
     createPersistentServices(scenes, *art_);

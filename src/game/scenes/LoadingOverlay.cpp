@@ -33,8 +33,10 @@ void buildLoadingOverlay(engine::Scene& scene, const art::Art& art) {
     background.gameObject().addComponent<engine::UIRect>().size = art.background->size;
     background.gameObject().addComponent<engine::Button>().pressedScale = 1.0f;
     StartupLook::addLogo(scene, overlay.transform(), art, kOverlayOrder + 1);
+    // The bar goes on from where the loading screen's bar stopped, which is always full.
     engine::UIImage& bar =
         StartupLook::addProgressBar(scene, overlay.transform(), art, kOverlayOrder + 1);
+    bar.fillAmount = StartupLook::kLoadingScreenReach;
     StartupLook::addLoadingLine(overlay.transform(), kOverlayOrder + 1);
     overlay.setActive(false);
 

@@ -88,7 +88,7 @@ engine::GameObject& addLogo(engine::Scene& scene, engine::Transform& parent, con
 }
 
 engine::UIImage& addProgressBar(engine::Scene& scene, engine::Transform& parent,
-                                const art::Art& art, int sortingOrder) {
+                                const art::Art& art, int sortingOrder, float reach) {
     engine::GameObject& track = element(scene, "Track", parent, {0, kBarY});
     // The pill is 420 x 140 with ends of its full height: scaled to the track's height, its ends
     // stay round while the middle slice is stretched to the track's length.
@@ -114,10 +114,18 @@ engine::UIImage& addProgressBar(engine::Scene& scene, engine::Transform& parent,
                  art::Palette::boardPanel, sortingOrder);
     }
 
-    engine::GameObject& bar = element(scene, "Bar", track.transform(), {0, 0});
-    bar.transform().localScale = {(kTrackWidth - 2 * kBarInset) / art.topBar->size.x,
-                                  (kTrackHeight - 2 * kBarInset) / art.topBar->size.y, 1.0f};
-    engine::UIImage& image = addImage(bar, art.topBar, art::Palette::accent, sortingOrder + 1);
+    // A bar that reaches part of the track is the left part of the whole bar, moved so that its
+    // left end stays where the whole bar's is.
+    const engine::SpriteRef& whole = art.topBar;
+    const engine::SpriteRef sprite =
+        reach < 1.0f ? art.slice(whole, 0.0f, reach, {reach * whole->size.x, whole->size.y})
+                     : whole;
+    const float scaleX = (kTrackWidth - 2 * kBarInset) / whole->size.x;
+    const float shiftX =
+        (sprite->pivot.x * sprite->size.x - whole->pivot.x * whole->size.x) * scaleX;
+    engine::GameObject& bar = element(scene, "Bar", track.transform(), {shiftX, 0});
+    bar.transform().localScale = {scaleX, (kTrackHeight - 2 * kBarInset) / whole->size.y, 1.0f};
+    engine::UIImage& image = addImage(bar, sprite, art::Palette::accent, sortingOrder + 1);
     image.fillMethod = engine::UIImage::FillMethod::Horizontal;
     image.fillAmount = 0.0f;
     return image;

@@ -20,8 +20,16 @@ void SoundManager::start() {
     if (ScoreHandler::instance) {
         ScoreHandler::instance->LoadVoiceState();
         engine::Engine::current().audio().setVolume(
-            ScoreHandler::instance->voiceState == "off" ? 0.0f : 1.0f);
+            MasterVolumeFor(ScoreHandler::instance->voiceState));
     }
+}
+
+float SoundManager::MasterVolumeFor(std::string_view voiceState) {
+    return voiceState == "off" ? 0.0f : 1.0f;
+}
+
+void SoundManager::ApplyStoredMasterSwitch() {
+    engine::Engine::current().audio().setVolume(MasterVolumeFor(ScoreHandler::StoredVoiceState()));
 }
 
 void SoundManager::playSfx(int numb) {

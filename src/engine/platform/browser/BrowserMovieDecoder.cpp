@@ -1,11 +1,13 @@
 // The browser's movies: the page plays the file in a video element laid over the canvas (see
 // the page's movie helpers), so the decoder hands the player no pictures and no sound; it only
-// reports when the movie has ended or cannot play.
+// reports when the movie has ended or cannot play. The element plays the sound at the engine's
+// global volume, so a program whose sound is switched off stays silent.
 #include <memory>
 #include <string>
 
 #include <emscripten/emscripten.h>
 
+#include <engine/audio/AudioSystem.hpp>
 #include <engine/platform/MovieDecoder.hpp>
 
 namespace engine {
@@ -14,7 +16,8 @@ namespace {
 
 // The page's movie helpers (page.js): open returns a handle, state is 0 while the movie loads
 // or plays, 1 once it has ended and 2 when it cannot play (with the reason in the page's log).
-EM_JS(int, pageOpenMovie, (const char* url), { return Module.page.openMovie(UTF8ToString(url)); });
+EM_JS(int, pageOpenMovie, (const char* url, float volume),
+      { return Module.page.openMovie(UTF8ToString(url), volume); });
 EM_JS(int, pageMovieState, (int movie), { return Module.page.movieState(movie); });
 EM_JS(void, pageCloseMovie, (int movie), { Module.page.closeMovie(movie); });
 
@@ -66,7 +69,9 @@ MovieOpenResult openMovie(const std::filesystem::path& file) {
         result.error = file.string() + ": not a file of the page";
         return result;
     }
-    result.decoder = std::make_unique<VideoElementMovie>(file.string(), pageOpenMovie(url.c_str()));
+    const float volume = AudioSystem::exists() ? AudioSystem::current().volume() : 1.0f;
+    result.decoder =
+        std::make_unique<VideoElementMovie>(file.string(), pageOpenMovie(url.c_str(), volume));
     return result;
 }
 
