@@ -18,16 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using Operation = FileFaults::Operation;
 
-// Sets errno to an injected failure of the call about to be made for `file`; true when there is
-// one.
-bool injected(Operation operation, const fs::path& file) {
-    if (const int error = FileFaults::before(operation, file); error != 0) {
-        errno = error;
-        return true;
-    }
-    return false;
-}
-
 std::string errnoMessage(int code) {
     return std::generic_category().message(code);
 }
@@ -56,8 +46,9 @@ bool isTemporaryOf(const fs::path& file, std::string_view name) {
 // Writes all of `bytes`, meant for `file`.
 bool writeAll(int fd, std::string_view bytes, const fs::path& file) {
     while (!bytes.empty()) {
-        const ssize_t count =
-            injected(Operation::Write, file) ? -1 : ::write(fd, bytes.data(), bytes.size());
+        const ssize_t count = FileFaults::failsNow(Operation::Write, file)
+                                  ? -1
+                                  : ::write(fd, bytes.data(), bytes.size());
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -106,7 +97,8 @@ StagedFile::StagedFile(fs::path file, std::string_view bytes, Durability durabil
     : file_(std::move(file)), durability_(durability) {
     std::string temporary = (folderOf(file_) / (temporaryPrefix(file_) + "XXXXXX")).string();
     // mkostemp creates the file exclusively (O_EXCL), so no link or file already there is used.
-    const int fd = injected(Operation::Open, file_) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd =
+        FileFaults::failsNow(Operation::Open, file_) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         error_ = "creating a temporary file: " + errnoMessage(errno);
         return;
@@ -114,7 +106,7 @@ StagedFile::StagedFile(fs::path file, std::string_view bytes, Durability durabil
     temporary_ = std::move(temporary);
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes, file_) &&
                          (durability_ == Durability::Throwaway ||
-                          (!injected(Operation::Flush, file_) && ::fsync(fd) == 0));
+                          (!FileFaults::failsNow(Operation::Flush, file_) && ::fsync(fd) == 0));
     int code = errno;
     const bool closed = ::close(fd) == 0;
     if (written && !closed) {
@@ -158,7 +150,8 @@ bool StagedFile::replace() {
     if (!ok()) {
         return false;
     }
-    if (injected(Operation::Rename, file_) || ::rename(temporary_.c_str(), file_.c_str()) != 0) {
+    if (FileFaults::failsNow(Operation::Rename, file_) ||
+        ::rename(temporary_.c_str(), file_.c_str()) != 0) {
         error_ = "renaming the temporary file: " + errnoMessage(errno);
         return false;
     }
@@ -170,7 +163,7 @@ StagedFile::Placing StagedFile::placeNew(const fs::path& target) {
     if (!ok()) {
         return Placing::Failed;
     }
-    const int code = injected(Operation::Rename, file_)
+    const int code = FileFaults::failsNow(Operation::Rename, file_)
                          ? errno
                          : renameWithoutReplacing(temporary_.c_str(), target.c_str());
     if (code == EEXIST) {

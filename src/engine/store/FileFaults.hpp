@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -50,6 +51,16 @@ class FileFaults {
     // number the call is to fail with.
     static int before(Operation operation, const std::filesystem::path& file) {
         return active_.load(std::memory_order_relaxed) ? consult(operation, file) : 0;
+    }
+
+    // before() for a call that reports its failure through errno: true, with errno set, when the
+    // call is to fail.
+    static bool failsNow(Operation operation, const std::filesystem::path& file) {
+        if (const int error = before(operation, file); error != 0) {
+            errno = error;
+            return true;
+        }
+        return false;
     }
 
   private:

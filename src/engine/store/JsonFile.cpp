@@ -15,16 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using Operation = FileFaults::Operation;
 
-// Sets errno to an injected failure of the call about to be made for `file`; true when there is
-// one.
-bool injected(Operation operation, const fs::path& file) {
-    if (const int error = FileFaults::before(operation, file); error != 0) {
-        errno = error;
-        return true;
-    }
-    return false;
-}
-
 std::string errnoMessage(int code) {
     return std::generic_category().message(code);
 }
@@ -71,7 +61,8 @@ KeptCopy setAside(const fs::path& file) {
     while (nameIsTaken(names(n))) {
         ++n;
     }
-    if (injected(Operation::Rename, file) || ::rename(file.c_str(), names(n).c_str()) != 0) {
+    if (FileFaults::failsNow(Operation::Rename, file) ||
+        ::rename(file.c_str(), names(n).c_str()) != 0) {
         return {{}, errnoMessage(errno)};
     }
     return {names(n), {}};
