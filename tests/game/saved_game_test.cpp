@@ -322,6 +322,22 @@ TEST_F(KeptGame, the_board_at_rest_is_kept_and_a_new_start_resumes_it_without_pa
     EXPECT_EQ(kept(folder), game::SavedGameKeeper::capture());
 }
 
+TEST_F(KeptGame, files_written_before_the_game_was_tied_to_the_progress_still_load) {
+    std::ofstream(folder.path() / "prefs.json") << R"({"SPECIALPOINTS": 345, "HIGHSCORE": 150})";
+    std::ofstream(folder.path() / "game.json") << game::toJson(aGame()).dump();
+    cli::GameDriver resumed(onFolder(folder, true));
+    resumed.start();
+    EXPECT_EQ(game::SavedGameKeeper::capture(), aGame());
+    EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 345);
+
+    // The next move that costs is kept with the number of the progress it goes with.
+    resumed.trash();
+    const json file = json::parse(contents(folder / "game.json"));
+    const json prefs = json::parse(contents(folder / "prefs.json"));
+    EXPECT_EQ(file["sequence"], prefs["keptGameSequence"]);
+    EXPECT_EQ(file["progress"], prefs);
+}
+
 TEST_F(KeptGame, a_start_not_asked_to_resume_starts_a_new_game) {
     {
         cli::GameDriver driver(onFolder(folder, false));
