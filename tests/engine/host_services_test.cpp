@@ -2,6 +2,7 @@
 // the game's presenter, the desktop's share into the pictures folder, and link encoding.
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -308,9 +309,12 @@ TEST_F(DesktopShareTest, without_a_home_or_a_writable_folder_a_share_toasts_and_
     }
     const fs::path locked = root.path() / "locked";
     fs::create_directories(locked);
+    // The unprivileged run must reach the home it cannot write, or it would test another fault.
+    fs::permissions(root.path(), fs::perms::others_exec | fs::perms::group_exec,
+                    fs::perm_options::add);
     testsupport::runUnprivileged(
         [&] {
-            ::chmod(locked.c_str(), 0500);
+            ASSERT_EQ(::chmod(locked.c_str(), 0500), 0) << std::strerror(errno);
             const ScopedEnvironment home("HOME", locked.c_str());
             const testsupport::LogCapture logged;
             share();
