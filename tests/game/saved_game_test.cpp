@@ -338,6 +338,20 @@ TEST_F(KeptGame, files_written_before_the_game_was_tied_to_the_progress_still_lo
     EXPECT_EQ(file["progress"], prefs);
 }
 
+TEST_F(KeptGame, a_link_that_leads_nowhere_in_its_place_is_set_aside_and_the_game_kept) {
+    for (const bool resume : {false, true}) {
+        SCOPED_TRACE(resume ? "resuming" : "not resuming");
+        const testsupport::TempFolder data("kept-game-link");
+        std::filesystem::create_symlink(data.path() / "nowhere" / "game.json",
+                                        data.path() / "game.json");
+        cli::GameDriver driver(onFolder(data, resume));
+        driver.start();
+        driver.drop(2, 2);
+        EXPECT_EQ(kept(data), game::SavedGameKeeper::capture());
+        EXPECT_FALSE(game::SavedGameKeeper::instance->writeError());
+    }
+}
+
 TEST_F(KeptGame, a_start_not_asked_to_resume_starts_a_new_game) {
     {
         cli::GameDriver driver(onFolder(folder, false));
