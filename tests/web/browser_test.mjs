@@ -298,9 +298,12 @@ try {
   const kept = await page.evaluate(() => Module.FS.readdir('/data').filter((name) => name.startsWith('prefs.json.broken-')));
   check(cells.length === 25 && kept.length === 1, `a broken stored file is kept aside (${kept}) and the board appears`);
 
-  // The master switch stored off silences the logo movie too, which the page plays itself.
+  // The master switch stored off silences the logo movie too, which the page plays itself. The
+  // game in progress goes too: it carries the progress it was kept with, which a start would put
+  // back in place of a store written behind the game's back.
   await page.evaluate(() => new Promise((resolve) => {
     Module.FS.writeFile('/data/prefs.json', '{"voiceState": "off"}');
+    if (Module.FS.analyzePath('/data/game.json').exists) Module.FS.unlink('/data/game.json');
     Module.FS.syncfs(false, resolve);
   }));
   await page.reload();
