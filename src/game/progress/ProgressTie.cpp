@@ -73,8 +73,8 @@ void settle(engine::Engine& engine) {
         }
         prefs.setInt(kSequenceKey, tie->sequence);
         prefs.flush();
-        engine::log::info("completed the stored progress from the game kept in " + file.string() +
-                          ", whose last write it had missed");
+        engine::log::info("brought the stored progress up to the newer copy kept with " +
+                          file.string());
     } else if (tie->sequence < stored) {
         std::string error;
         if (engine.removeDataFile(SavedGameKeeper::kFileName, error)) {
