@@ -352,6 +352,30 @@ TEST_F(KeptGame, a_link_that_leads_nowhere_in_its_place_is_set_aside_and_the_gam
     }
 }
 
+TEST_F(KeptGame, a_copy_of_the_progress_that_no_write_could_leave_is_not_trusted) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    json unreachable = game::toJson(aGame());
+    unreachable["board"][0] = {3, 3, 3, 0, 0};
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"progress nested deep", R"({"sequence": 9, "progress": {"SPECIALPOINTS": )" + deep + "}}"},
+        {"a sequence nested deep", R"({"sequence": )" + deep + R"(, "progress": {}})"},
+        {"a game no play reaches",
+         unreachable.dump().insert(1, R"("sequence": 9, "progress": {"SPECIALPOINTS": 1},)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TempFolder data("kept-game-tie");
+        std::ofstream(data.path() / "prefs.json") << R"({"SPECIALPOINTS": 345})";
+        std::ofstream(data.path() / "game.json") << c.file;
+        cli::GameDriver resumed(onFolder(data, true));
+        resumed.start();
+        EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 345);
+    }
+}
+
 TEST_F(KeptGame, a_start_not_asked_to_resume_starts_a_new_game) {
     {
         cli::GameDriver driver(onFolder(folder, false));

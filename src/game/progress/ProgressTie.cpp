@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include <engine/store/JsonFile.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/progress/ProgressTie.hpp>
+#include <game/progress/SavedGame.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
 
 namespace game::ProgressTie {
@@ -29,19 +31,31 @@ void attach(nlohmann::json& gameFile, const Tie& tie) {
 }
 
 std::optional<Tie> detach(nlohmann::json& gameFile) {
-    if (!gameFile.is_object() || !gameFile.contains(kSequenceField)) {
+    if (!gameFile.is_object()) {
         return std::nullopt;
     }
-    const nlohmann::json sequence = gameFile[kSequenceField];
-    nlohmann::json progress =
-        gameFile.contains(kProgressField) ? gameFile[kProgressField] : nlohmann::json();
+    const auto number = gameFile.find(kSequenceField);
+    if (number == gameFile.end()) {
+        return std::nullopt;
+    }
+    const bool numbered = number->is_number_integer() && number->get<long long>() >= 0 &&
+                          number->get<long long>() < INT_MAX;
+    const int sequence = numbered ? number->get<int>() : 0;
+    // Only a flat object is taken, and it is moved, never copied: a copy of a deeply nested
+    // value recurses as deep as it goes.
+    nlohmann::json progress;
+    if (const auto found = gameFile.find(kProgressField);
+        found != gameFile.end() && found->is_object() &&
+        std::all_of(found->begin(), found->end(),
+                    [](const nlohmann::json& value) { return value.is_primitive(); })) {
+        progress = std::move(*found);
+    }
     gameFile.erase(kSequenceField);
     gameFile.erase(kProgressField);
-    if (!sequence.is_number_integer() || sequence.get<long long>() < 0 ||
-        sequence.get<long long>() >= INT_MAX || !progress.is_object()) {
+    if (!numbered || !progress.is_object()) {
         return std::nullopt;
     }
-    return Tie{sequence.get<int>(), std::move(progress)};
+    return Tie{sequence, std::move(progress)};
 }
 
 int nextSequence(engine::Engine& engine) {
@@ -60,7 +74,9 @@ void settle(engine::Engine& engine) {
     }
     nlohmann::json gameFile = nlohmann::json::parse(read.bytes, nullptr, false);
     const std::optional<Tie> tie = detach(gameFile);
-    if (!tie) {
+    // A file no write of the game could leave is not trusted with the progress either: the
+    // keeper sets it aside when it resumes.
+    if (!tie || !fromJson(gameFile).game) {
         return;
     }
     engine::PreferenceStore& prefs = engine.preferences();
