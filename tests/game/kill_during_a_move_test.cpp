@@ -49,17 +49,25 @@ cli::GameDriver::Options optionsFor(const fs::path& folder, bool resume) {
     return options;
 }
 
-// What the next start finds: the board and state lines, and the games played.
+void copyFolder(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// What the next start finds: the board and state lines, and the games played. The start runs on
+// a copy, so that `folder` stays as the kill left it.
 std::string stateAtNextStart(const fs::path& folder) {
-    cli::GameDriver driver(optionsFor(folder, true));
+    const fs::path look = folder.parent_path() / "look";
+    fs::remove_all(look);
+    copyFolder(folder, look);
+    cli::GameDriver driver(optionsFor(look, true));
     driver.start();
     std::istringstream printed(driver.print());
     std::string state, line;
     for (int i = 0; i < 7 && std::getline(printed, line); ++i) {
         state += line + "\n";
     }
-    return state +
-           "games=" + std::to_string(driver.engine().preferences().getInt("playTimes", 0)) +
+    return state + "games=" + std::to_string(driver.engine().preferences().getInt("playTimes", 0)) +
            "\n";
 }
 
@@ -77,11 +85,6 @@ void playTheMove(const MoveCase& move, const fs::path& folder) {
     driver.start();
     move.move(driver);
     driver.runSeconds(1.0);
-}
-
-void copyFolder(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 struct FaultsReset {
