@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <engine/platform/FilePaths.hpp>
+
 namespace cli {
 
 std::string captureFileProblem(const std::filesystem::path& file) {
@@ -12,7 +14,7 @@ std::string captureFileProblem(const std::filesystem::path& file) {
         return "'" + file.string() + "' names no file";
     }
     std::error_code error;
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path folder = engine::folderOf(file);
     const fs::file_status folderStatus = fs::status(folder, error);
     if (!fs::exists(folderStatus)) {
         return "the folder " + folder.string() + " does not exist";

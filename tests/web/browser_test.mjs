@@ -8,13 +8,12 @@
 // mouse. Screenshots go to the work folder.
 //
 //   node browser_test.mjs --page build/web --work DIR
-import { spawn } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
+import { check, failures, serve } from './support.mjs';
+
 const argument = (name) => {
   const at = process.argv.indexOf(name);
   if (at < 0 || !process.argv[at + 1]) throw new Error(`usage: browser_test.mjs --page DIR --work DIR (${name} missing)`);
@@ -36,25 +35,6 @@ const at = {
   hammer: [400 / 540, 890 / 960],
   resume: [0.5, 478 / 960],
 };
-
-let failures = 0;
-function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-  if (!condition) failures += 1;
-}
-
-// --- the page's server -----------------------------------------------------------------------
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(here, '../../scripts/serve-web.mjs'), '--port', '0', pageDir],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
-    server.stdout.on('data', (data) => {
-      const address = /http:\/\/\S+/.exec(String(data));
-      if (address) resolve({ server, address: address[0] });
-    });
-  });
-}
 
 // --- reading screenshots: the board's cells, as the window's end-to-end tests count them -------
 // Decodes a PNG in a page of its own and returns the cells found: separate, filled, nearly square
@@ -183,7 +163,7 @@ async function storedPreferences(page) {
 }
 
 // --- the test ---------------------------------------------------------------------------------------
-const { server, address } = await serve();
+const { server, address } = await serve(pageDir);
 const flags = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
                '--disable-sync', '--no-first-run', '--disable-quic'];
 if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
@@ -330,8 +310,8 @@ try {
   await browser.close();
   server.kill();
 }
-if (failures > 0) {
-  console.error(`${failures} check(s) failed; screenshots in ${work}`);
+if (failures() > 0) {
+  console.error(`${failures()} check(s) failed; screenshots in ${work}`);
   process.exit(1);
 }
 console.log(`every check passed; screenshots in ${work}`);

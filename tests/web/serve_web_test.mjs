@@ -3,13 +3,12 @@
 // as a video element asks for them (206 with Content-Range, 416 past the end), for every file.
 //
 //   node serve_web_test.mjs --work DIR
-import { spawn } from 'node:child_process';
 import { mkdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
+import { check, failures, serve } from './support.mjs';
+
 const at = process.argv.indexOf('--work');
 if (at < 0 || !process.argv[at + 1]) throw new Error('usage: serve_web_test.mjs --work DIR');
 const work = path.resolve(process.argv[at + 1]);
@@ -34,25 +33,6 @@ symlinkSync('../outside', path.join(served, 'elsewhere'));
 symlinkSync('Logo.mp4', path.join(served, 'same-movie.mp4'));
 symlinkSync(served, path.join(work, 'served-link'));
 
-let failures = 0;
-function check(condition, what) {
-  console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
-  if (!condition) failures += 1;
-}
-
-function serve() {
-  return new Promise((resolve, reject) => {
-    const server = spawn(process.execPath, [path.join(here, '../../scripts/serve-web.mjs'), '--port', '0',
-                                            path.join(work, 'served-link')],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('exit', (code) => reject(new Error(`the server stopped (${code})`)));
-    server.stdout.on('data', (data) => {
-      const address = /http:\/\/\S+/.exec(String(data));
-      if (address) resolve({ server, address: new URL(address[0]) });
-    });
-  });
-}
-
 // One request with exactly these headers; the status, the headers and the body's bytes.
 function fetchRaw(address, name, { method = 'GET', headers = {} } = {}) {
   return new Promise((resolve, reject) => {
@@ -66,7 +46,9 @@ function fetchRaw(address, name, { method = 'GET', headers = {} } = {}) {
   });
 }
 
-const { server, address } = await serve();
+const started = await serve(path.join(work, 'served-link'));
+const { server } = started;
+const address = new URL(started.address);
 try {
   // --- links -----------------------------------------------------------------------------------
   for (const name of ['/leak.txt', '/elsewhere/secret.txt', '/%2e%2e/outside/secret.txt',
@@ -118,5 +100,5 @@ try {
   server.removeAllListeners('exit');
   server.kill();
 }
-console.log(failures === 0 ? 'all checks passed' : `${failures} check(s) failed`);
-process.exit(failures === 0 ? 0 : 1);
+console.log(failures() === 0 ? 'all checks passed' : `${failures()} check(s) failed`);
+process.exit(failures() === 0 ? 0 : 1);

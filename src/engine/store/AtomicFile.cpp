@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <engine/platform/FilePaths.hpp>
 #include <engine/store/AtomicFile.hpp>
 #include <engine/store/FileFaults.hpp>
 
@@ -17,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Operation = FileFaults::Operation;
-
-std::string errnoMessage(int code) {
-    return std::generic_category().message(code);
-}
-
-fs::path folderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
 
 std::string temporaryPrefix(const fs::path& file) {
     return file.filename().string() + ".tmp-";

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <engine/core/Log.hpp>
+#include <engine/platform/FilePaths.hpp>
 #include <engine/platform/ReadFile.hpp>
 #include <engine/store/FileFaults.hpp>
 #include <engine/store/JsonFile.hpp>
@@ -14,19 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Operation = FileFaults::Operation;
-
-std::string errnoMessage(int code) {
-    return std::generic_category().message(code);
-}
-
-fs::path folderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
-bool isLink(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() == fs::file_type::symlink;
-}
 
 bool nameIsTaken(const fs::path& path) {
     std::error_code ec;

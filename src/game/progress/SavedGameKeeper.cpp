@@ -4,6 +4,7 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/Scene.hpp>
+#include <engine/platform/FilePaths.hpp>
 #include <engine/platform/ReadFile.hpp>
 #include <engine/store/JsonFile.hpp>
 #include <engine/store/PreferenceStore.hpp>
@@ -47,11 +48,6 @@ int quarterTurn(float degrees) {
 
 std::filesystem::path keptFile() {
     return engine::Engine::current().dataFolder() / SavedGameKeeper::kFileName;
-}
-
-bool isLink(const std::filesystem::path& file) {
-    std::error_code ec;
-    return std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::symlink;
 }
 
 }  // namespace
@@ -196,7 +192,7 @@ void SavedGameKeeper::gameStarted() {
     // stores set theirs aside.
     const std::filesystem::path file = keptFile();
     std::error_code ec;
-    if (engine::Engine::current().dataFolderLasts() && isLink(file) &&
+    if (engine::Engine::current().dataFolderLasts() && engine::isLink(file) &&
         !std::filesystem::exists(file, ec)) {
         const engine::KeptCopy aside = engine::setFileAside(file);
         engine::log::warning(file.string() + " is a link to a file that does not exist; " +
