@@ -20,10 +20,11 @@ class PixelBackend final : public engine::RenderBackend {
         recorded.updateTexture(texture, x, y, width, height, pixels);
     }
     void destroyTexture(engine::TextureId texture) override { recorded.destroyTexture(texture); }
-    void render(const engine::DrawList& list) override {
+    bool render(const engine::DrawList& list) override {
         recorded.render(list);
         width_ = list.pixelWidth;
         height_ = list.pixelHeight;
+        return true;
     }
     bool readPixels(engine::Image& out) override {
         if (width_ <= 0 || height_ <= 0) {

@@ -205,6 +205,8 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
     } else {
         session.input().pushFocus(true);
         session.lastFrame = emscripten_get_now();
+        // The browser may have dropped the canvas's picture while the page was hidden.
+        session.engine->renderBackend().forgetPicture();
     }
     return EM_FALSE;
 }
@@ -243,7 +245,8 @@ int runBrowser(EngineConfig config, const std::function<void(Engine&)>& boot) {
         pageNoWebGl();
         return 1;
     }
-    // WebGL clears the canvas after each frame it shows: the backend keeps its own picture.
+    // WebGL clears the canvas after each frame it shows: the backend keeps its own picture, and
+    // a frame that leaves the canvas untouched keeps showing the last one.
     config.render = GlesRenderBackend::create(false);
     if (!config.render) {
         pageNoWebGl();

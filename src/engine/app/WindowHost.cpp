@@ -24,6 +24,7 @@
 #include <engine/input/Input.hpp>
 #include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/render/ImageFile.hpp>
+#include <engine/render/RenderSystem.hpp>
 #include <engine/render/gl/GlesRenderBackend.hpp>
 
 namespace engine {
@@ -67,6 +68,8 @@ struct WindowState {
     bool iconified = false;
     // A focus loss came while nothing is drawn (minimised): one frame still runs to handle it.
     bool frameOwed = false;
+    // The window's pixels were lost or rescaled: the next frame draws and shows everything.
+    bool pictureLost = false;
 };
 
 WindowState& stateOf(GLFWwindow* window) {
@@ -99,6 +102,25 @@ void onIconify(GLFWwindow* window, int iconified) {
     state.iconified = iconified != 0;
     state.engine->input().pushFocus(!state.iconified);
     state.frameOwed = state.iconified;
+}
+
+void onPictureLost(GLFWwindow* window) {
+    stateOf(window).pictureLost = true;
+}
+
+void onFramebufferSize(GLFWwindow* window, int, int) {
+    onPictureLost(window);
+}
+
+void onContentScale(GLFWwindow* window, float, float) {
+    onPictureLost(window);
+}
+
+// The display's refresh rate, for pacing frames that show nothing new; 60 when unknown.
+int displayRate() {
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    return mode && mode->refreshRate > 0 ? mode->refreshRate : 60;
 }
 
 void onCursor(GLFWwindow* window, double x, double y) {
@@ -292,6 +314,10 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     glfwSetKeyCallback(window.get(), onKey);
     glfwSetWindowFocusCallback(window.get(), onFocus);
     glfwSetWindowIconifyCallback(window.get(), onIconify);
+    glfwSetWindowRefreshCallback(window.get(), onPictureLost);
+    glfwSetFramebufferSizeCallback(window.get(), onFramebufferSize);
+    glfwSetWindowContentScaleCallback(window.get(), onContentScale);
+    const int refreshRate = displayRate();
 
     int pixelWidth = 0, pixelHeight = 0;
     glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
@@ -327,6 +353,9 @@ int runWindow(const WindowOptions& options, EngineConfig config,
             std::min(std::chrono::duration<double>(frameStart - last).count(), maxFrameSeconds);
         last = frameStart;
         engine.setScreenSize(pixelWidth, pixelHeight);
+        if (std::exchange(state.pictureLost, false)) {
+            engine.renderBackend().forgetPicture();
+        }
         const Clock::time_point workStart = Clock::now();
         engine.frame(dt);
 
@@ -339,22 +368,25 @@ int runWindow(const WindowOptions& options, EngineConfig config,
         if (engine.quitRequested()) {
             return 0;
         }
-        glfwSwapBuffers(window.get());
+        // A frame that changed nothing on screen is not swapped: the window keeps showing it.
+        const bool swapped = engine.renderer().pictureChanged();
+        if (swapped) {
+            glfwSwapBuffers(window.get());
+        }
         if (trace.on()) {
             trace.add(Clock::now() - workStart);
         }
-        if (!std::exchange(shown, true)) {
+        if (swapped && !std::exchange(shown, true)) {
             state.focus.shown();
             reportFirstFrame();
         }
 
-        // Without vsync (or with a display faster than the game wants) sleep the rest of the
-        // frame; with vsync at the target rate the swap has already used it up.
-        if (const int rate = engine.targetFrameRate(); rate > 0) {
-            std::this_thread::sleep_until(frameStart +
-                                          std::chrono::duration_cast<Clock::duration>(
-                                              std::chrono::duration<double>(1.0 / rate)));
-        }
+        // Sleep the rest of the frame: a frame without a swap, or without vsync, or on a display
+        // faster than the game wants, would otherwise come at once; with vsync at the target
+        // rate a swap has already used it up.
+        const int rate = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : refreshRate;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(1.0 / rate)));
     }
     return 0;
 }

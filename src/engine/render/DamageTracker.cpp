@@ -10,78 +10,109 @@ namespace {
 
 static_assert(sizeof(Vertex) == 5 * 4, "vertices compare as bytes: they have no padding");
 
-// The bounds, in whole pixels, of the triangles added, grown by a pixel on each side so that
-// rounding in the rasteriser never reaches outside them.
-class Bounds {
-  public:
-    explicit Bounds(const DrawList& surface)
-        : width_(static_cast<float>(surface.pixelWidth)),
-          height_(static_cast<float>(surface.pixelHeight)) {}
+// A device coordinate as a pixel edge of a surface `size` pixels across, rounded outwards by
+// `grow` (-1 down, 1 up) and held within a pixel of the surface.
+int pixelEdge(float device, float size, float grow) {
+    const float at = (device + 1.0f) * 0.5f * size;
+    const float rounded = grow < 0 ? std::floor(at) + grow : std::ceil(at) + grow;
+    return static_cast<int>(std::clamp(rounded, -1.0f, size + 1.0f));
+}
 
-    void add(const Vertex* v, const std::optional<ClipRect>& clip) {
-        float left = v[0].x, right = v[0].x, bottom = v[0].y, top = v[0].y;
-        for (int i = 1; i < 3; ++i) {
-            left = std::min(left, v[i].x);
-            right = std::max(right, v[i].x);
-            bottom = std::min(bottom, v[i].y);
-            top = std::max(top, v[i].y);
-        }
-        if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) ||
-            !std::isfinite(top)) {
-            whole_ = true;
-            return;
-        }
-        ClipRect rect{pixel(left, width_, -1.0f), pixel(bottom, height_, -1.0f), 0, 0};
-        rect.width = pixel(right, width_, 1.0f) - rect.x;
-        rect.height = pixel(top, height_, 1.0f) - rect.y;
-        if (clip) {
-            rect = rect.intersect(*clip);
-        }
-        if (rect.width <= 0 || rect.height <= 0) {
-            return;
-        }
-        if (empty_) {
-            rect_ = rect;
-            empty_ = false;
-            return;
-        }
-        const int x1 = std::max(rect_.x + rect_.width, rect.x + rect.width);
-        const int y1 = std::max(rect_.y + rect_.height, rect.y + rect.height);
-        rect_.x = std::min(rect_.x, rect.x);
-        rect_.y = std::min(rect_.y, rect.y);
-        rect_.width = x1 - rect_.x;
-        rect_.height = y1 - rect_.y;
-    }
+long long area(const ClipRect& rect) {
+    return static_cast<long long>(rect.width) * rect.height;
+}
 
-    // The bounds cut to the surface.
-    ClipRect rect() const {
-        const ClipRect surface{0, 0, static_cast<int>(width_), static_cast<int>(height_)};
-        if (whole_) {
-            return surface;
-        }
-        return empty_ ? ClipRect{} : rect_.intersect(surface);
-    }
+ClipRect unite(const ClipRect& a, const ClipRect& b) {
+    const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
 
-  private:
-    // A device coordinate as a pixel edge, rounded outwards by `grow` (-1 down, 1 up) and held
-    // within a pixel of the surface.
-    static int pixel(float device, float size, float grow) {
-        const float at = (device + 1.0f) * 0.5f * size;
-        const float rounded = grow < 0 ? std::floor(at) + grow : std::ceil(at) + grow;
-        return static_cast<int>(std::clamp(rounded, -1.0f, size + 1.0f));
-    }
-
-    float width_;
-    float height_;
-    ClipRect rect_;
-    bool empty_ = true;
-    bool whole_ = false;
-};
+// What merging two rectangles adds to drawing them apart, in pixels (negative: it saves).
+long long mergeCost(const ClipRect& a, const ClipRect& b) {
+    return area(unite(a, b)) - area(a) - area(b) - Damage::passPixels;
+}
 
 }  // namespace
 
-ClipRect DamageTracker::update(const DrawList& list,
-                               const std::vector<TextureId>& changedTextures) {
+ClipRect pixelBounds(std::span<const Vertex> vertices, int width, int height) {
+    const ClipRect surface{0, 0, std::max(width, 0), std::max(height, 0)};
+    if (vertices.empty()) {
+        return {};
+    }
+    float left = vertices[0].x, right = left, bottom = vertices[0].y, top = bottom;
+    for (const Vertex& v : vertices) {
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        bottom = std::min(bottom, v.y);
+        top = std::max(top, v.y);
+    }
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) ||
+        !std::isfinite(top)) {
+        return surface;
+    }
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    ClipRect rect{pixelEdge(left, w, -1.0f), pixelEdge(bottom, h, -1.0f), 0, 0};
+    rect.width = pixelEdge(right, w, 1.0f) - rect.x;
+    rect.height = pixelEdge(top, h, 1.0f) - rect.y;
+    return rect.intersect(surface);
+}
+
+ClipRect Damage::bounds() const {
+    if (count_ == 0) {
+        return {};
+    }
+    ClipRect all = rects_[0];
+    for (std::size_t i = 1; i < count_; ++i) {
+        all = unite(all, rects_[i]);
+    }
+    return all;
+}
+
+void Damage::add(const ClipRect& rect) {
+    if (rect.width <= 0 || rect.height <= 0) {
+        return;
+    }
+    // Absorb every rectangle that is no dearer to draw together with this one; what is absorbed
+    // can make further ones worth absorbing.
+    ClipRect added = rect;
+    for (std::size_t i = 0; i < count_;) {
+        if (mergeCost(rects_[i], added) <= 0) {
+            added = unite(rects_[i], added);
+            rects_[i] = rects_[--count_];
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (count_ < maxRects) {
+        rects_[count_++] = added;
+        return;
+    }
+    // Full: the pair that adds the fewest pixels goes as one, and the rest stay.
+    std::array<ClipRect, maxRects + 1> all{};
+    std::copy(rects_.begin(), rects_.end(), all.begin());
+    all[maxRects] = added;
+    std::size_t first = 0, second = 1;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            if (mergeCost(all[i], all[j]) < mergeCost(all[first], all[second])) {
+                first = i;
+                second = j;
+            }
+        }
+    }
+    count_ = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i != first && i != second) {
+            rects_[count_++] = all[i];
+        }
+    }
+    add(unite(all[first], all[second]));
+}
+
+const Damage& DamageTracker::update(const DrawList& list,
+                                    const std::vector<TextureId>& changedTextures) {
     // Lists each triangle in drawing order; false when a command's vertices lie outside the list.
     auto listTriangles = [](const DrawList& from, std::vector<Triangle>& out) {
         out.clear();
@@ -99,9 +130,11 @@ ClipRect DamageTracker::update(const DrawList& list,
     };
     const bool listed = listTriangles(list, triangles_);
 
-    ClipRect damage{0, 0, std::max(list.pixelWidth, 0), std::max(list.pixelHeight, 0)};
-    if (known_ && listed && list.pixelWidth == previous_.pixelWidth &&
-        list.pixelHeight == previous_.pixelHeight && list.clear == previous_.clear) {
+    damage_.clear();
+    if (!known_ || !listed || list.pixelWidth != previous_.pixelWidth ||
+        list.pixelHeight != previous_.pixelHeight || list.clear != previous_.clear) {
+        damage_.add({0, 0, list.pixelWidth, list.pixelHeight});
+    } else {
         auto same = [&](const Triangle& before, const Triangle& after) {
             const DrawCommand& a = previous_.commands[before.command];
             const DrawCommand& b = list.commands[after.command];
@@ -121,13 +154,16 @@ ClipRect DamageTracker::update(const DrawList& list,
                same(previousTriangles_[before - 1 - tail], triangles_[after - 1 - tail])) {
             ++tail;
         }
-        Bounds bounds(list);
-        auto addOld = [&](const Triangle& t) {
-            bounds.add(&previous_.vertices[t.firstVertex], previous_.commands[t.command].clip);
+        auto addTriangle = [&](const DrawList& from, const Triangle& t) {
+            ClipRect rect =
+                pixelBounds({&from.vertices[t.firstVertex], 3}, list.pixelWidth, list.pixelHeight);
+            if (const std::optional<ClipRect>& clip = from.commands[t.command].clip) {
+                rect = rect.intersect(*clip);
+            }
+            damage_.add(rect);
         };
-        auto addNew = [&](const Triangle& t) {
-            bounds.add(&list.vertices[t.firstVertex], list.commands[t.command].clip);
-        };
+        auto addOld = [&](const Triangle& t) { addTriangle(previous_, t); };
+        auto addNew = [&](const Triangle& t) { addTriangle(list, t); };
         if (before == after) {
             for (std::size_t i = head; i < before - tail; ++i) {
                 if (!same(previousTriangles_[i], triangles_[i])) {
@@ -143,7 +179,6 @@ ClipRect DamageTracker::update(const DrawList& list,
                 addNew(triangles_[i]);
             }
         }
-        damage = bounds.rect();
     }
 
     previous_.pixelWidth = list.pixelWidth;
@@ -153,7 +188,7 @@ ClipRect DamageTracker::update(const DrawList& list,
     previous_.commands.assign(list.commands.begin(), list.commands.end());
     std::swap(previousTriangles_, triangles_);
     known_ = listed;
-    return damage;
+    return damage_;
 }
 
 }  // namespace engine

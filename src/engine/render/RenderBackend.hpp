@@ -98,8 +98,12 @@ class RenderBackend {
                                const std::uint8_t* pixels) = 0;
     virtual void destroyTexture(TextureId texture) = 0;
 
-    // Clears to list.clear and draws every command in order.
-    virtual void render(const DrawList& list) = 0;
+    // Clears to list.clear and draws every command in order. Returns whether the picture to show
+    // changed: the host shows a new picture (swaps its buffers) only then.
+    virtual bool render(const DrawList& list) = 0;
+    // The picture shown was lost or may be stale (the window was exposed or rescaled, the page
+    // shown again): the next render() draws everything and reports a change.
+    virtual void forgetPicture() {}
     // False when render() would ignore the list: the frame then builds none.
     virtual bool consumesDrawList() const { return true; }
 

@@ -81,6 +81,7 @@ void RenderSystem::updateOrder() {
 
 void RenderSystem::draw() {
     list_.reset();
+    pictureChanged_ = false;
     if (!backend_->consumesDrawList()) {
         visible_.clear();
         return;
@@ -107,7 +108,7 @@ void RenderSystem::draw() {
         emitter.setClip(item.clip);
         item.renderer->emit(emitter);
     }
-    backend_->render(list_);
+    pictureChanged_ = backend_->render(list_);
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class RenderSystem : public Current<RenderSystem> {
     const DrawList& lastDrawList() const { return list_; }
     // How many renderers the last frame drew (none when the backend took no list).
     std::size_t drawnCount() const { return visible_.size(); }
+    // Whether the last draw() changed the picture to show (see RenderBackend::render).
+    bool pictureChanged() const { return pictureChanged_; }
 
   private:
     struct Item {
@@ -71,6 +73,7 @@ class RenderSystem : public Current<RenderSystem> {
     std::unique_ptr<Font> font_;
     bool fontLoaded_ = false;
     DrawList list_;
+    bool pictureChanged_ = false;
     std::vector<Item> visible_;      // in the order of the engine's renderer list
     std::vector<SortKey> keys_;      // of visible_, the same order
     std::vector<SortKey> sortedBy_;  // the keys order_ was sorted by

@@ -331,26 +331,34 @@ bool GlesRenderBackend::resizeTarget(int width, int height) {
     return true;
 }
 
-void GlesRenderBackend::render(const DrawList& list) {
+bool GlesRenderBackend::render(const DrawList& list) {
     lastWidth_ = list.pixelWidth;
     lastHeight_ = list.pixelHeight;
     if (list.pixelWidth <= 0 || list.pixelHeight <= 0) {
-        return;
+        return false;
     }
     // The picture is kept in the window itself, in the target, or nowhere (every frame whole).
     const bool target = !windowKeepsPixels_ && resizeTarget(list.pixelWidth, list.pixelHeight);
     const bool kept = windowKeepsPixels_ || target;
-    const ClipRect damage = kept ? damage_.update(list, changedTextures_)
-                                 : ClipRect{0, 0, list.pixelWidth, list.pixelHeight};
-    changedTextures_.clear();
-    if (damage.width > 0 && damage.height > 0) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target ? target_.framebuffer : 0);
-        glViewport(0, 0, list.pixelWidth, list.pixelHeight);
-        drawList(list, damage, target || windowHasDepth_);
+    if (!kept) {
+        damage_.forget();
     }
+    const Damage& damage = damage_.update(list, changedTextures_);
+    changedTextures_.clear();
+    if (damage.empty()) {
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target_.framebuffer : 0);
+    glViewport(0, 0, list.pixelWidth, list.pixelHeight);
+    drawList(list, damage.rects(), target || windowHasDepth_);
     if (target) {
         present();
     }
+    return true;
+}
+
+void GlesRenderBackend::forgetPicture() {
+    damage_.forget();
 }
 
 bool GlesRenderBackend::groupDraws(const DrawList& list) {
@@ -375,26 +383,35 @@ bool GlesRenderBackend::groupDraws(const DrawList& list) {
         if (count == 0 || first > vertexCount || count > vertexCount - first) {
             continue;
         }
-        draws_.push_back(
-            {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count), &command});
+        ClipRect bounds =
+            pixelBounds({&list.vertices[first], count}, list.pixelWidth, list.pixelHeight);
+        if (command.clip) {
+            bounds = bounds.intersect(*command.clip);
+        }
+        draws_.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count),
+                          &command, bounds});
         opaque = opaque || command.opaque;
     }
     return opaque;
 }
 
-void GlesRenderBackend::drawList(const DrawList& list, const ClipRect& area, bool depthBuffer) {
+void GlesRenderBackend::drawList(const DrawList& list, std::span<const ClipRect> areas,
+                                 bool depthBuffer) {
     // A 16-bit depth buffer tells apart this many draws; longer lists draw in order, blended.
     constexpr std::size_t maxDepthDraws = 16384;
     const bool depth = groupDraws(list) && depthBuffer && draws_.size() <= maxDepthDraws;
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
     glClearColor(list.clear.r, list.clear.g, list.clear.b, list.clear.a);
     glDepthMask(GL_TRUE);
-    glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     if (draws_.empty()) {
+        for (const ClipRect& area : areas) {
+            glScissor(area.x, area.y, area.width, area.height);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         glDisable(GL_SCISSOR_TEST);
         return;
     }
@@ -425,22 +442,25 @@ void GlesRenderBackend::drawList(const DrawList& list, const ClipRect& area, boo
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(colourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
+    // Straight alpha for colour; alpha accumulates as coverage so an opaque clear stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    // The scissor is the damaged area, cut further by each clipped command.
-    ClipRect scissor = area;
+    // Each damaged area is drawn on its own: the scissor is the area, cut further by each
+    // clipped command, and draws that do not reach into it are left out.
     const std::size_t drawCount = draws_.size();
-    auto issue = [&](std::size_t index) {
+    ClipRect scissor;
+    auto issue = [&](std::size_t index, const ClipRect& area) {
         const Draw& draw = draws_[index];
-        const DrawCommand& command = *draw.command;
-        const ClipRect cut = command.clip ? command.clip->intersect(area) : area;
+        const ClipRect cut = draw.bounds.intersect(area);
         if (cut.width <= 0 || cut.height <= 0) {
             return;
         }
-        if (cut != scissor) {
-            glScissor(cut.x, cut.y, cut.width, cut.height);
-            scissor = cut;
+        const ClipRect clip = draw.command->clip ? draw.command->clip->intersect(area) : area;
+        if (clip != scissor) {
+            glScissor(clip.x, clip.y, clip.width, clip.height);
+            scissor = clip;
         }
-        const Texture* texture = find(command.texture);
+        const Texture* texture = find(draw.command->texture);
         glBindTexture(GL_TEXTURE_2D, texture ? texture->name : white_);
         if (const bool mask = texture && texture->format == PixelFormat::Alpha8;
             mask != alphaMask) {
@@ -456,28 +476,33 @@ void GlesRenderBackend::drawList(const DrawList& list, const ClipRect& area, boo
                      static_cast<GLsizei>(draw.count));
     };
 
-    if (depth) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDisable(GL_BLEND);
-        for (std::size_t i = drawCount; i-- > 0;) {
-            if (draws_[i].command->opaque) {
-                issue(i);
+    for (const ClipRect& area : areas) {
+        glScissor(area.x, area.y, area.width, area.height);
+        scissor = area;
+        glDepthMask(GL_TRUE);
+        glClear(depth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+        if (depth) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDisable(GL_BLEND);
+            for (std::size_t i = drawCount; i-- > 0;) {
+                if (draws_[i].command->opaque) {
+                    issue(i, area);
+                }
+            }
+            glDepthMask(GL_FALSE);
+        }
+        glEnable(GL_BLEND);
+        for (std::size_t i = 0; i < drawCount; ++i) {
+            if (!depth || !draws_[i].command->opaque) {
+                issue(i, area);
             }
         }
-        glDepthMask(GL_FALSE);
-    }
-    glEnable(GL_BLEND);
-    // Straight alpha for colour; alpha accumulates as coverage so an opaque clear stays opaque.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (std::size_t i = 0; i < drawCount; ++i) {
-        if (!depth || !draws_[i].command->opaque) {
-            issue(i);
-        }
+        glDisable(GL_DEPTH_TEST);
     }
 
     glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDisableVertexAttribArray(positionAttribute);
     glDisableVertexAttribArray(uvAttribute);

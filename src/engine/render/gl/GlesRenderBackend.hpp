@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace engine {
 // clipped command draws through the scissor test.
 //
 // The picture is drawn into a framebuffer of the backend's own, which keeps its pixels between
-// frames: each frame redraws only the rectangle where the list differs from the last one (see
-// DamageTracker) and then copies the whole picture to the window, without blending. Opaque
+// frames: each frame redraws only the few rectangles where the list differs from the last one
+// (see DamageTracker), each through the scissor, and then copies the whole picture to the window,
+// without blending. A frame whose list draws what is kept already draws and copies nothing, and
+// tells the host there is nothing new to show. Opaque
 // commands are drawn first, front to back and without blending, each at a depth given by its
 // place in the list; the translucent ones follow in order, tested against that depth, so that
 // nothing hidden under an opaque pixel is shaded and the picture equals drawing in list order.
@@ -44,8 +47,10 @@ class GlesRenderBackend final : public RenderBackend {
                        const std::uint8_t* pixels) override;
     void destroyTexture(TextureId texture) override;
     // Commands naming a texture that does not exist draw as untextured; commands whose vertex
-    // range lies outside the list are skipped.
-    void render(const DrawList& list) override;
+    // range lies outside the list are skipped. Nothing is drawn (and false returned) when the
+    // list would draw what is kept already.
+    bool render(const DrawList& list) override;
+    void forgetPicture() override;
     // Reads the last picture drawn. Kept in the window or drawn whole there, it reads the
     // window's: call it after render() and before the buffers are swapped.
     bool readPixels(Image& out) override;
@@ -71,6 +76,7 @@ class GlesRenderBackend final : public RenderBackend {
         std::uint32_t first = 0;
         std::uint32_t count = 0;
         const DrawCommand* command = nullptr;
+        ClipRect bounds;  // the pixels it can touch
     };
 
     GlesRenderBackend() = default;
@@ -79,9 +85,9 @@ class GlesRenderBackend final : public RenderBackend {
     // Makes the target the size of the surface; false (and no target) when that cannot be done.
     bool resizeTarget(int width, int height);
     void deleteTarget();
-    // Draws the list inside `area` of the bound framebuffer; opaque commands first, against
-    // depth, when the framebuffer has a depth buffer.
-    void drawList(const DrawList& list, const ClipRect& area, bool depthBuffer);
+    // Draws the list inside each of `areas` of the bound framebuffer; opaque commands first,
+    // against depth, when the framebuffer has a depth buffer.
+    void drawList(const DrawList& list, std::span<const ClipRect> areas, bool depthBuffer);
     // Groups the list's commands into draws_; true when one of them is opaque.
     bool groupDraws(const DrawList& list);
     void present();

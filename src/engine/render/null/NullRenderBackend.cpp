@@ -50,13 +50,14 @@ void NullRenderBackend::destroyTexture(TextureId texture) {
     textures.erase(texture);
 }
 
-void NullRenderBackend::render(const DrawList& list) {
+bool NullRenderBackend::render(const DrawList& list) {
     lastList.pixelWidth = list.pixelWidth;
     lastList.pixelHeight = list.pixelHeight;
     lastList.clear = list.clear;
     lastList.vertices.assign(list.vertices.begin(), list.vertices.end());
     lastList.commands.assign(list.commands.begin(), list.commands.end());
     ++frames;
+    return false;
 }
 
 bool NullRenderBackend::readPixels(Image&) {

@@ -27,8 +27,9 @@ class NullRenderBackend final : public RenderBackend {
     void updateTexture(TextureId texture, int x, int y, int width, int height,
                        const std::uint8_t* pixels) override;
     void destroyTexture(TextureId texture) override;
-    // Keeps a copy of the list in lastList (whether or not recordDrawLists is set).
-    void render(const DrawList& list) override;
+    // Keeps a copy of the list in lastList (whether or not recordDrawLists is set); reports no
+    // change, as there is no picture.
+    bool render(const DrawList& list) override;
     bool consumesDrawList() const override { return recordDrawLists; }
     bool readPixels(Image& out) override;
 
