@@ -181,8 +181,9 @@ TEST_F(MoviePlayback, plays_the_sound_track_once_through_the_engines_audio) {
     runUntilFinished(200);
     ASSERT_EQ(audioBackend->buffers.size(), 1u);
     EXPECT_EQ(audioBackend->buffers[0].sampleRate, 44100);
-    ASSERT_EQ(audioBackend->plays.size(), 1u);
-    EXPECT_FLOAT_EQ(audioBackend->plays[0].volume, 0.5f);
+    ASSERT_EQ(audioBackend->playCount, 1u);
+    EXPECT_EQ(audioBackend->lastPlay.buffer, 1u);
+    EXPECT_FLOAT_EQ(audioBackend->lastPlay.volume, 0.5f);
 }
 
 TEST_F(MoviePlayback, a_file_that_cannot_play_ends_at_once_with_one_line_naming_it_and_why) {
