@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 #include <engine/ui/Button.hpp>
@@ -16,6 +17,15 @@
 namespace cli {
 
 namespace {
+
+// The CPU time of the whole process, all threads; 0 where the clock cannot be read.
+double processCpuSeconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now) != 0) {
+        return 0.0;
+    }
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // More drops than a game can hold without a merge clearing the board again and again; a game
 // that goes on longer is ended by the bot's own restart.
@@ -144,16 +154,17 @@ Placement choosePlacement(const BoardValues& board, const std::vector<int>& dice
 std::string BotSummary::line() const {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer,
-                  "games=%d frames=%lld sim_seconds=%.1f wall_seconds=%.3f frames_per_second=%.0f "
-                  "mean_score=%.1f max_score=%d max_value=%d",
-                  games, frames, simSeconds, wallSeconds,
-                  wallSeconds > 0 ? static_cast<double>(frames) / wallSeconds : 0.0, meanScore,
+                  "games=%d frames=%lld sim_seconds=%.1f wall_seconds=%.3f cpu_seconds=%.3f "
+                  "frames_per_second=%.0f mean_score=%.1f max_score=%d max_value=%d",
+                  games, frames, simSeconds, wallSeconds, cpuSeconds,
+                  cpuSeconds > 0 ? static_cast<double>(frames) / cpuSeconds : 0.0, meanScore,
                   maxScore, maxValue);
     return buffer;
 }
 
 BotSummary playGames(GameDriver& driver, int games) {
     const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuSeconds();
     if (!driver.started()) {
         driver.start();
     }
@@ -198,6 +209,7 @@ BotSummary playGames(GameDriver& driver, int games) {
     summary.meanScore = summary.games ? static_cast<double>(totalScore) / summary.games : 0.0;
     summary.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    summary.cpuSeconds = processCpuSeconds() - cpuStart;
     return summary;
 }
 

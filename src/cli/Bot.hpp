@@ -14,12 +14,14 @@ struct BotSummary {
     long long frames = 0;
     double simSeconds = 0.0;
     double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;  // the process's CPU time over the games, all threads
     double meanScore = 0.0;
     int maxScore = 0;
     int maxValue = 0;
 
-    // games=N frames=F sim_seconds=T wall_seconds=W frames_per_second=X mean_score=M
-    // max_score=S max_value=V
+    // games=N frames=F sim_seconds=T wall_seconds=W cpu_seconds=C frames_per_second=X
+    // mean_score=M max_score=S max_value=V, where X is F / C: by CPU time, so that the figure
+    // holds on a loaded machine, where the wall time grows with the other work.
     std::string line() const;
 };
 

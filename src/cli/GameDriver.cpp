@@ -51,10 +51,12 @@ GameDriver::GameDriver(Options options)
       screensPrinter_(*engine_),
       settings_(std::move(options.settings)),
       intro_(options.intro),
-      resume_(options.resume) {
-    // Sounds are recorded from the first frame the game scene is up, however it was reached.
+      resume_(options.resume),
+      recordSounds_(options.recordSounds) {
+    // Sounds are recorded (when asked) from the first frame the game scene is up, however it was
+    // reached.
     runner_.setAfterFrame([this] {
-        if (!listening_ && engine_->world().scenes.active().name() == kGameScene) {
+        if (recordSounds_ && !listening_ && engine_->world().scenes.active().name() == kGameScene) {
             printer_.listen();
             listening_ = true;
         }

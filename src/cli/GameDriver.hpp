@@ -53,6 +53,9 @@ class GameDriver {
         bool intro = false;
         // The first game resumes the one kept in the data folder, if it holds one.
         bool resume = false;
+        // Keeps the sound effects played for print(); a run that never prints (the bot) turns it
+        // off, so that its memory does not grow with the sounds of its games.
+        bool recordSounds = true;
         // Makes the drawing backend; the null one (no pixels) when empty.
         std::function<std::unique_ptr<engine::RenderBackend>()> renderBackend;
     };
@@ -148,6 +151,7 @@ class GameDriver {
     std::unique_ptr<game::GameSetup> game_;
     bool intro_;
     bool resume_;
+    bool recordSounds_;
     bool started_ = false;
     bool listening_ = false;
     bool firstGameStarted_ = false;

@@ -136,6 +136,7 @@ int runBot(const HeadlessOptions& options, int games, std::ostream& out, std::os
         GameDriver::Options played = driverOptions(options, data);
         // The bot plays from the game scene; the start-up chain is a sim's to run.
         played.intro = false;
+        played.recordSounds = false;
         GameDriver driver(std::move(played));
         driver.start();
         out << playGames(driver, games).line() << std::endl;

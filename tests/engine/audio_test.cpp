@@ -25,13 +25,14 @@ TEST(AudioSource, uploads_its_clip_once_and_plays_it_at_its_volume_under_the_glo
     engine.audio().setVolume(0.0f);
 
     ASSERT_EQ(null.buffers.size(), 1u);
-    ASSERT_EQ(null.plays.size(), 2u);
-    EXPECT_EQ(null.plays[1].volume, 0.5f);
+    ASSERT_EQ(null.playCount, 2u);
+    EXPECT_EQ(null.lastPlay.buffer, 1u);
+    EXPECT_EQ(null.lastPlay.volume, 0.5f);
     EXPECT_EQ(null.masterVolume, 0.0f);
 
     object.setActive(false);
     player.play();  // an inactive player is silent
-    EXPECT_EQ(null.plays.size(), 2u);
+    EXPECT_EQ(null.playCount, 2u);
 }
 
 TEST(AudioSource,
@@ -66,5 +67,5 @@ TEST(AudioSource,
     ASSERT_EQ(null.buffers.size(), 1u);
     EXPECT_EQ(null.buffers[0].samples, std::vector<std::int16_t>(2205, 7));
     EXPECT_EQ(null.buffers[0].sampleRate, 22050);
-    EXPECT_EQ(null.plays.size(), 2u);
+    EXPECT_EQ(null.playCount, 2u);
 }

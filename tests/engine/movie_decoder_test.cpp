@@ -5,10 +5,14 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include <engine/platform/MovieDecoder.hpp>
+#include <engine/platform/ReadFile.hpp>
+
+#include "support/MappedLibraries.hpp"
 
 namespace {
 
@@ -109,4 +113,31 @@ TEST(MovieDecoder, finds_a_sound_track_of_the_movies_length) {
         std::max_element(sound->samples.begin(), sound->samples.end(),
                          [](std::int16_t a, std::int16_t b) { return std::abs(a) < std::abs(b); });
     EXPECT_GT(std::abs(*loudest), 1000) << "the chime is heard";
+}
+
+TEST(MovieDecoder, ffmpegs_libraries_are_loaded_while_a_movie_is_open_and_unloaded_after) {
+    {
+        auto first = openLogo();
+        auto second = openLogo();
+        ASSERT_TRUE(first && second);
+        EXPECT_TRUE(testsupport::libraryMapped("libavformat.so"));
+        first.reset();
+        EXPECT_TRUE(testsupport::libraryMapped("libavformat.so")) << "the second movie still plays";
+        EXPECT_TRUE(second->advanceTo(0.5).newPicture);
+        EXPECT_FALSE(second->decodeAudio() == nullptr);
+    }
+    EXPECT_FALSE(testsupport::libraryMapped("libavformat.so"));
+    EXPECT_FALSE(testsupport::libraryMapped("libavcodec.so"));
+
+    const auto again = openLogo();  // loaded anew
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->advanceTo(0.0).newPicture);
+}
+
+TEST(MovieDecoder, a_file_that_is_not_a_movie_leaves_ffmpegs_libraries_unloaded) {
+    const engine::MovieOpenResult opened =
+        engine::openMovie(std::filesystem::path(QUONTERRA_ASSETS_DIR) / "settings.json");
+    EXPECT_FALSE(opened.ok());
+    EXPECT_NE(opened.error.find("is not a movie"), std::string::npos) << opened.error;
+    EXPECT_FALSE(testsupport::libraryMapped("libavformat.so"));
 }

@@ -21,6 +21,7 @@
 #include <engine/render/null/NullRenderBackend.hpp>
 
 #include "support/LogCapture.hpp"
+#include "support/MappedLibraries.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -145,6 +146,41 @@ TEST_F(MoviePlayback, plays_every_picture_in_order_into_one_texture_and_ends_onc
     EXPECT_TRUE(log.lines().empty()) << log;
 }
 
+TEST_F(MoviePlayback, lets_go_of_the_decoder_and_ffmpeg_at_the_end_and_keeps_the_last_picture) {
+    player->play(kLogo);
+    ASSERT_TRUE(player->isPlaying());
+    EXPECT_TRUE(testsupport::libraryMapped("libavcodec.so"));
+    runUntilFinished(200);
+    ASSERT_EQ(finishedCalls, 1);
+    EXPECT_EQ(player->movie(), nullptr);
+    EXPECT_EQ(player->pictureIndex(), 59);
+    EXPECT_FALSE(testsupport::libraryMapped("libavcodec.so"));
+    EXPECT_FALSE(testsupport::libraryMapped("libavformat.so"));
+    engine->frame(kFrame);
+    const engine::DrawList& list = renderBackend->lastList;
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_EQ(list.commands[1].texture, renderBackend->textures.begin()->first)
+        << "the last picture stays on screen";
+
+    // A finished call may start the next playback at once; it is not let go with the last one.
+    player->finished = [this] {
+        if (++finishedCalls == 2) {
+            player->play(kLogo);
+        }
+    };
+    player->play(kLogo);
+    for (int frame = 0; frame < 200 && finishedCalls < 2; ++frame) {
+        engine->frame(kFrame);
+    }
+    EXPECT_EQ(finishedCalls, 2);
+    EXPECT_TRUE(player->isPlaying());
+    ASSERT_NE(player->movie(), nullptr);
+    EXPECT_EQ(player->pictureIndex(), 0);
+    engine->frame(kFrame);
+    engine->frame(kFrame);
+    EXPECT_EQ(player->pictureIndex(), 1) << "a picture of the 30 a second each second frame";
+}
+
 TEST_F(MoviePlayback, draws_the_movie_letterboxed_on_white) {
     engine->setScreenSize(1920, 1080);
     player->play(kLogo);
@@ -181,8 +217,9 @@ TEST_F(MoviePlayback, plays_the_sound_track_once_through_the_engines_audio) {
     runUntilFinished(200);
     ASSERT_EQ(audioBackend->buffers.size(), 1u);
     EXPECT_EQ(audioBackend->buffers[0].sampleRate, 44100);
-    ASSERT_EQ(audioBackend->plays.size(), 1u);
-    EXPECT_FLOAT_EQ(audioBackend->plays[0].volume, 0.5f);
+    ASSERT_EQ(audioBackend->playCount, 1u);
+    EXPECT_EQ(audioBackend->lastPlay.buffer, 1u);
+    EXPECT_FLOAT_EQ(audioBackend->lastPlay.volume, 0.5f);
 }
 
 TEST_F(MoviePlayback, a_file_that_cannot_play_ends_at_once_with_one_line_naming_it_and_why) {
@@ -231,7 +268,7 @@ TEST_F(MoviePlayback, a_cut_copy_plays_to_the_cut_then_ends_with_one_line) {
     runUntilFinished(200);
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(finishedCalls, 1);
-    EXPECT_GT(player->movie()->pictureIndex(), 0) << "what came before the cut was shown";
+    EXPECT_GT(player->pictureIndex(), 0) << "what came before the cut was shown";
     EXPECT_LT(player->time(), 1.8);
     ASSERT_EQ(log.lines().size(), 1u) << log;
     EXPECT_NE(log.lines()[0].text.find(cut.string()), std::string::npos) << log;

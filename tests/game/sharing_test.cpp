@@ -202,6 +202,13 @@ class SharePictureTest : public testing::Test {
     }
     ~SharePictureTest() override { engine::FileFaults::reset(); }
 
+    // A share from the running game's sharing component, as a share button makes it.
+    static void share(cli::GameDriver& driver, const std::string& text) {
+        auto* sharing = driver.engine().world().scenes.findObjectOfType<game::IOSNativeShare>();
+        ASSERT_TRUE(sharing);
+        sharing->ShareScreenshotWithText(text);
+    }
+
     testsupport::TempFolder folder{"share-picture"};
     testsupport::TempFolder outside{"share-picture-outside"};
     const fs::path picture = folder / "share.png";
@@ -209,13 +216,16 @@ class SharePictureTest : public testing::Test {
     cli::GameDriver::Options options;
 };
 
-TEST_F(SharePictureTest, share_png_is_written_once_and_made_again_only_when_it_is_not_whole) {
+TEST_F(SharePictureTest, share_png_is_made_at_the_first_share_and_again_only_when_not_whole) {
     // The fixed temporary name the picture was once written through, planted as a link.
     fs::create_symlink(victim, folder / ".share.png.part");
     {
         cli::GameDriver first(options);
         first.start();
         EXPECT_EQ(game::ShareManager::instance->imagePath, picture.string());
+        // Off the path to the first picture: a start paints and writes nothing.
+        EXPECT_FALSE(fs::exists(picture));
+        share(first, "I scored 0");
         EXPECT_TRUE(engine::isWholePng(picture));
         const std::optional<engine::Image> written = engine::readPng(picture);
         ASSERT_TRUE(written);
@@ -224,12 +234,13 @@ TEST_F(SharePictureTest, share_png_is_written_once_and_made_again_only_when_it_i
     EXPECT_EQ(fs::read_symlink(folder / ".share.png.part"), victim);
     const std::string made = contents(picture);
 
-    // A whole PNG is kept, whoever made it.
+    // A whole PNG is kept, whoever made it, by a start and by a share.
     const std::string other = *engine::encodePng(engine::Image{1, 1, {1, 2, 3, 4}});
     std::ofstream(picture, std::ios::binary) << other;
     {
         cli::GameDriver second(options);
         second.start();
+        share(second, "again");
     }
     EXPECT_EQ(contents(picture), other);
 
@@ -249,6 +260,7 @@ TEST_F(SharePictureTest, share_png_is_written_once_and_made_again_only_when_it_i
         c.make();
         cli::GameDriver again(options);
         again.start();
+        share(again, "once more");
         EXPECT_EQ(fs::symlink_status(picture).type(), fs::file_type::regular);
         EXPECT_EQ(contents(picture), made);
     }
@@ -260,9 +272,10 @@ TEST_F(SharePictureTest, share_png_is_written_once_and_made_again_only_when_it_i
 
 TEST_F(SharePictureTest, a_share_png_that_could_not_be_written_is_made_at_the_next_share) {
     cli::GameDriver driver(options);
+    driver.start();
     const testsupport::LogCapture logged;
     engine::FileFaults::failNth(engine::FileFaults::Operation::Write, 1, ENOSPC);
-    driver.start();
+    share(driver, "I scored 0");
     ASSERT_TRUE(engine::FileFaults::lastFailure());
     ASSERT_EQ(engine::FileFaults::lastFailure()->file, picture);
     engine::FileFaults::reset();
@@ -277,9 +290,7 @@ TEST_F(SharePictureTest, a_share_png_that_could_not_be_written_is_made_at_the_ne
               std::string::npos)
         << errors[0];
 
-    auto* share = driver.engine().world().scenes.findObjectOfType<game::IOSNativeShare>();
-    ASSERT_TRUE(share);
-    share->ShareScreenshotWithText("I scored 0");
+    share(driver, "I scored 0");
     EXPECT_TRUE(engine::isWholePng(picture));
 }
 

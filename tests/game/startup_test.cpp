@@ -469,7 +469,7 @@ TEST(StartupChainTest, a_stored_master_off_silences_every_start_up_screen_from_t
         if (scenes.empty() || scenes.back() != frames.scene()) {
             scenes.push_back(frames.scene());
         }
-        playsOnTheChain = frames.scene() == "Game" ? playsOnTheChain : audio.plays.size();
+        playsOnTheChain = frames.scene() == "Game" ? playsOnTheChain : audio.playCount;
     }
     ASSERT_EQ(scenes, (std::vector<std::string>{"Splash", "Movie", "Loading", "Game"}));
     EXPECT_GT(playsOnTheChain, 0u) << "the logo movie's sound plays, unheard";

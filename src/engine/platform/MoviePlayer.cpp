@@ -45,6 +45,7 @@ void MoviePlayer::play(const std::filesystem::path& file) {
     decoder_.reset();
     playing_ = false;
     elapsed_ = 0;
+    pictureIndex_ = -1;
     startFrame_ = World::current().time.frameCount;
     MovieOpenResult opened = openMovie(file);
     if (!opened.ok()) {
@@ -86,6 +87,7 @@ bool MoviePlayer::step() {
         return false;
     }
     if (shown.newPicture) {
+        pictureIndex_ = decoder_->pictureIndex();
         upload();
     }
     const double duration = decoder_->duration();
@@ -124,6 +126,8 @@ void MoviePlayer::end(const std::string& error) {
         log::error("cannot play the movie: " + error);
     }
     playing_ = false;
+    // The texture keeps the last picture; the decoder's state (and the library) is not needed.
+    decoder_.reset();
     if (finished) {
         // A copy: the call may replace `finished` or start another playback.
         const std::function<void()> call = finished;

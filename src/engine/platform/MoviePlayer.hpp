@@ -4,7 +4,8 @@
 // picture of a movie of up to 60 pictures a second, in order. Each frame decodes only the
 // pictures it reaches and uploads the shown one into a single texture. The sound track, if there
 // is one, plays once through the engine's audio as the movie starts, on an AudioSource that the
-// player adds to its object.
+// player adds to its object. When the playback ends the decoder goes, and with the last one the
+// decoding library (FFmpeg on the desktop) is unloaded; the last picture stays on screen.
 //
 // It lives with the platform's movie decoding rather than with the renderers because it is the
 // engine's movie facility as a whole (a browser would play the movie in a video element).
@@ -51,8 +52,11 @@ class MoviePlayer : public ComponentOf<MoviePlayer, Renderer> {
     bool isPlaying() const { return playing_; }
     // Seconds of the movie played.
     double time() const { return elapsed_; }
-    // The movie being played (or last played); null when none could be opened.
+    // The movie being played; null when none is (it is let go when its playback ends).
     const MovieDecoder* movie() const { return decoder_.get(); }
+    // The number from 0 of the movie's picture on screen, kept after the playback ends; -1
+    // before the first.
+    long long pictureIndex() const { return pictureIndex_; }
 
     void update() override;
     void emit(DrawEmitter& out) const override;
@@ -71,6 +75,7 @@ class MoviePlayer : public ComponentOf<MoviePlayer, Renderer> {
     int textureWidth_ = 0;
     int textureHeight_ = 0;
     double elapsed_ = 0;
+    long long pictureIndex_ = -1;
     long long startFrame_ = -1;
     bool playing_ = false;
 };

@@ -20,8 +20,8 @@ class IOSNativeShare : public engine::ComponentOf<IOSNativeShare> {
     std::string ScreenshotName = "screenshot.png";  // a plain file name in the data folder
 
     // Deletes the previous capture, asks the host for a new one and shares it with `text` once
-    // it is written. A share still waiting for its capture is dropped for the new one. A
-    // promotional picture that could not be written before is tried again first
+    // it is written. A share still waiting for its capture is dropped for the new one. The
+    // promotional picture is made first when it is not in the data folder yet, or not whole
     // (ShareManager::preparePicture).
     void ShareScreenshotWithText(const std::string& text);
     // Hands the picture and the text to the host's share sheet as a PNG.

@@ -24,7 +24,6 @@ constexpr std::string_view kBody = "from Android";
 void ShareManager::awake() {
     instance.claim(this);
     imagePath = (engine::Engine::current().dataFolder() / "share.png").string();
-    preparePicture();
 }
 
 void ShareManager::preparePicture() {

@@ -1,7 +1,7 @@
 // The sharing and feedback operations the screens' buttons call: the promotional picture copied
-// into the data folder as share.png (once, and again only when the file there is not a whole
-// PNG), the feedback mail (a prepared mailto: link to the configured address), and the hooks that
-// share nothing.
+// into the data folder as share.png (at the first share, and again only when the file there is
+// not a whole PNG), the feedback mail (a prepared mailto: link to the configured address), and
+// the hooks that share nothing.
 #pragma once
 
 #include <string>
@@ -21,7 +21,8 @@ class ShareManager : public engine::ComponentOf<ShareManager> {
     std::string imagePath;     // the data folder's share.png, set when the component wakes
     std::string feedbackMail;  // a bare address (name@host), from the settings
 
-    // Sets instance, then makes share.png (preparePicture).
+    // Sets instance and imagePath. share.png is not made here: painting, encoding and writing it
+    // would hold up the first picture of the game, so the first share makes it (preparePicture).
     void awake() override;
     // Writes the promotional picture as share.png unless a whole PNG is there (a file cut short,
     // a link or anything else in its place is replaced), and lets the drawn picture go. A picture

@@ -9,7 +9,8 @@ SoundBufferId NullAudioBackend::createBuffer(std::span<const std::int16_t> sampl
 }
 
 void NullAudioBackend::play(SoundBufferId buffer, float volume) {
-    plays.push_back({buffer, volume});
+    ++playCount;
+    lastPlay = {buffer, volume};
 }
 
 }  // namespace engine

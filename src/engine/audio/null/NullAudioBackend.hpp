@@ -1,7 +1,9 @@
-// An audio backend without a device: it records the buffers created and every playback, so that
-// headless runs stay silent and tests can read which sounds were played.
+// An audio backend without a device: it keeps the buffers created, and counts the playbacks and
+// keeps the latest one, so that headless runs stay silent, tests can read what was played, and a
+// long headless run (the bot's thousands of games) does not grow with the sounds it plays.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,8 +28,10 @@ class NullAudioBackend final : public AudioBackend {
     void play(SoundBufferId buffer, float volume) override;
     void setMasterVolume(float volume) override { masterVolume = volume; }
 
+    // One per clip, uploaded once at its first play.
     std::vector<Buffer> buffers;
-    std::vector<Play> plays;
+    std::size_t playCount = 0;
+    Play lastPlay;  // meaningful once playCount > 0
     float masterVolume = 1.0f;
 };
 

@@ -1,8 +1,28 @@
+#include <algorithm>
+#include <array>
 #include <cassert>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <engine/platform/ffmpeg/FfmpegLibrary.hpp>
+#include <engine/platform/ffmpeg/LeftoverMappings.hpp>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUONTERRA_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUONTERRA_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef QUONTERRA_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace engine::ffmpeg {
 
@@ -18,10 +38,16 @@ struct Sonames {
     std::string swscale = "libswscale.so." + std::to_string(LIBSWSCALE_VERSION_MAJOR);
 };
 
+// The open libraries, in the order they are opened; closed in reverse.
 struct Loaded {
     Library table;
-    std::string error;
+    std::array<void*, 5> handles{};
+    int holds = 0;
+    std::set<std::string> brought;  // the files that opening the libraries mapped
 };
+
+// Set while a hold lives. Movies are opened and played on the main thread only.
+std::unique_ptr<Loaded> loaded;
 
 void* open(const std::string& soname, std::string& error) {
     void* handle = dlopen(soname.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -33,45 +59,82 @@ void* open(const std::string& soname, std::string& error) {
     return handle;
 }
 
-Loaded load() {
-    Loaded loaded;
-    const Sonames names;
-    struct {
-        void* avutil;
-        void* avcodec;
-        void* avformat;
-        void* swresample;
-        void* swscale;
-    } handles{open(names.avutil, loaded.error), open(names.avcodec, loaded.error),
-              open(names.avformat, loaded.error), open(names.swresample, loaded.error),
-              open(names.swscale, loaded.error)};
-    if (!loaded.error.empty()) {
-        return loaded;
+void close(Loaded& libraries) {
+    for (auto handle = libraries.handles.rbegin(); handle != libraries.handles.rend(); ++handle) {
+        if (*handle) {
+            dlclose(*handle);
+        }
     }
-#define QUONTERRA_FFMPEG_RESOLVE(library, name)                                             \
-    loaded.table.name = reinterpret_cast<decltype(&::name)>(dlsym(handles.library, #name)); \
-    if (!loaded.table.name && loaded.error.empty()) {                                       \
-        loaded.error = "FFmpeg's library has no function " #name;                           \
-    }
-    QUONTERRA_FFMPEG_FUNCTIONS(QUONTERRA_FFMPEG_RESOLVE)
-#undef QUONTERRA_FFMPEG_RESOLVE
-    return loaded;
 }
 
-const Loaded& loadedOnce() {
-    static const Loaded loaded = load();
-    return loaded;
+std::unique_ptr<Loaded> load(std::string& error) {
+#ifdef QUONTERRA_LEAK_CHECKER
+    // What the libraries allocate as they load and never free (see the header) is lost when they
+    // are closed; the leak checker is told to expect it rather than report it.
+    const __lsan::ScopedDisabler loadTimeAllocations;
+#endif
+    auto libraries = std::make_unique<Loaded>();
+    const std::set<std::string> filesBefore = mappedFiles();
+    const Sonames names;
+    auto& [avutil, avcodec, avformat, swresample, swscale] = libraries->handles;
+    avutil = open(names.avutil, error);
+    avcodec = open(names.avcodec, error);
+    avformat = open(names.avformat, error);
+    swresample = open(names.swresample, error);
+    swscale = open(names.swscale, error);
+    if (error.empty()) {
+#define QUONTERRA_FFMPEG_RESOLVE(library, name)                                         \
+    libraries->table.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+    if (!libraries->table.name && error.empty()) {                                      \
+        error = "FFmpeg's library has no function " #name;                              \
+    }
+        QUONTERRA_FFMPEG_FUNCTIONS(QUONTERRA_FFMPEG_RESOLVE)
+#undef QUONTERRA_FFMPEG_RESOLVE
+    }
+    if (!error.empty()) {
+        close(*libraries);
+        return nullptr;
+    }
+    const std::set<std::string> filesAfter = mappedFiles();
+    std::set_difference(filesAfter.begin(), filesAfter.end(), filesBefore.begin(),
+                        filesBefore.end(),
+                        std::inserter(libraries->brought, libraries->brought.end()));
+    // FFmpeg's own log lines would add to the one line a failed movie gets; the decoder says
+    // why.
+    libraries->table.av_log_set_level(AV_LOG_QUIET);
+    return libraries;
 }
 
 }  // namespace
 
-std::string loadLibrary() {
-    return loadedOnce().error;
+LibraryHold::~LibraryHold() {
+    if (held_ && --loaded->holds == 0) {
+        close(*loaded);
+        // Those of them that cannot be unloaded keep the pages their loading touched.
+        pageOut(loaded->brought);
+        loaded.reset();
+        // The decoders' buffers and the libraries' own allocations went back to malloc, which
+        // would keep most of them for later; hand them back to the system.
+        malloc_trim(0);
+    }
+}
+
+LibraryHold::LibraryHold(LibraryHold&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+
+LibraryHold holdLibrary(std::string& error) {
+    if (!loaded) {
+        loaded = load(error);
+        if (!loaded) {
+            return LibraryHold();
+        }
+    }
+    ++loaded->holds;
+    return LibraryHold(true);
 }
 
 const Library& library() {
-    assert(loadedOnce().error.empty() && "FFmpeg's library used without loading");
-    return loadedOnce().table;
+    assert(loaded && "FFmpeg's library used without a hold");
+    return loaded->table;
 }
 
 }  // namespace engine::ffmpeg

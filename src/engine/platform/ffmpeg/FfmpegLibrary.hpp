@@ -1,7 +1,14 @@
-// FFmpeg's libraries, opened when the first movie is (dlopen) rather than linked into the
-// program: they pull in about a hundred other libraries, whose loading would otherwise be paid at
-// every start of the program, by the headless faces too, for a movie that plays once. FFmpeg's
-// headers still give the types; each call goes through the table the loader fills.
+// FFmpeg's libraries, opened when a movie is (dlopen) rather than linked into the program: they
+// pull in about a hundred other libraries, whose loading would otherwise be paid at every start
+// of the program, by the headless faces too, for a movie that plays once; and closed when the
+// last movie is gone, which gives back most of the 25 MB they take once loaded. FFmpeg's headers
+// still give the types; each call goes through the table the loader fills.
+//
+// A few of the libraries FFmpeg pulls in allocate as they load and never free it (pixman's
+// table of implementations, libgcrypt's set-up for libssh, libgomp's): about 12 KB, lost each
+// time the libraries are closed. The logo movie loads them once a run. The few libraries that
+// cannot be unloaded (glib, OpenSSL, x265 and the like) stay mapped, their pages handed back to
+// the kernel (see LeftoverMappings).
 #pragma once
 
 #include <string>
@@ -66,10 +73,28 @@ struct Library {
 #undef QUONTERRA_FFMPEG_POINTER
 };
 
-// Opens the libraries of the FFmpeg version the program was built with, once per process (they
-// stay loaded). Empty when they are ready; otherwise why they cannot be used, each time asked.
-std::string loadLibrary();
-// The table; only after loadLibrary() has returned empty.
+// Keeps the libraries open while it lives; what uses FFmpeg holds one.
+class LibraryHold {
+  public:
+    LibraryHold() = default;
+    ~LibraryHold();
+    LibraryHold(LibraryHold&& other) noexcept;
+    LibraryHold& operator=(LibraryHold&&) = delete;
+    LibraryHold(const LibraryHold&) = delete;
+    LibraryHold& operator=(const LibraryHold&) = delete;
+
+    explicit operator bool() const { return held_; }
+
+  private:
+    friend LibraryHold holdLibrary(std::string& error);
+    explicit LibraryHold(bool held) : held_(held) {}
+    bool held_ = false;
+};
+
+// Opens the libraries of the FFmpeg version the program was built with unless a hold has them
+// open already. An empty hold and `error` set when they cannot be used.
+LibraryHold holdLibrary(std::string& error);
+// The table; only while a hold lives.
 const Library& library();
 
 }  // namespace engine::ffmpeg

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
 #include <engine/platform/MovieDecoder.hpp>
@@ -37,16 +36,13 @@ std::string seconds(double value) {
     return text;
 }
 
-// FFmpeg's own log lines would add to the one line a failed movie gets; the decoder says why.
-void quietLibraryLog() {
-    static std::once_flag once;
-    std::call_once(once, [] { library().av_log_set_level(AV_LOG_QUIET); });
-}
-
 class FfmpegMovieDecoder final : public MovieDecoder {
   public:
-    FfmpegMovieDecoder(std::filesystem::path file, std::string bytes)
-        : file_(std::move(file)), bytes_(std::move(bytes)), input_(bytes_) {}
+    FfmpegMovieDecoder(LibraryHold hold, std::filesystem::path file, std::string bytes)
+        : hold_(std::move(hold)),
+          file_(std::move(file)),
+          bytes_(std::move(bytes)),
+          input_(bytes_) {}
 
     // The reason the movie cannot play, or empty when it is ready.
     std::string open();
@@ -64,6 +60,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     double timeOf(const AVFrame& frame) const;
     std::string checkEnd() const;
 
+    LibraryHold hold_;  // first, so that it goes last: the members below are FFmpeg's
     std::filesystem::path file_;
     std::string bytes_;
     MemoryInput input_;
@@ -248,10 +245,7 @@ MovieStep FfmpegMovieDecoder::advanceTo(double seconds) {
 }  // namespace
 
 MovieOpenResult openMovie(const std::filesystem::path& file) {
-    if (std::string missing = loadLibrary(); !missing.empty()) {
-        return {nullptr, std::move(missing)};
-    }
-    quietLibraryLog();
+    // The file is read first: a missing one does not cost loading the libraries.
     ReadFileResult read = readRegularFile(file, kMaxMovieBytes);
     if (!read.ok()) {
         return {nullptr, read.error};
@@ -259,7 +253,13 @@ MovieOpenResult openMovie(const std::filesystem::path& file) {
     if (read.bytes.empty()) {
         return {nullptr, named(file, "is empty")};
     }
-    auto decoder = std::make_unique<FfmpegMovieDecoder>(file, std::move(read.bytes));
+    std::string missing;
+    LibraryHold hold = holdLibrary(missing);
+    if (!hold) {
+        return {nullptr, std::move(missing)};
+    }
+    auto decoder =
+        std::make_unique<FfmpegMovieDecoder>(std::move(hold), file, std::move(read.bytes));
     if (std::string error = decoder->open(); !error.empty()) {
         return {nullptr, std::move(error)};
     }
