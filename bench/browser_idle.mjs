@@ -1,13 +1,13 @@
 // The browser's figure for scripts/bench: what the page costs at rest in headless Chromium
 // (Debian's, driven by playwright-core from tests/web). In turn, PAIRS times: the page with
-// `?skip-intro` in a fresh browser context until its first frame (Module.firstFrameAt), then
-// SETTLE seconds more, then the CPU (user + system, /proc/PID/stat) of Chromium's renderer and
+// `?skip-intro&seed=N` (--seed, 1 by default) in a fresh browser context until its first frame
+// (Module.firstFrameAt), then SETTLE seconds more, then the CPU (user + system, /proc/PID/stat) of Chromium's renderer and
 // GPU processes over SECONDS seconds; and a blank page (about:blank) measured the same way. Prints
 // one line a run, "board CORES" or "blank CORES" (CPU seconds per second of the two kinds of
 // process together), for the caller to take the medians of.
 //
 //   node bench/browser_idle.mjs --page build/web [--pairs N] [--seconds S] [--settle S]
-//                               [--viewport WIDTHxHEIGHT@SCALE]
+//                               [--seed N] [--viewport WIDTHxHEIGHT@SCALE]
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -21,7 +21,7 @@ const { serve } = await import(path.join(root, 'tests/web/support.mjs'));
 
 function usage(problem) {
   console.error(`browser_idle: ${problem}\nusage: browser_idle.mjs --page DIR [--pairs N] ` +
-                '[--seconds S] [--settle S] [--viewport WIDTHxHEIGHT@SCALE]');
+                '[--seconds S] [--settle S] [--seed N] [--viewport WIDTHxHEIGHT@SCALE]');
   process.exit(2);
 }
 function option(name, fallback, pattern) {
@@ -37,6 +37,7 @@ if (!pageDir) usage('--page missing');
 const pairs = Number(option('--pairs', '3', /^[1-9][0-9]*$/));
 const seconds = Number(option('--seconds', '20', number));
 const settle = Number(option('--settle', '2', number));
+const seed = option('--seed', '1', /^[0-9]+$/);
 const [, width, height, scale] =
     /^([1-9][0-9]*)x([1-9][0-9]*)@([0-9]+(?:\.[0-9]+)?)$/.exec(option('--viewport', '540x960@1', /@/)) ||
     usage('--viewport wants WIDTHxHEIGHT@SCALE');
@@ -112,7 +113,7 @@ try {
       const context = await browser.newContext({ viewport, deviceScaleFactor: Number(scale) });
       const page = await context.newPage();
       if (kind === 'board') {
-        await page.goto(`${address}?skip-intro`);
+        await page.goto(`${address}?skip-intro&seed=${seed}`);
         await page.waitForFunction(() => window.Module && Module.firstFrameAt, null, { timeout: 60000 });
       } else {
         await page.goto('about:blank');
