@@ -222,9 +222,9 @@ void reportFirstFrame() {
 }
 
 // With QUONTERRA_FRAME_TRACE=FILE set, every frame's work time in microseconds (from the start
-// of Engine::frame to after the buffer swap) goes to FILE, one line a frame, when the window
-// host ends, for scripts/bench. The samples wait in memory reserved up front, so that tracing
-// does no I/O and (for the first ten minutes) no allocation during play.
+// of Engine::frame to after the buffer swap, if the frame swapped) goes to FILE, one line a
+// frame, when the window host ends, for scripts/bench. The samples wait in memory reserved up
+// front, so that tracing does no I/O and (for the first ten minutes) no allocation during play.
 class FrameTrace {
   public:
     FrameTrace() : file_(std::getenv("QUONTERRA_FRAME_TRACE")) {

@@ -20,10 +20,10 @@ namespace engine {
 // frames: each frame redraws only the few rectangles where the list differs from the last one
 // (see DamageTracker), each through the scissor, and then copies the whole picture to the window,
 // without blending. A frame whose list draws what is kept already draws and copies nothing, and
-// tells the host there is nothing new to show. Opaque
-// commands are drawn first, front to back and without blending, each at a depth given by its
-// place in the list; the translucent ones follow in order, tested against that depth, so that
-// nothing hidden under an opaque pixel is shaded and the picture equals drawing in list order.
+// tells the host there is nothing new to show. Opaque commands are drawn first, front to back and
+// without blending, each at a depth given by its place in the list; the translucent ones follow
+// in order, tested against that depth, so that nothing hidden under an opaque pixel is shaded and
+// the picture equals drawing in list order.
 // Where the window itself keeps its pixels across a swap, the picture is kept there instead, and
 // there is nothing to copy. Where neither can keep it, every frame is drawn whole into the window.
 //
