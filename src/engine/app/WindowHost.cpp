@@ -108,10 +108,6 @@ void onPictureLost(GLFWwindow* window) {
     stateOf(window).pictureLost = true;
 }
 
-void onFramebufferSize(GLFWwindow* window, int, int) {
-    onPictureLost(window);
-}
-
 void onContentScale(GLFWwindow* window, float, float) {
     onPictureLost(window);
 }
@@ -315,7 +311,6 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     glfwSetWindowFocusCallback(window.get(), onFocus);
     glfwSetWindowIconifyCallback(window.get(), onIconify);
     glfwSetWindowRefreshCallback(window.get(), onPictureLost);
-    glfwSetFramebufferSizeCallback(window.get(), onFramebufferSize);
     glfwSetWindowContentScaleCallback(window.get(), onContentScale);
     const int refreshRate = displayRate();
 

@@ -339,18 +339,18 @@ bool GlesRenderBackend::render(const DrawList& list) {
     }
     // The picture is kept in the window itself, in the target, or nowhere (every frame whole).
     const bool target = !windowKeepsPixels_ && resizeTarget(list.pixelWidth, list.pixelHeight);
-    const bool kept = windowKeepsPixels_ || target;
-    if (!kept) {
-        damage_.forget();
+    const ClipRect whole{0, 0, list.pixelWidth, list.pixelHeight};
+    std::span<const ClipRect> areas(&whole, 1);
+    if (windowKeepsPixels_ || target) {
+        areas = damage_.update(list, changedTextures_).rects();
     }
-    const Damage& damage = damage_.update(list, changedTextures_);
     changedTextures_.clear();
-    if (damage.empty()) {
+    if (areas.empty()) {
         return false;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target ? target_.framebuffer : 0);
     glViewport(0, 0, list.pixelWidth, list.pixelHeight);
-    drawList(list, damage.rects(), target || windowHasDepth_);
+    drawList(list, areas, target || windowHasDepth_);
     if (target) {
         present();
     }
