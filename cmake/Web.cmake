@@ -5,7 +5,7 @@ set(WEB_OUTPUT_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
 add_library(quonterra_game STATIC ${GAME_SOURCES})
-target_link_libraries(quonterra_game PUBLIC quonterra_engine PRIVATE quonterra_warnings)
+target_link_libraries(quonterra_game PUBLIC quonterra_rules quonterra_engine PRIVATE quonterra_warnings)
 
 add_executable(quonterra src/web/main.cpp src/cli/Arguments.cpp
                          src/engine/render/gl/GlesRenderBackend.cpp
