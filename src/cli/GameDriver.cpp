@@ -2,6 +2,7 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/core/World.hpp>
+#include <game/board/GameManager.hpp>
 #include <game/scenes/GameSetup.hpp>
 
 #include "GameView.hpp"
@@ -67,6 +68,10 @@ GameDriver::~GameDriver() = default;
 
 void GameDriver::reseed(std::uint64_t seed) {
     engine_->world().reseed(seed);
+    if (game::GameManager::instance) {
+        game::GameManager::instance->random.reseed(seed);
+        game::GameManager::instance->resync();
+    }
 }
 
 void GameDriver::start() {

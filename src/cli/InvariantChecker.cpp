@@ -5,7 +5,9 @@
 #include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
+#include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
+#include <game/board/SceneRules.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/progress/ScoreHandler.hpp>
 
@@ -56,6 +58,14 @@ void InvariantChecker::check(long long frame) const {
         }
         if (t.tileValue != 0 && (!t.placedDice || t.placedDice->diceValue != t.tileValue)) {
             fail(where() + " without a die showing it");
+        }
+    }
+    const game::GameManager* manager = game::GameManager::instance.get();
+    if (manager && manager->expectedState()) {
+        const std::string differences =
+            game::SceneRules::differences(manager->currentState(), *manager->expectedState());
+        if (!differences.empty()) {
+            fail("the scene shows another game than the rules played: " + differences);
         }
     }
 }

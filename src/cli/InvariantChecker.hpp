@@ -1,6 +1,7 @@
 // The game's invariants, checked after every frame of a headless run in checking builds: the
 // value range stays within its bounds, coins never go negative, the scene does not fill up with
-// objects, and at rest every tile's value is shown by the die on it.
+// objects, and at rest every tile's value is shown by the die on it and the scene shows the game
+// the rules played.
 #pragma once
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <engine/core/Scene.hpp>
+#include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
@@ -26,6 +27,13 @@ void removeNow(game::Dice& die) {
     die.gameObject().scene().destroyImmediate(die.gameObject());
 }
 
+// A set-up changes the game without an action: the rules take it as it now stands.
+void resyncRules() {
+    if (game::GameManager::instance) {
+        game::GameManager::instance->resync();
+    }
+}
+
 }  // namespace
 
 void ScenarioSetup::setBoard(const BoardValues& values) {
@@ -44,6 +52,7 @@ void ScenarioSetup::setBoard(const BoardValues& values) {
         }
     }
     range.DiceScore = std::max(2, highest);
+    resyncRules();
 }
 
 void ScenarioSetup::setNext(const std::vector<int>& values) {
@@ -63,6 +72,7 @@ void ScenarioSetup::setNext(const std::vector<int>& values) {
     if (waitingDice() != values) {
         throw DriverError("the compound could not be replaced");
     }
+    resyncRules();
 }
 
 void ScenarioSetup::setCoins(int coins) {
@@ -72,6 +82,7 @@ void ScenarioSetup::setCoins(int coins) {
     if (game::InGameGUI::instance) {
         game::InGameGUI::instance->RefreshCoins();
     }
+    resyncRules();
 }
 
 }  // namespace cli

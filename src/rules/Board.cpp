@@ -37,7 +37,7 @@ std::optional<Direction> opposite(Direction direction) {
         case Direction::bottom:
             return Direction::top;
         case Direction::root:
-            return std::nullopt;
+            return Direction::root;
     }
     return std::nullopt;
 }

@@ -29,7 +29,8 @@ enum class Direction : std::uint8_t { left = 0, right = 1, top = 2, bottom = 3, 
 
 // The neighbour of `tile` one step in `direction`: none off the board and for `root`.
 std::optional<Tile> neighbour(Tile tile, Direction direction);
-// The step that leads back: left and right, top and bottom swap; root has none.
+// The step that leads back: left and right swap, top and bottom swap, root stays root; none for
+// a value outside the enumeration.
 std::optional<Direction> opposite(Direction direction);
 
 struct Board {

@@ -4,12 +4,19 @@
 
 namespace rules {
 
-std::array<int, 2> checkingOrder(const std::array<int, 2>& values, int count) {
-    std::array<int, 2> order{0, 1};
-    if (count == 2 && !(values[1] > values[0])) {
-        order = {1, 0};
+void checkingOrder(const int* values, int count, int* order) {
+    int size = 0;
+    int smallest = 999;
+    for (int i = 0; i < count; ++i) {
+        if (values[i] > smallest) {
+            order[size++] = i;
+        } else {
+            std::copy_backward(order, order + size, order + size + 1);
+            order[0] = i;
+            ++size;
+            smallest = values[i];
+        }
     }
-    return order;
 }
 
 void cascade(Board& board, ValueRange& range, const Tile* dropped, int count,
@@ -18,7 +25,8 @@ void cascade(Board& board, ValueRange& range, const Tile* dropped, int count,
     std::array<Tile, 2> toCheck{};
     int left = std::min(count, 2);
     const std::array<int, 2> values{board.at(dropped[0]), left == 2 ? board.at(dropped[1]) : 0};
-    const std::array<int, 2> order = checkingOrder(values, left);
+    std::array<int, 2> order{};
+    checkingOrder(values.data(), left, order.data());
     for (int i = 0; i < left; ++i) {
         toCheck[static_cast<std::size_t>(i)] = dropped[order[static_cast<std::size_t>(i)]];
     }

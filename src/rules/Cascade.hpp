@@ -48,10 +48,10 @@ struct CascadeResult {
     }
 };
 
-// The checking order of a drop's tiles by their values, as indexes: a tile not above the
-// smallest value seen so far goes to the front, any other to the back. For one or two tiles:
-// lower value first, on a tie the second.
-std::array<int, 2> checkingOrder(const std::array<int, 2>& values, int count);
+// The checking order of tiles by their values, as indexes written to `order` (room for `count`):
+// a tile not above the smallest value seen so far goes to the front, any other to the back. For
+// the one or two tiles of a drop: lower value first, on a tie the second.
+void checkingOrder(const int* values, int count, int* order);
 
 // Runs the cascade over `board` from the dropped tiles (in drop order) and appends each check and
 // merge to `result` in the order they happen.

@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kMinimumTrashStep = 20;
 
-// What a game over pays: twice the score divided by four, the remainder dropped.
-int gameOverCoins(int score) {
-    return 2 * (score / 4);
-}
-
 // The next compound, or the end of the game when no tile is empty. Draws the pair test first
 // (for every type), then each die's value, left first.
 void spawn(GameState& state, CompoundType type, Events& events) {
@@ -170,6 +165,10 @@ GameState newGame(const Settings& settings, std::uint64_t seed, int coins) {
     state.hammerPrice = settings.startPrice;
     state.trashPrice = settings.startPrice;
     return state;
+}
+
+int gameOverCoins(int score) {
+    return 2 * (score / 4);
 }
 
 Refusal hammerAllowed(const GameState& state) {

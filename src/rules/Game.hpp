@@ -124,6 +124,10 @@ struct Events {
 // compound drawn yet (a spawn or a restart draws one).
 GameState newGame(const Settings& settings, std::uint64_t seed, int coins);
 
+// What the end of a game pays for its score: twice the score divided by four, the remainder
+// dropped.
+int gameOverCoins(int score);
+
 // Whether the hammer can be taken up: enough coins and a die on the board.
 Refusal hammerAllowed(const GameState& state);
 

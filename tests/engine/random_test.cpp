@@ -37,22 +37,21 @@ TEST(Random, GivesTheSameSequenceForTheSameSeed) {
     EXPECT_NE(fromTheStart, draws(fresh, 10));
 }
 
-TEST(Random, an_engine_seeds_its_game_and_presentation_streams_apart_and_restarts_both_at_once) {
+TEST(Random, an_engine_keeps_its_seed_and_seeds_the_presentation_stream_apart_from_it) {
     engine::EngineConfig config;
     config.seed = 9;
     engine::Engine seeded(std::move(config));
     engine::World& world = seeded.world();
-    const std::vector<int> game = draws(world.random, 50);
+    EXPECT_EQ(world.seed(), 9u) << "the game's own stream starts from the engine's seed";
     const std::vector<int> presentation = draws(world.presentationRandom, 50);
-    EXPECT_NE(game, presentation);
-    Random alone(9);
-    EXPECT_EQ(game, draws(alone, 50)) << "the game's stream is the seed's own sequence";
+    Random game(9);
+    EXPECT_NE(presentation, draws(game, 50)) << "the two streams differ";
 
     world.reseed(9);
-    draws(world.presentationRandom, 7);  // a presentation draw leaves the game's stream alone
-    EXPECT_EQ(draws(world.random, 50), game);
-    world.reseed(9);
     EXPECT_EQ(draws(world.presentationRandom, 50), presentation);
+    world.reseed(10);
+    EXPECT_EQ(world.seed(), 10u);
+    EXPECT_NE(draws(world.presentationRandom, 50), presentation);
 }
 
 struct RangeCase {

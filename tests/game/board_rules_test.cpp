@@ -1,16 +1,16 @@
 // The board's pure rules over plain data, with no scene: neighbour lookup, the match finder, the
-// checking order, the drop's acceptance test and the camera fit.
+// checking order, the drop's acceptance by tiles and the camera fit.
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <rules/Cascade.hpp>
+#include <rules/Game.hpp>
+#include <rules/Match.hpp>
 
-#include <game/board/BoardView.hpp>
 #include <game/board/CameraFit.hpp>
 #include <game/board/TileFinder.hpp>
-#include <game/dice/DropRule.hpp>
-#include <game/merge/Merger.hpp>
-#include <game/merge/TileChecker.hpp>
+#include <game/board/TilePosition.hpp>
 
 #include "GameTestSupport.hpp"
 
@@ -20,11 +20,11 @@ using game::FindDirection;
 using game::TilePosition;
 using Found = std::optional<TilePosition>;
 
-game::BoardView view(const gametest::BoardText& rows) {
-    game::BoardView board;
+rules::Board view(const gametest::BoardText& rows) {
+    rules::Board board;
     for (int row = 0; row < game::kBoardSize; ++row) {
         for (int column = 0; column < game::kBoardSize; ++column) {
-            board.setValue({column, row}, gametest::valueAt(rows, column, row));
+            board.set({column, row}, gametest::valueAt(rows, column, row));
         }
     }
     return board;
@@ -130,14 +130,14 @@ TEST(BoardRules, the_match_finder_walks_equal_neighbours_breadth_first_and_marks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<game::TileChecker::MatchedTile> found =
-            game::TileChecker::GetMatchingTileList(view(c.board), c.start);
-        ASSERT_EQ(found.size(), c.taken.size() + 1);
-        EXPECT_EQ(found[0].position, c.start);
-        EXPECT_EQ(found[0].step, FindDirection::root);
+        const rules::Group found = rules::matchingGroup(view(c.board), c.start);
+        ASSERT_EQ(static_cast<std::size_t>(found.size), c.taken.size() + 1);
+        EXPECT_EQ(found[0].tile, c.start);
+        EXPECT_EQ(found[0].back, FindDirection::root);
         for (std::size_t i = 0; i < c.taken.size(); ++i) {
-            EXPECT_EQ(found[i + 1].position, c.taken[i].at) << "tile " << i + 1;
-            EXPECT_EQ(game::opposite(found[i + 1].step), c.taken[i].wayBack) << "tile " << i + 1;
+            const int at = static_cast<int>(i) + 1;
+            EXPECT_EQ(found[at].tile, c.taken[i].at) << "tile " << at;
+            EXPECT_EQ(found[at].back, c.taken[i].wayBack) << "tile " << at;
         }
     }
 }
@@ -146,7 +146,7 @@ TEST(BoardRules, the_checking_order_puts_lower_values_first_and_the_second_of_a_
     struct Case {
         const char* name;
         std::vector<int> values;  // in the order dropped
-        std::vector<std::size_t> order;
+        std::vector<int> order;
     };
     const Case cases[] = {
         {"none", {}, {}},
@@ -158,42 +158,51 @@ TEST(BoardRules, the_checking_order_puts_lower_values_first_and_the_second_of_a_
         {"a longer list", {5, 3, 6, 4}, {1, 0, 2, 3}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(game::ReOrderTiletocheckList(c.values), c.order) << c.name;
+        std::vector<int> order(c.values.size());
+        rules::checkingOrder(c.values.data(), static_cast<int>(c.values.size()), order.data());
+        EXPECT_EQ(order, c.order) << c.name;
     }
 }
 
-TEST(BoardRules, a_drop_is_accepted_only_onto_empty_distinct_tiles_with_the_first_die_close) {
-    using game::DropTarget;
-    constexpr float kLimit = 0.45f;
-    const DropTarget near{TilePosition{1, 1}, true, 0.44f};
-    const DropTarget atLimit{TilePosition{1, 1}, true, 0.45f};
-    const DropTarget far{TilePosition{1, 1}, true, 0.46f};
-    const DropTarget full{TilePosition{1, 1}, false, 0.1f};
-    const DropTarget nextFar{TilePosition{2, 1}, true, 3.0f};
-    const DropTarget nextFull{TilePosition{2, 1}, false, 0.1f};
-    const DropTarget none{};
+TEST(BoardRules, a_drop_is_accepted_only_when_every_die_finds_an_empty_tile_on_the_board) {
+    // One die at (3, 1); the pair's second die lies right of the first, above, left, below as
+    // it turns.
+    const gametest::BoardText board = {".....", "...4.", ".....", ".....", "....."};
     struct Case {
         const char* name;
-        std::vector<DropTarget> targets;
+        std::vector<int> dice;
+        int turn;
+        TilePosition first;
         bool accepted;
     };
     const Case cases[] = {
-        {"one die near an empty tile", {near}, true},
-        {"one die exactly at the limit", {atLimit}, true},
-        {"one die past the limit", {far}, false},
-        {"one die over a full tile", {full}, false},
-        {"one die with no tile", {none}, false},
-        {"a pair, the second die however far", {near, nextFar}, true},
-        {"a pair whose first die is past the limit", {far, nextFar}, false},
-        {"a pair whose dice find one tile", {near, atLimit}, false},
-        {"a pair with its second tile full", {near, nextFull}, false},
-        {"a pair with its first tile full", {full, nextFar}, false},
-        {"a pair whose second die found no tile", {near, none}, false},
-        {"no dice", {}, false},
-        {"three dice", {near, nextFar, DropTarget{TilePosition{3, 1}, true, 0.0f}}, false},
+        {"one die onto an empty tile", {2}, 0, {0, 0}, true},
+        {"one die onto a die", {2}, 0, {3, 1}, false},
+        {"one die off the board", {2}, 0, {5, 0}, false},
+        {"a pair side by side", {2, 3}, 0, {1, 1}, true},
+        {"a pair whose second die lands on a die", {2, 3}, 0, {2, 1}, false},
+        {"a pair whose first die lands on a die", {2, 3}, 0, {3, 1}, false},
+        {"a pair half off the right edge", {2, 3}, 0, {4, 2}, false},
+        {"a pair turned once, half off the top", {2, 3}, 1, {0, 0}, false},
+        {"a pair turned once, the second above", {2, 3}, 1, {3, 2}, false},
+        {"a pair turned twice, half off the left", {2, 3}, 2, {0, 3}, false},
+        {"a pair turned twice, the second to the left", {2, 3}, 2, {1, 3}, true},
+        {"a pair turned three times, half off the bottom", {2, 3}, 3, {2, 4}, false},
+        {"a pair turned three times, the second below", {2, 3}, 3, {3, 0}, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(game::DropAccepted(c.targets, kLimit), c.accepted) << c.name;
+        rules::GameState state = rules::newGame({}, 1, 100);
+        state.board = view(board);
+        state.compound.size = static_cast<std::uint8_t>(c.dice.size());
+        for (std::size_t i = 0; i < c.dice.size(); ++i) {
+            state.compound.values[i] = static_cast<std::uint8_t>(c.dice[i]);
+        }
+        state.compound.turn = static_cast<std::uint8_t>(c.turn);
+        const rules::StepResult result = rules::step(state, rules::Action::drop(c.first));
+        EXPECT_EQ(result.events.accepted(), c.accepted) << c.name;
+        if (!c.accepted) {
+            EXPECT_EQ(result.state, state) << c.name << ": a refused drop changes nothing";
+        }
     }
 }
 

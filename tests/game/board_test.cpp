@@ -1,4 +1,6 @@
 #include <glm/geometric.hpp>
+#include <rules/Cascade.hpp>
+#include <rules/ValueRange.hpp>
 
 #include <engine/core/Scene.hpp>
 #include <engine/input/Input.hpp>
@@ -129,7 +131,7 @@ TEST_F(GameSceneTest, clearing_with_an_empty_compound_still_empties_every_tile) 
     EXPECT_TRUE(tile(4, 0).isEmpty());
 }
 
-TEST_F(GameSceneTest, IncreaseTileValue_clamps_and_widens_the_range_one_step) {
+TEST_F(GameSceneTest, IncreaseTileValue_shows_the_rules_raise_which_clamps_and_widens_one_step) {
     struct Case {
         int before, diceScore;
         int expectedTile, expectedReturn, expectedDiceScore;
@@ -143,10 +145,15 @@ TEST_F(GameSceneTest, IncreaseTileValue_clamps_and_widens_the_range_one_step) {
     };
     auto& range = *game::DicePointHandler::instance;
     for (const Case& c : cases) {
+        rules::ValueRange rulesRange;
+        rulesRange.highest = c.diceScore;
+        rules::Merge merge;
+        merge.value = c.before;
+        merge.raisedValue = rulesRange.raise(c.before);
+        merge.highestAfter = rulesRange.highest;
         GridTile& t = tile(0, 0);
         t.tileValue = c.before;
-        range.DiceScore = c.diceScore;
-        EXPECT_EQ(t.IncreaseTileValue(), c.expectedReturn) << "from " << c.before;
+        EXPECT_EQ(t.IncreaseTileValue(merge), c.expectedReturn) << "from " << c.before;
         EXPECT_EQ(t.tileValue, c.expectedTile) << "from " << c.before;
         EXPECT_EQ(range.DiceScore, c.expectedDiceScore) << "from " << c.before;
     }

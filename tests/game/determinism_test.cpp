@@ -12,6 +12,7 @@
 #include <cli/ScenarioRunner.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/core/World.hpp>
+#include <game/board/GameManager.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/services/AdmobManager.hpp>
 
@@ -61,8 +62,8 @@ std::string gameLines(const std::string& printed) {
 // The game's stream's next draws, taken from a copy so that the game's own draws stay as they
 // are. A stray draw shows here at once: the dice's draws alone would soon hide it, since a range
 // of two alternates its values and a value equal to the last is drawn again.
-std::string nextDraws(cli::GameDriver& driver) {
-    engine::Random ahead = driver.engine().world().random;
+std::string nextDraws() {
+    rules::Random ahead = game::GameManager::instance->random;
     std::string draws = "draws";
     for (int i = 0; i < 8; ++i) {
         draws += " " + std::to_string(ahead.Range(0, 1000000));
@@ -81,7 +82,7 @@ std::string playWith(std::string_view lines, const std::function<void()>& act) {
         act();
     }
     cli::runScenario(cli::parseScenario("wait 3\n"), driver, out);
-    const std::string draws = nextDraws(driver);
+    const std::string draws = nextDraws();
     out.clear();
     cli::runScenario(cli::parseScenario("drop 2 2\nprint\n"), driver, out);
     return draws + "\n" + gameLines(out);

@@ -3,7 +3,8 @@
 #include <set>
 #include <vector>
 
-#include <engine/core/Random.hpp>
+#include <rules/ValueRange.hpp>
+
 #include <game/dice/Dice.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
@@ -13,33 +14,33 @@
 
 namespace {
 
-game::DicePointHandler makeRange(int lowest, int highest, int last = 0) {
-    game::DicePointHandler range;
-    range.minumDiceScore = lowest;
-    range.DiceScore = highest;
-    range.tempLastDiceScore = last;
+rules::ValueRange makeRange(int lowest, int highest, int last = 0) {
+    rules::ValueRange range;
+    range.lowest = lowest;
+    range.highest = highest;
+    range.lastDrawn = last;
     return range;
 }
 
-// Successive new dice: each draw is remembered as the previous value, as a die does.
-std::vector<int> drawDice(std::uint64_t seed, game::DicePointHandler& range, int spider,
-                          int count) {
-    engine::Random random(seed);
+// Successive new dice: each draw is remembered as the previous value.
+std::vector<int> drawDice(std::uint64_t seed, rules::ValueRange& range, int spider, int count) {
+    rules::Random random(seed);
     std::vector<int> values;
     for (int i = 0; i < count; ++i) {
-        values.push_back(game::GetRandomDiceValue(random, range, spider));
-        range.tempLastDiceScore = values.back();
+        values.push_back(rules::drawValue(random, range, spider));
+        EXPECT_EQ(range.lastDrawn, values.back());
     }
     return values;
 }
 
-// Draws that all follow the same previous value, so that the repeat rule never draws again.
+// Draws that all follow no previous value, so that the repeat rule never draws again.
 int countSevens(std::uint64_t seed, int spider, int draws) {
-    game::DicePointHandler range = makeRange(1, 7);
-    engine::Random random(seed);
+    rules::ValueRange range = makeRange(1, 7);
+    rules::Random random(seed);
     int sevens = 0;
     for (int i = 0; i < draws; ++i) {
-        sevens += game::GetRandomDiceValue(random, range, spider) == 7;
+        range.lastDrawn = 0;
+        sevens += rules::drawValue(random, range, spider) == 7;
     }
     return sevens;
 }
@@ -47,7 +48,7 @@ int countSevens(std::uint64_t seed, int spider, int draws) {
 }  // namespace
 
 TEST(DiceValueDraw, a_new_die_never_repeats_the_previous_one_so_one_to_two_alternates) {
-    game::DicePointHandler range = makeRange(1, 2);
+    rules::ValueRange range = makeRange(1, 2);
     const std::vector<int> values = drawDice(11, range, 80, 40);
     for (std::size_t i = 0; i < values.size(); ++i) {
         EXPECT_TRUE(values[i] == 1 || values[i] == 2) << "draw " << i;
@@ -58,11 +59,11 @@ TEST(DiceValueDraw, a_new_die_never_repeats_the_previous_one_so_one_to_two_alter
 }
 
 TEST(DiceValueDraw, below_the_top_value_no_7_comes_and_the_spider_probability_changes_nothing) {
-    game::DicePointHandler range = makeRange(1, 6);
+    rules::ValueRange range = makeRange(1, 6);
     const std::vector<int> reference = drawDice(23, range, 80, 300);
     EXPECT_EQ(std::set<int>(reference.begin(), reference.end()), (std::set<int>{1, 2, 3, 4, 5, 6}));
     for (int spider : {-10, 0, 50, 100}) {
-        range.tempLastDiceScore = 0;
+        range.lastDrawn = 0;
         EXPECT_EQ(drawDice(23, range, spider, 300), reference) << "spider " << spider;
     }
 }
@@ -83,8 +84,8 @@ TEST(DiceValueDraw, at_the_top_value_the_spider_probability_sets_how_often_a_7_i
         EXPECT_GE(sevens, c.atLeast) << "spider " << c.spider;
         EXPECT_LE(sevens, c.atMost) << "spider " << c.spider;
     }
-    game::DicePointHandler asZero = makeRange(1, 7);
-    game::DicePointHandler asEighty = makeRange(1, 7);
+    rules::ValueRange asZero = makeRange(1, 7);
+    rules::ValueRange asEighty = makeRange(1, 7);
     EXPECT_EQ(drawDice(9, asZero, 0, 500), drawDice(9, asEighty, 80, 500));
 }
 
@@ -101,10 +102,11 @@ TEST(DiceValueDraw, a_range_without_a_fresh_value_still_returns) {
         {"an inverted range", 6, 2, 0, 80, 2, 6},
     };
     for (const Case& c : cases) {
-        game::DicePointHandler range = makeRange(c.lowest, c.highest, c.last);
-        engine::Random random(3);
+        rules::ValueRange range = makeRange(c.lowest, c.highest, c.last);
+        rules::Random random(3);
         for (int i = 0; i < 50; ++i) {
-            const int value = game::GetRandomDiceValue(random, range, c.spider);
+            range.lastDrawn = c.last;
+            const int value = rules::drawValue(random, range, c.spider);
             EXPECT_GE(value, c.expectedLow) << c.name;
             EXPECT_LE(value, c.expectedHigh) << c.name;
         }
@@ -126,14 +128,11 @@ class DiceTest : public GameSceneTest {
     std::vector<int> played;
 };
 
-TEST_F(DiceTest, a_new_die_is_remembered_as_the_previous_one_and_shows_its_face) {
-    auto& range = *game::DicePointHandler::instance;
-    for (int i = 0; i < 6; ++i) {
-        const int before = range.tempLastDiceScore;
-        die().SetRandomDiceValue();
-        EXPECT_NE(die().diceValue, before);
-        EXPECT_EQ(range.tempLastDiceScore, die().diceValue);
-        EXPECT_EQ(die().spriteImage->sprite, face(die().diceValue));
+TEST_F(DiceTest, a_new_die_shows_the_face_of_the_value_it_is_given_and_grows_in) {
+    for (int value = 1; value <= 7; ++value) {
+        die().Spawn(value);
+        EXPECT_EQ(die().diceValue, value);
+        EXPECT_EQ(die().spriteImage->sprite, face(value));
     }
 }
 

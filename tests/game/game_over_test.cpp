@@ -48,6 +48,7 @@ TEST_F(GameOverDriverTest, the_popups_restart_brings_a_clean_board_with_score_0_
     manager.HammerPrice = 45;
     manager.trashPrice = 70;
     game::ScoreHandler::instance->score = 13;
+    manager.resync();
     driver.drop(4, 4);
     ASSERT_TRUE(driver.gameOverShown());
 

@@ -117,6 +117,7 @@ TEST_F(ResizeTest, after_a_resize_the_bomb_is_grabbed_where_it_is_drawn_and_clea
         game::GameManager::instance->skillCount = 1;
         game::GameManager::instance->canDragSkill = true;
         game::InGameGUI::instance->RefreshSkillCount();
+        game::GameManager::instance->resync();
         resize(size);
         driver.frame();
         drag(game::ExplodeSkill::instance->transform().position(), driver.tile(2, 2).gameObject());

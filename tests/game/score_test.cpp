@@ -93,6 +93,7 @@ TEST(StoredProgress, coins_and_best_score_survive_a_restart_of_the_program) {
         ASSERT_EQ(game::ScoreHandler::instance->score, 6);
         auto& manager = *game::GameManager::instance;
         manager.startRoutine(manager.GameOver());
+        manager.resync();
         first.runUntilIdle();
         ASSERT_EQ(game::ScoreHandler::instance->specialPoints, 102);  // 2 x floor(6 / 4)
     }

@@ -82,6 +82,7 @@ class SharingWithPixelsTest : public SharingTest {
 TEST_F(SharingWithPixelsTest, the_share_button_shares_the_capture_as_a_png_with_the_score) {
     endTheGame();
     game::ScoreHandler::instance->score = 42;
+    game::GameManager::instance->resync();
     driver.share();
     driver.runSeconds(0.2);
 

@@ -33,6 +33,7 @@ void giveBombs(int count) {
     game::GameManager::instance->skillCount = count;
     game::GameManager::instance->canDragSkill = true;
     game::InGameGUI::instance->RefreshSkillCount();
+    game::GameManager::instance->resync();
 }
 
 }  // namespace
@@ -109,6 +110,7 @@ TEST_F(DriverTest, the_bomb_does_nothing_without_a_charge_or_while_locked) {
     for (auto [bombs, unlocked] : {std::pair{0, true}, std::pair{2, false}}) {
         game::GameManager::instance->skillCount = bombs;
         game::GameManager::instance->canDragSkill = unlocked;
+        game::GameManager::instance->resync();
         driver.bomb(2);
         EXPECT_TRUE(boardHolds({".....", ".....", "355..", ".....", "....."}));
         EXPECT_EQ(game::GameManager::instance->skillCount, bombs);

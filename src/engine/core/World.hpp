@@ -1,6 +1,6 @@
-// The core services of one running engine: game time, the seeded random sources, the routine
-// scheduler and the scenes. Each Engine has its own; components reach that of the active engine
-// through World::current().
+// The core services of one running engine: game time, the seed, the presentation's random
+// source, the routine scheduler and the scenes. Each Engine has its own; components reach that of
+// the active engine through World::current().
 #pragma once
 
 #include <cstdint>
@@ -14,20 +14,22 @@
 namespace engine {
 
 class World : public Current<World> {
+    std::uint64_t seed_ = 0x5eed;  // first: the presentation stream is seeded from it
+
   public:
     Time time;
-    // The game's own stream: only the draws that decide the game come from it, so that what is
-    // shown or what a service does never changes the game that a seed gives.
-    Random random;
     // The stream of presentation and services (names of saved pictures, waits between adverts,
-    // effects), seeded from the same seed in a fixed other way.
-    Random presentationRandom{presentationSeed(random.seed())};
+    // effects). The game's own draws come from a stream the game keeps, seeded from seed(), so
+    // that what is shown or what a service does never changes the game a seed gives.
+    Random presentationRandom{presentationSeed(seed_)};
     RoutineScheduler routines;
     SceneManager scenes{routines};  // declared last: destroyed first, while routines still exist
 
-    // Starts both streams again from one seed.
+    // The seed the game's stream starts from.
+    std::uint64_t seed() const { return seed_; }
+    // Starts the presentation stream again from a seed, and records it for the game's stream.
     void reseed(std::uint64_t seed) {
-        random.reseed(seed);
+        seed_ = seed;
         presentationRandom.reseed(presentationSeed(seed));
     }
 

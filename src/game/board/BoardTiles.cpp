@@ -4,9 +4,8 @@
 namespace game::BoardTiles {
 
 GridTile* at(TilePosition position) {
-    const bool onBoard = position.column >= 0 && position.column < kBoardSize &&
-                         position.row >= 0 && position.row < kBoardSize;
-    if (!onBoard || !GameManager::instance || !GameManager::instance->gridRowsContainer) {
+    if (!position.onBoard() || !GameManager::instance ||
+        !GameManager::instance->gridRowsContainer) {
         return nullptr;
     }
     const auto& rows = GameManager::instance->gridRowsContainer->gridRows;
@@ -14,13 +13,12 @@ GridTile* at(TilePosition position) {
     return row ? row->tiles[static_cast<std::size_t>(position.column)].get() : nullptr;
 }
 
-BoardView view() {
-    BoardView board;
-    for (int row = 0; row < kBoardSize; ++row) {
-        for (int column = 0; column < kBoardSize; ++column) {
-            if (const GridTile* tile = at({column, row})) {
-                board.setValue({column, row}, tile->tileValue);
-            }
+rules::Board view() {
+    rules::Board board;
+    for (int index = 0; index < rules::kTileCount; ++index) {
+        const rules::Tile tile = rules::Tile::at(index);
+        if (const GridTile* grid = at(tile)) {
+            board.set(tile, grid->tileValue);
         }
     }
     return board;

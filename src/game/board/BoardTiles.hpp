@@ -1,8 +1,9 @@
 // The game board as the game controller's rows hold it: the tile at a position, and the tiles'
-// values as a plain board view for the pure rules.
+// values as the rules' board.
 #pragma once
 
-#include <game/board/BoardView.hpp>
+#include <rules/Board.hpp>
+
 #include <game/board/GridTile.hpp>
 
 namespace game::BoardTiles {
@@ -10,6 +11,6 @@ namespace game::BoardTiles {
 // The tile at a position, or null off the board or while there is no board.
 GridTile* at(TilePosition position);
 // The values of every tile; empty while there is no board.
-BoardView view();
+rules::Board view();
 
 }  // namespace game::BoardTiles

@@ -8,6 +8,7 @@
 #include <game/board/CameraFit.hpp>
 #include <game/board/CameraManager.hpp>
 #include <game/board/GameManager.hpp>
+#include <game/board/SceneRules.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/progress/InGameGUI.hpp>
@@ -24,6 +25,7 @@ namespace game {
 
 void GameManager::awake() {
     instance.claim(this);
+    random.reseed(engine::World::current().seed());
     engine::World::current().time.targetFrameRate = 60;
     // Tested once: later changes of the network state change nothing.
     if (!engine::networkReachable()) {
@@ -100,9 +102,7 @@ void GameManager::StartGame() {
     }
     GUIManager* screens = GUIManager::instance.get();
     if (screens && screens->tutorialGUI && !screens->tutorialGUI->tutorialShown()) {
-        if (ScoreHandler::instance) {
-            ScoreHandler::instance->increaseSpecialPoints(20);
-        }
+        payOut(kTutorialCoins);
         screens->tutorialGUI->Activate();
         if (screens->maskGUI) {
             screens->maskGUI->Activite();
@@ -111,9 +111,11 @@ void GameManager::StartGame() {
 }
 
 void GameManager::RestartGame(int) {
-    skillCount = 0;
-    trashPrice = 20;
-    HammerPrice = 20;
+    const rules::StepResult& result = play(rules::Action::restart());
+    const rules::Events drawn = result.events;
+    skillCount = result.state.bombs;
+    trashPrice = result.state.trashPrice;
+    HammerPrice = result.state.hammerPrice;
     if (CameraManager::instance) {
         if (engine::Camera* main = engine::Camera::main()) {
             main->transform().setPosition(CameraManager::instance->originalPosition);
@@ -127,9 +129,17 @@ void GameManager::RestartGame(int) {
         DiceCompound::instance->StopDrop();
     }
     GridSpawner::ClearGrid();
-    RespawnDices();
+    if (DiceCompound::instance) {
+        DiceCompound::instance->RespawnDiceCompound(RANDOM_DICE_TYPE, drawn);
+    }
     if (InGameGUI::instance) {
         InGameGUI::instance->RefreshAll();
+    }
+}
+
+void GameManager::payOut(int coins) {
+    if (play(rules::Action::payout(coins)).events.accepted() && ScoreHandler::instance) {
+        ScoreHandler::instance->increaseSpecialPoints(coins);
     }
 }
 
@@ -142,7 +152,7 @@ void GameManager::RespawnDices() {
 engine::Routine GameManager::GameOver() {
     playSoundEffect(4);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
-        score->increaseSpecialPoints(2 * (score->score / 4));
+        score->increaseSpecialPoints(rules::gameOverCoins(score->score));
         if (InGameGUI::instance && score->score > InGameGUI::instance->lastHighScore) {
             score->highScore = score->score;
         }
@@ -161,8 +171,8 @@ void GameManager::showGameOver() {
 void GameManager::OnclickReward() {
     if (!rewardAction_) {
         rewardAction_ = [] {
-            if (ScoreHandler::instance) {
-                ScoreHandler::instance->increaseSpecialPoints(100);
+            if (instance) {
+                instance->payOut(kRewardedCoins);
             }
         };
     }
@@ -197,6 +207,31 @@ void GameManager::DebugCommands() {
     if (input.keyDown(engine::Key::D)) {
         DeleteData();
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+const rules::StepResult& GameManager::play(const rules::Action& action) {
+    result_.state = currentState();
+    if (action.kind == rules::ActionKind::restart) {
+        log_ = {result_.state, {}};
+    }
+    log_.actions.push_back(action);
+    rules::step(result_, action);
+    random = result_.state.random;
+    expected_ = result_.state;
+    return result_;
+}
+
+rules::GameState GameManager::currentState() const {
+    return SceneRules::read(*this, random);
+}
+
+void GameManager::resync() {
+    expected_ = currentState();
+    log_ = {*expected_, {}};
 }
 
 }  // namespace game

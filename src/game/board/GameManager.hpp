@@ -5,8 +5,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
+#include <rules/Game.hpp>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
@@ -28,6 +32,11 @@ class GameManager : public engine::ComponentOf<GameManager> {
     static constexpr int SINGLE_DICE_TYPE = 0;
     static constexpr int DOUBLE_DICE_TYPE = 1;
     static constexpr int RANDOM_DICE_TYPE = 2;
+    // Both tools' price at the start of every game.
+    static constexpr int kStartPrice = 20;
+    // Coins a rewarded advertisement watched to the end pays, and the tutorial's gift.
+    static constexpr int kRewardedCoins = 100;
+    static constexpr int kTutorialCoins = 20;
 
     // References the scene wires.
     engine::Ref<engine::Camera> cam;
@@ -52,6 +61,17 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
     // Developer keys (P, R, C, D) are read every frame when this is set; players never get them.
     bool developerKeys = false;
+
+    // The game's own random stream: every draw that decides the game comes from it. Seeded from
+    // the engine's seed when the controller is created.
+    rules::Random random;
+
+    // The actions played since the last resync, from the state before the first of them: enough
+    // to play the same game again on the rules alone.
+    struct PlayLog {
+        rules::GameState start;
+        std::vector<rules::Action> actions;
+    };
 
     void awake() override;
     void start() override;
@@ -78,13 +98,32 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // The rewarded offer: shows a rewarded advertisement that adds 100 coins when watched to
     // the end; with none ready nothing happens.
     void OnclickReward();
+    // Pays coins from outside the rules' own game (an advertisement, a gift) through the rules.
+    void payOut(int coins);
     // Erases every entry of the preference store; the values in memory stay until next load.
     void DeleteData();
     void TestDiffculty();
     void DebugCommands();
 
+    // Plays an action through the rules on the game as the scene shows it; the components then
+    // animate the events. The result stays valid until the next play.
+    const rules::StepResult& play(const rules::Action& action);
+    // The game as the scene holds it, as the rules see it.
+    rules::GameState currentState() const;
+    // What the rules expect the scene to show once its animations have ended: the state after
+    // the last play, or after the last resync; none before the first.
+    const std::optional<rules::GameState>& expectedState() const { return expected_; }
+    // Takes the scene's game as it stands as the rules' state (after a set-up or a resumed game
+    // changed it without an action) and starts the log again from it.
+    void resync();
+    const PlayLog& playLog() const { return log_; }
+
   private:
     engine::Bounds collidersBox() const;
+
+    rules::StepResult result_;
+    std::optional<rules::GameState> expected_;
+    PlayLog log_;
 
     // The rewarded offer's action, made on first use and reused afterwards.
     std::function<void()> rewardAction_;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Scene.hpp>
 #include <game/board/GridTile.hpp>
@@ -26,15 +24,12 @@ void GridTile::SetFindDirection(FindDirection direction) {
     }
 }
 
-int GridTile::IncreaseTileValue() {
-    DicePointHandler& range = *DicePointHandler::instance;
-    const int raised = tileValue + 1;
-    tileValue = std::clamp(raised, range.minumDiceScore, range.MaximumDiceScore + 1);
-    if (range.DiceScore < tileValue) {
-        range.DiceScore =
-            std::clamp(range.DiceScore + 1, range.minumDiceScore, range.MaximumDiceScore);
+int GridTile::IncreaseTileValue(const rules::Merge& merge) {
+    tileValue = merge.raisedValue;
+    if (DicePointHandler* range = DicePointHandler::instance.get()) {
+        range->DiceScore = merge.highestAfter;
     }
-    return raised;
+    return merge.value + 1;
 }
 
 }  // namespace game

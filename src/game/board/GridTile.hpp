@@ -2,10 +2,12 @@
 // and the bookkeeping the merge cascade keeps on it.
 #pragma once
 
+#include <rules/Cascade.hpp>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <engine/core/Object.hpp>
-#include <game/board/BoardView.hpp>
+#include <game/board/TilePosition.hpp>
 #include <game/dice/Dice.hpp>
 
 namespace game {
@@ -35,9 +37,9 @@ class GridTile : public engine::ComponentOf<GridTile> {
     // Records the way back: stores the opposite of the direction the search stepped in. A value
     // outside the enumeration leaves the field unchanged.
     void SetFindDirection(FindDirection direction);
-    // Raises the tile by one value after a merge, widening the value range when it makes a new
-    // highest value; returns the value before the clamp.
-    int IncreaseTileValue();
+    // Raises the tile after a merge to the value the rules gave it, and the value range to the
+    // highest value they left; returns the merged value + 1.
+    int IncreaseTileValue(const rules::Merge& merge);
 };
 
 }  // namespace game

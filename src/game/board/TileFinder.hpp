@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include <game/board/BoardView.hpp>
 #include <game/board/GridTile.hpp>
+#include <game/board/TilePosition.hpp>
 
 namespace game::TileFinder {
 

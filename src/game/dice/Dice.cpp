@@ -23,59 +23,10 @@
 
 namespace game {
 
-namespace {
-
-// The repeat rule can be unsatisfiable (a range of one value, or a replacement that always lands
-// on the previous value); after this many draws the last one is kept, so the draw always ends.
-constexpr int kMaxDraws = 64;
-
-int drawInclusive(engine::Random& random, int lo, int hi) {
-    return random.Range(lo, hi + 1);
-}
-
-}  // namespace
-
-int GetRandomDiceValue(engine::Random& random, const DicePointHandler& range,
-                       int spiderProbability) {
-    // An inverted range (the debug narrowing after a reset) draws over the same values swapped.
-    const int lo = std::min(range.minumDiceScore, range.DiceScore);
-    const int hi = std::max(range.minumDiceScore, range.DiceScore);
-    const float p = spiderProbability == 0 ? 80.0f : static_cast<float>(spiderProbability);
-    int v = lo;
-    for (int attempt = 0; attempt < kMaxDraws; ++attempt) {
-        v = drawInclusive(random, lo, hi);
-        if (v == range.MaximumDiceScore) {
-            const int r = drawInclusive(random, 0, 100);
-            if (p >= static_cast<float>(r)) {
-                v = drawInclusive(random, lo, std::max(lo, hi - 1));
-            }
-        }
-        if (v != range.tempLastDiceScore || lo == hi) {
-            break;
-        }
-    }
-    return v;
-}
-
-void Dice::Spawn(std::optional<int> value) {
-    if (value) {
-        diceValue = *value;
-        AssignFg();
-    } else {
-        SetRandomDiceValue();
-    }
-    startRoutine(spawnAnimation());
-}
-
-void Dice::SetRandomDiceValue() {
-    DicePointHandler* range = DicePointHandler::instance.get();
-    if (!range) {
-        return;
-    }
-    const int spider = GameManager::instance ? GameManager::instance->spiderProbability : 80;
-    diceValue = GetRandomDiceValue(engine::World::current().random, *range, spider);
-    range->SetTempLastDiceScore(diceValue);
+void Dice::Spawn(int value) {
+    diceValue = value;
     AssignFg();
+    startRoutine(spawnAnimation());
 }
 
 engine::Routine Dice::spawnAnimation() {
@@ -144,11 +95,13 @@ void Dice::RayCast(const glm::vec3& clickPosition) {
             engine::Physics2D::overlapPoint({tempClickPosition.x, tempClickPosition.y, 0.0f});
         tempCollider2D = engine::Ref<engine::BoxCollider2D>(hit);
         GridTile* tile = hit ? hit->gameObject().getComponent<GridTile>() : nullptr;
-        if (tile && tile->placedDice) {
-            const engine::GameObject* effect = engine::Resources::current().load("effe");
-            if (!effect) {
-                engine::log::error("点击区域错误");
-            } else {
+        const engine::GameObject* effect = engine::Resources::current().load("effe");
+        if (tile && tile->placedDice && !effect) {
+            engine::log::error("点击区域错误");
+        } else if (tile && tile->placedDice) {
+            GameManager& manager = *GameManager::instance;
+            const rules::StepResult& result = manager.play(rules::Action::hammer(tile->position()));
+            if (result.events.accepted()) {
                 engine::Scene& scene = gameObject().scene();
                 engine::GameObject& burst =
                     scene.instantiate(*effect, tile->transform().position());
@@ -157,9 +110,8 @@ void Dice::RayCast(const glm::vec3& clickPosition) {
                 scene.destroy(burst, 1.0);
                 tile->Reset();
                 playSoundEffect(2);
-                GameManager& manager = *GameManager::instance;
-                ScoreHandler::instance->removeSpecialPoints(manager.HammerPrice);
-                manager.HammerPrice += manager.trashPriceAdd;
+                ScoreHandler::instance->removeSpecialPoints(result.events.coinsSpent);
+                manager.HammerPrice = result.state.hammerPrice;
                 InGameGUI::instance->RefreshCoins();
             }
         }

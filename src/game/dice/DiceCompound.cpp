@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -11,13 +12,13 @@
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/tween/Tween.hpp>
+#include <game/board/BoardTiles.hpp>
 #include <game/board/CameraManager.hpp>
 #include <game/board/FindNearestTile.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DragStep.hpp>
-#include <game/dice/DropRule.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/progress/ToolDisplay.hpp>
 #include <game/screens/SoundManager.hpp>
@@ -189,6 +190,9 @@ void DiceCompound::RotateCompound() {
 }
 
 void DiceCompound::TriggerRotationEffect() {
+    if (GameManager::instance) {
+        GameManager::instance->play(rules::Action::turn());
+    }
     playSoundEffect(1);
     targetRotation.z += 90.0f;
     targetRotationGraphic.z -= 90.0f;
@@ -209,22 +213,23 @@ void DiceCompound::EnableRotationEffect(bool value) {
 
 // [SECTION] dropping
 
-engine::Routine DiceCompound::DropCompound() {
-    std::vector<DistancedTile> found;
-    std::vector<DropTarget> targets;
-    for (const engine::Ref<Dice>& die : dices) {
-        if (die) {
-            const DistancedTile& nearest =
-                found.emplace_back(FindNearestTile::find(die->transform().position()));
-            DropTarget& target = targets.emplace_back();
-            target.distance = nearest.distance;
-            if (nearest.tile) {
-                target.tile = nearest.tile->position();
-                target.empty = nearest.tile->isEmpty();
-            }
-        }
+std::optional<rules::Tile> DiceCompound::aimedTile() const {
+    if (dices.empty() || !dices.front()) {
+        return std::nullopt;
     }
-    if (!DropAccepted(targets, minDropDistance)) {
+    const DistancedTile nearest = FindNearestTile::find(dices.front()->transform().position());
+    if (!nearest.tile || nearest.distance > minDropDistance) {
+        return std::nullopt;
+    }
+    return nearest.tile->position();
+}
+
+engine::Routine DiceCompound::DropCompound() {
+    const std::optional<rules::Tile> aimed = canDrop ? aimedTile() : std::nullopt;
+    const rules::StepResult* result =
+        aimed && GameManager::instance ? &GameManager::instance->play(rules::Action::drop(*aimed))
+                                       : nullptr;
+    if (!result || !result->events.accepted()) {
         if (dragOffset > 0.0f) {
             playSoundEffect(6);
             ResetCompoundPosition();
@@ -232,11 +237,16 @@ engine::Routine DiceCompound::DropCompound() {
         co_return;
     }
     playSoundEffect(5);
+    const rules::Events events = result->events;
+    std::vector<DistancedTile> tiles;
+    for (int i = 0; i < events.placedCount; ++i) {
+        tiles.push_back({engine::Ref<GridTile>(BoardTiles::at(events.placed[i])), 0.0f});
+    }
     const bool pair = dices.size() == 2;
-    co_await DropDices(dices, found);
+    co_await DropDices(dices, std::move(tiles), events.cascade);
     ResetRotationTarget();
     if (isDroped && DiceCompoundSpawner::instance) {
-        DiceCompoundSpawner::instance->SpawnDices(GameManager::DOUBLE_DICE_TYPE);
+        DiceCompoundSpawner::instance->ShowSpawned(events);
     }
     if (pair) {
         ResetPosition();
@@ -244,12 +254,8 @@ engine::Routine DiceCompound::DropCompound() {
 }
 
 engine::Routine DiceCompound::DropDices(std::vector<engine::Ref<Dice>> dropped,
-                                        std::vector<DistancedTile> tileDrop) {
-    if (!canDrop) {
-        isDroped = false;
-        ResetCompoundPosition();
-        co_return;
-    }
+                                        std::vector<DistancedTile> tileDrop,
+                                        rules::CascadeResult cascade) {
     isDropping = true;
     for (std::size_t i = 0; i < dropped.size() && i < tileDrop.size(); ++i) {
         Dice& die = *dropped[i];
@@ -263,7 +269,7 @@ engine::Routine DiceCompound::DropDices(std::vector<engine::Ref<Dice>> dropped,
         tile.tileValue = die.diceValue;
     }
     isDroped = true;
-    co_await Merger::instance->CheckIfMergeable(std::move(tileDrop));
+    co_await Merger::instance->CheckIfMergeable(std::move(tileDrop), std::move(cascade));
     isDropping = false;
     co_await engine::nextFrame();
 }
@@ -274,6 +280,21 @@ void DiceCompound::StopDrop() {
     if (Merger::instance) {
         Merger::instance->StopCascade();
     }
+}
+
+std::vector<Dice*> DiceCompound::waitingDice() const {
+    std::vector<Dice*> waiting;
+    for (const engine::Ref<Dice>& die : dices) {
+        if (die && die->transform().parent() == &transform()) {
+            waiting.push_back(die.get());
+        }
+    }
+    return waiting;
+}
+
+int DiceCompound::quarterTurns() const {
+    const int turn = static_cast<int>(std::lround(targetRotation.z / 90.0f)) % 4;
+    return (turn + 4) % 4;
 }
 
 bool DiceCompound::dropInProgress() const {
@@ -335,6 +356,12 @@ void DiceCompound::destroyDice() {
 }
 
 void DiceCompound::RespawnDice(int TYPE) {
+    RespawnDice(
+        GameManager::instance->play(rules::Action::spawn(static_cast<rules::CompoundType>(TYPE)))
+            .events);
+}
+
+void DiceCompound::RespawnDice(const rules::Events& drawn) {
     for (const engine::Ref<Dice>& die : dices) {
         if (die) {
             die->gameObject().scene().destroyImmediate(die->gameObject());
@@ -342,7 +369,7 @@ void DiceCompound::RespawnDice(int TYPE) {
     }
     dices.clear();
     if (DiceCompoundSpawner::instance) {
-        DiceCompoundSpawner::instance->SpawnDices(TYPE);
+        DiceCompoundSpawner::instance->ShowSpawned(drawn);
     }
     if (trashButton) {
         trashButton->interactable = true;
@@ -350,16 +377,28 @@ void DiceCompound::RespawnDice(int TYPE) {
 }
 
 void DiceCompound::RespawnDiceCompound(int type) {
-    compoundType = type;
-    if (type != GameManager::SINGLE_DICE_TYPE) {
-        ResetCompoundPosition();
-        ResetRotationTarget();
-        destroyDice();
-        if (DiceCompoundSpawner::instance) {
-            DiceCompoundSpawner::instance->SpawnDices(type);
-        }
+    if (type == GameManager::SINGLE_DICE_TYPE) {
+        compoundType = type;
+        flyOut();
         return;
     }
+    RespawnDiceCompound(
+        type,
+        GameManager::instance->play(rules::Action::spawn(static_cast<rules::CompoundType>(type)))
+            .events);
+}
+
+void DiceCompound::RespawnDiceCompound(int type, const rules::Events& drawn) {
+    compoundType = type;
+    ResetCompoundPosition();
+    ResetRotationTarget();
+    destroyDice();
+    if (DiceCompoundSpawner::instance) {
+        DiceCompoundSpawner::instance->ShowSpawned(drawn);
+    }
+}
+
+void DiceCompound::flyOut() {
     // The fly-out: the dice burst away and the compound sweeps along the path.
     engine::Scene& scene = gameObject().scene();
     for (const engine::Ref<Dice>& die : dices) {

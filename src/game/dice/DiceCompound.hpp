@@ -4,9 +4,11 @@
 // `dices` keeps the dropped dice until the next compound is spawned.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <rules/Game.hpp>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
@@ -64,8 +66,15 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     void ResetPosition();
     // Flies the compound back to its start.
     void ResetCompoundPosition();
+    // Replaces the waiting dice at once by a new compound of TYPE, drawn by the rules.
     void RespawnDice(int TYPE);
+    // The same with a compound the rules have already drawn (the trash can's).
+    void RespawnDice(const rules::Events& drawn);
+    // Replaces the compound by a new one of `type` drawn by the rules: a single flies into the
+    // trash can first, the others go at once.
     void RespawnDiceCompound(int type);
+    // Replaces the compound at once by the one the rules have already drawn (a restart's).
+    void RespawnDiceCompound(int type, const rules::Events& drawn);
     void RotateCompound();
     // The keyboard's moves, which end as a tap and a drag release would. A pair turns a quarter;
     // a single die does not. The drop puts the first die over `point` (world), the other where
@@ -80,6 +89,11 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     // Carries what is kept in screen pixels (start point, grab point, lift) over to a new fit of
     // the camera; `before` is the view they were taken under.
     void onScreenRefit(const ScreenView& before);
+
+    // The dice still waiting in the compound, left first (dropped ones have left it).
+    std::vector<Dice*> waitingDice() const;
+    // The quarter turns the compound has been given, 0 to 3.
+    int quarterTurns() const;
 
     // Whether an accepted drop is being placed, merged or followed by the next compound.
     bool dropInProgress() const;
@@ -96,12 +110,16 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     void CleanData();
     void FlyComplete();
     void destroyDice();
+    void flyOut();
     void takeStartPosition(const engine::Camera& camera);
     glm::vec3 startWorldPoint() const;
     glm::vec3 pointerScreenPoint() const;
     engine::Routine DropCompound();
     engine::Routine DropDices(std::vector<engine::Ref<Dice>> dropped,
-                              std::vector<DistancedTile> tileDrop);
+                              std::vector<DistancedTile> tileDrop, rules::CascadeResult cascade);
+    // The tile a release over the board aims at: the first die's nearest tile when it lies
+    // close enough; none when the compound is too far from every tile.
+    std::optional<rules::Tile> aimedTile() const;
 
     engine::RoutineHandle drop_;
     engine::Tween flight_;  // the flight back to the start

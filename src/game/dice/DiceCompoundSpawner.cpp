@@ -1,13 +1,10 @@
 #include <engine/core/Resources.hpp>
 #include <engine/core/Scene.hpp>
-#include <engine/core/World.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/board/GridMap.hpp>
 #include <game/board/GridTile.hpp>
 #include <game/dice/DiceCompound.hpp>
 #include <game/dice/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/merge/TileChecker.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/progress/ToolDisplay.hpp>
 
@@ -46,24 +43,14 @@ bool DiceCompoundSpawner::PlaceOnTile(GridTile& tile, int value) {
 }
 
 bool DiceCompoundSpawner::SpotsAvailable() const {
-    for (const auto& tile : GridMap::instance->tiles) {
-        if (tile && tile->tileValue == 0) {
-            return true;
-        }
-    }
-    return false;
+    return GameManager::instance && GameManager::instance->currentState().board.anyEmpty();
 }
 
 bool DiceCompoundSpawner::DoubleSpotAvailable() const {
-    for (const auto& tile : GridMap::instance->tiles) {
-        if (tile && tile->tileValue == 0 && TileChecker::GetMatchingTileList(*tile).size() > 1) {
-            return true;
-        }
-    }
-    return false;
+    return GameManager::instance && GameManager::instance->currentState().board.anyEmptyPair();
 }
 
-engine::GameObject* DiceCompoundSpawner::CreateDie(const glm::vec3& at, std::optional<int> value) {
+engine::GameObject* DiceCompoundSpawner::CreateDie(const glm::vec3& at, int value) {
     const engine::GameObject* dieTemplate = engine::Resources::current().load(kDiceTemplate);
     if (!dieTemplate) {
         return nullptr;
@@ -75,8 +62,7 @@ engine::GameObject* DiceCompoundSpawner::CreateDie(const glm::vec3& at, std::opt
     return &die;
 }
 
-void DiceCompoundSpawner::addToCompound(const engine::Ref<engine::GameObject>& spot,
-                                        std::optional<int> value) {
+void DiceCompoundSpawner::addToCompound(const engine::Ref<engine::GameObject>& spot, int value) {
     const glm::vec3 at = spot ? spot->transform().position() : compound->transform().position();
     if (engine::GameObject* die = CreateDie(at, value)) {
         die->transform().setParent(&compound->transform(), true);
@@ -85,7 +71,7 @@ void DiceCompoundSpawner::addToCompound(const engine::Ref<engine::GameObject>& s
     }
 }
 
-void DiceCompoundSpawner::placeCompound(const std::vector<std::optional<int>>& values) {
+void DiceCompoundSpawner::placeCompound(const std::vector<int>& values) {
     if (values.size() == 2) {
         addToCompound(leftDiceSpot, values[0]);
         addToCompound(rightDiceSpot, values[1]);
@@ -97,7 +83,15 @@ void DiceCompoundSpawner::placeCompound(const std::vector<std::optional<int>>& v
 }
 
 void DiceCompoundSpawner::SpawnDices(int Type) {
-    if (!SpotsAvailable()) {
+    if (GameManager::instance) {
+        ShowSpawned(GameManager::instance
+                        ->play(rules::Action::spawn(static_cast<rules::CompoundType>(Type)))
+                        .events);
+    }
+}
+
+void DiceCompoundSpawner::ShowSpawned(const rules::Events& events) {
+    if (events.gameOver) {
         EnableRotationEffect(true);
         if (ScoreHandler::instance) {
             ScoreHandler::instance->LoadNumberOfTime();
@@ -105,17 +99,21 @@ void DiceCompoundSpawner::SpawnDices(int Type) {
         startRoutine(GameManager::instance->GameOver());
         return;
     }
+    if (!events.spawned) {
+        return;
+    }
     DiceCompound::instance->ResetPosition();
-
-    const GameManager& manager = *GameManager::instance;
-    const int r = engine::World::current().random.Range(0, 101);
-    const bool mayBeDouble = r <= manager.spawnerCompoundPercentage && DoubleSpotAvailable();
-
     if (!engine::Resources::current().load(kDiceTemplate) || !compound) {
         return;
     }
-    const bool pair = Type != GameManager::SINGLE_DICE_TYPE && mayBeDouble;
-    placeCompound(std::vector<std::optional<int>>(pair ? 2 : 1));
+    std::vector<int> values;
+    for (int i = 0; i < events.next.size; ++i) {
+        values.push_back(events.next.value(i));
+    }
+    placeCompound(values);
+    if (DicePointHandler::instance && !values.empty()) {
+        DicePointHandler::instance->SetTempLastDiceScore(values.back());
+    }
 }
 
 void DiceCompoundSpawner::SpawnDices(const std::vector<int>& values) {
@@ -123,7 +121,7 @@ void DiceCompoundSpawner::SpawnDices(const std::vector<int>& values) {
         return;
     }
     DiceCompound::instance->ResetPosition();
-    placeCompound(std::vector<std::optional<int>>(values.begin(), values.end()));
+    placeCompound(values);
     if (DicePointHandler::instance) {
         DicePointHandler::instance->SetTempLastDiceScore(values.back());
     }

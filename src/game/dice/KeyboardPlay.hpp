@@ -9,7 +9,7 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/input/Input.hpp>
-#include <game/board/BoardView.hpp>
+#include <game/board/TilePosition.hpp>
 #include <game/dice/DiceCompound.hpp>
 
 namespace game {

@@ -10,10 +10,8 @@
 #include <game/board/BoardTiles.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/TileFinder.hpp>
-#include <game/dice/DicePointHandler.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/merge/TileChecker.hpp>
 #include <game/progress/InGameGUI.hpp>
 #include <game/progress/ScoreHandler.hpp>
 #include <game/screens/SoundManager.hpp>
@@ -27,88 +25,82 @@ using Direction = GridTile::FindDirection;
 constexpr float kSlideSpeed = 10.0f;
 constexpr double kTokenFlightSeconds = 1.5;
 
-int topValue() {
-    return DicePointHandler::instance ? DicePointHandler::instance->MaximumDiceScore : 7;
-}
-
 }  // namespace
-
-std::vector<std::size_t> ReOrderTiletocheckList(const std::vector<int>& values) {
-    std::vector<std::size_t> order;
-    int m = 999;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] > m) {
-            order.push_back(i);
-        } else {
-            order.insert(order.begin(), i);
-            m = values[i];
-        }
-    }
-    return order;
-}
 
 std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list) {
     std::vector<int> values;
     for (const GridTile* t : list) {
         values.push_back(t->tileValue);
     }
+    std::vector<int> order(values.size());
+    rules::checkingOrder(values.data(), static_cast<int>(values.size()), order.data());
     std::vector<GridTile*> result;
-    for (const std::size_t i : ReOrderTiletocheckList(values)) {
-        result.push_back(list[i]);
+    for (const int i : order) {
+        result.push_back(list[static_cast<std::size_t>(i)]);
     }
     return result;
 }
 
 // [SECTION] the cascade
 
-engine::Routine Merger::CheckIfMergeable(std::vector<DistancedTile> tilesToCheck) {
+engine::Routine Merger::CheckIfMergeable(std::vector<DistancedTile> tilesToCheck,
+                                         rules::CascadeResult cascade) {
     std::vector<GridTile*> tiles;
     for (const DistancedTile& entry : tilesToCheck) {
         if (entry.tile) {
             tiles.push_back(entry.tile.get());
         }
     }
-    tileToCheckList.assign(tiles.begin(), tiles.end());
     tiles = ReOrderTiletocheckList(tiles);
     tileToCheckList.assign(tiles.begin(), tiles.end());
 
-    while (!tileToCheckList.empty()) {
-        co_await TryMergeNew(tileToCheckList.front());
+    for (const rules::Check& check : cascade.checks) {
+        if (tileToCheckList.empty()) {
+            break;
+        }
+        const rules::Merge* merge =
+            check.merge >= 0 ? &cascade.merges[static_cast<std::size_t>(check.merge)] : nullptr;
+        co_await TryMergeNew(tileToCheckList.front(), merge);
         if (lastCheckedTile) {
             while (lastCheckedTile && lastCheckedTile->placedDice &&
                    lastCheckedTile->placedDice->isEnlarging) {
                 co_await engine::endOfFrame();
             }
         }
-        if (lastIncreaseValue == topValue() + 1) {
+        if (merge && merge->makesBomb) {
             launchBombToken();
         }
     }
 }
 
-engine::Routine Merger::TryMergeNew(engine::Ref<GridTile> tileToCheck) {
+engine::Routine Merger::TryMergeNew(engine::Ref<GridTile> tileToCheck, const rules::Merge* merge) {
     if (!tileToCheck) {
         tileToCheckList.erase(tileToCheckList.begin());
         co_return;
     }
-    const std::vector<GridTile*> found = TileChecker::GetMatchingTileList(*tileToCheck);
-    if (found.size() < 3) {
+    if (!merge) {
         lastIncreaseValue = 0;
         tileToCheckList.erase(tileToCheckList.begin());
         lastCheckedTile.reset();
         co_await engine::nextFrame();
         co_return;
     }
-    const std::vector<engine::Ref<GridTile>> group(found.begin(), found.end());
+    std::vector<engine::Ref<GridTile>> group;
+    for (const rules::GroupTile& entry : merge->group) {
+        if (GridTile* t = BoardTiles::at(entry.tile)) {
+            t->findDirection = entry.back;
+            group.emplace_back(t);
+        }
+    }
     playSoundEffect(9);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
-        for (const GridTile* t : found) {
-            score->increaseScore(t->tileValue);
+        for (int i = 0; i < merge->group.size; ++i) {
+            score->increaseScore(merge->value);
         }
         score->secondaryScore += 1;
     }
     tileToCheck->findDirection = Direction::root;
-    for (GridTile* t : found) {
+    for (const engine::Ref<GridTile>& t : group) {
         t->tileToFollow.reset();
         if (t->findDirection != Direction::root) {
             t->tileToFollow = engine::Ref<GridTile>(findRootByTarget(*t));
@@ -124,7 +116,7 @@ engine::Routine Merger::TryMergeNew(engine::Ref<GridTile> tileToCheck) {
     if (!tileToCheck) {
         co_return;
     }
-    lastIncreaseValue = tileToCheck->IncreaseTileValue();
+    lastIncreaseValue = tileToCheck->IncreaseTileValue(*merge);
     if (tileToCheck->placedDice) {
         tileToCheck->placedDice->SetDiceValue(tileToCheck->tileValue);
     }

@@ -1,10 +1,12 @@
-// The merge cascade: after a drop it checks the dropped tiles, lower value first. A group of
-// three or more equal dice slides into the checked tile, which rises by one value and is checked
-// again, so merges cascade. A merge of top-value dice empties the tile and earns a bomb charge,
+// The merge cascade as the board shows it: the rules decide every check and merge of a drop; this
+// animates them in their order. Each merge's dice slide into the checked tile, which rises by one
+// value and is checked again. A merge of top-value dice empties the tile and earns a bomb charge,
 // with a bomb token flying to the bomb's place.
 #pragma once
 
 #include <vector>
+
+#include <rules/Cascade.hpp>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
@@ -14,11 +16,7 @@
 
 namespace game {
 
-// The checking order over the tiles' values, as indexes into them: a tile not above the smallest
-// value seen so far goes to the front, any other to the back. For the one or two tiles of a drop:
-// lower value first, on a tie the second.
-std::vector<std::size_t> ReOrderTiletocheckList(const std::vector<int>& values);
-// The same order applied to tiles, by their values.
+// The rules' checking order applied to tiles, by their values.
 std::vector<GridTile*> ReOrderTiletocheckList(const std::vector<GridTile*>& list);
 
 class Merger : public engine::ComponentOf<Merger> {
@@ -35,9 +33,11 @@ class Merger : public engine::ComponentOf<Merger> {
 
     void awake() override { instance.claim(this); }
 
-    // The cascade; the caller waits for its end.
-    engine::Routine CheckIfMergeable(std::vector<DistancedTile> tilesToCheck);
-    engine::Routine TryMergeNew(engine::Ref<GridTile> tileToCheck);
+    // The cascade of the dropped tiles as the rules computed it; the caller waits for its end.
+    engine::Routine CheckIfMergeable(std::vector<DistancedTile> tilesToCheck,
+                                     rules::CascadeResult cascade);
+    // One check of the cascade: the merge the rules found on the tile, or none.
+    engine::Routine TryMergeNew(engine::Ref<GridTile> tileToCheck, const rules::Merge* merge);
     engine::Routine mergeEffect(engine::Ref<GridTile> tile,
                                 std::vector<engine::Ref<GridTile>> group);
     GridTile* findRootByTarget(const GridTile& target) const;

@@ -213,6 +213,14 @@ void ExplodeSkill::ResetAllRowLayer() {
 // [SECTION] release and return
 
 void ExplodeSkill::ReleaseSkill() {
+    GameManager& manager = *GameManager::instance;
+    const rules::StepResult& result =
+        manager.play(rules::Action::bomb(AllRowTile.empty() ? -1 : AllRowTile.front()->rowIndex));
+    if (!result.events.accepted()) {
+        ResetCompoundPosition();
+        return;
+    }
+    const rules::Events& events = result.events;
     playSoundEffect(8);
     if (maskLayer) {
         maskLayer->setActive(false);
@@ -235,12 +243,13 @@ void ExplodeSkill::ReleaseSkill() {
         if (tile->placedDice) {
             spawnExplosion(scene, "BombWave", tile->transform().position());
         }
-        ScoreHandler::instance->increaseScore(tile->tileValue);
+        ScoreHandler::instance->increaseScore(
+            events.clearedRow[static_cast<std::size_t>(tile->tileIndex)]);
         tile->Reset();
         tile->transform().localScale = glm::vec3(1.0f);
     }
     hideAllUI(false);
-    GameManager::instance->skillCount -= 1;
+    manager.skillCount = result.state.bombs;
     InGameGUI::instance->RefreshSkillCount();
 }
 

@@ -57,16 +57,16 @@ void InGameGUI::start() {
 
 void InGameGUI::OnCilckHammer() {
     GameManager& manager = *GameManager::instance;
-    ScoreHandler& score = *ScoreHandler::instance;
+    const rules::Refusal refusal = rules::hammerAllowed(manager.currentState());
     // A press while a drop or a cascade is under way would take dice the cascade still uses.
-    if (score.specialPoints < manager.HammerPrice || ToolDisplay::dropUnderWay()) {
+    if (refusal == rules::Refusal::notEnoughCoins || ToolDisplay::dropUnderWay()) {
         playSoundEffect(6);
         return;
     }
     std::vector<engine::GameObject*> dice;
     gameObject().scene().findAllWithTag("Dice", dice);
     allDice.assign(dice.begin(), dice.end());
-    if (allDice.empty()) {
+    if (refusal != rules::Refusal::none || allDice.empty()) {
         playSoundEffect(6);
         return;
     }
@@ -89,23 +89,28 @@ void InGameGUI::OnCilckHammer() {
 }
 
 void InGameGUI::OnTrashButtonClick() {
-    GameManager& manager = *GameManager::instance;
-    ScoreHandler& score = *ScoreHandler::instance;
     // The compound still lists the dice of a drop in progress; discarding it then would destroy
     // dice that lie on the board.
-    if (score.specialPoints < manager.trashPrice || ToolDisplay::dropUnderWay()) {
+    if (ToolDisplay::dropUnderWay()) {
         playSoundEffect(6);
         return;
     }
+    GameManager& manager = *GameManager::instance;
+    const rules::StepResult& result = manager.play(rules::Action::trash());
+    if (!result.events.accepted()) {
+        playSoundEffect(6);
+        return;
+    }
+    const rules::Events drawn = result.events;
     if (trashButton) {
         trashButton->interactable = false;
     }
-    score.removeSpecialPoints(manager.trashPrice);
-    manager.trashPrice += std::max(manager.trashPriceAdd, 20);
+    ScoreHandler::instance->removeSpecialPoints(drawn.coinsSpent);
+    manager.trashPrice = result.state.trashPrice;
     playSoundEffect(7);
     RefreshTrashPrice();
     if (DiceCompound::instance) {
-        DiceCompound::instance->RespawnDice(GameManager::SINGLE_DICE_TYPE);
+        DiceCompound::instance->RespawnDice(drawn);
     }
 }
 

@@ -1,5 +1,6 @@
-#include <game/board/BoardView.hpp>
-#include <game/merge/TileChecker.hpp>
+#include <rules/Cascade.hpp>
+#include <rules/Match.hpp>
+
 #include <game/progress/ReachableGame.hpp>
 
 namespace game::ReachableGame {
@@ -8,18 +9,24 @@ namespace {
 
 constexpr int kFirstPrice = 20;
 constexpr int kSteps[] = {25, 30};
-constexpr int kMergeSize = 3;
-constexpr int kBoardTiles = kBoardSize * kBoardSize;
+using rules::kBoardSize;
+using rules::kMergeSize;
+constexpr int kBoardTiles = rules::kTileCount;
 constexpr int kBombMergeScore = kTopValue * kMergeSize;
 constexpr int kRowScore = kTopValue * kBoardSize;
 
 std::optional<std::string> unmergedGroup(const SavedGame& game) {
-    const BoardView board{game.board};
+    rules::Board board;
     for (int row = 0; row < kBoardSize; ++row) {
         for (int column = 0; column < kBoardSize; ++column) {
-            const TilePosition at{column, row};
-            if (board.valueAt(at) != 0 &&
-                TileChecker::GetMatchingTileList(board, at).size() >= kMergeSize) {
+            board.set({column, row},
+                      game.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
+        }
+    }
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int column = 0; column < kBoardSize; ++column) {
+            const rules::Tile at{column, row};
+            if (board.at(at) != 0 && rules::matchingGroup(board, at).size >= kMergeSize) {
                 return "the dice joined to the one at column " + std::to_string(column) + ", row " +
                        std::to_string(row) + " are three or more of a value, yet did not merge";
             }

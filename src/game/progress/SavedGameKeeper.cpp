@@ -25,25 +25,9 @@ namespace game {
 
 namespace {
 
-// The dice still waiting in the compound, left first (dropped ones have left it).
-std::vector<Dice*> waitingDice(DiceCompound& compound) {
-    std::vector<Dice*> dice;
-    for (const engine::Ref<Dice>& die : compound.dices) {
-        if (die && die->transform().parent() == &compound.transform()) {
-            dice.push_back(die.get());
-        }
-    }
-    return dice;
-}
-
 // Removes a die at once, so that nothing of this frame still finds it.
 void removeNow(Dice& die) {
     die.gameObject().scene().destroyImmediate(die.gameObject());
-}
-
-int quarterTurn(float degrees) {
-    const int turn = static_cast<int>(std::lround(degrees / 90.0f)) % 4;
-    return (turn + 4) % 4 * 90;
 }
 
 std::filesystem::path keptFile() {
@@ -81,7 +65,7 @@ bool SavedGameKeeper::capture(SavedGame& game) {
             game.board[row][column] = tile->tileValue;
         }
     }
-    game.turn = quarterTurn(compound->targetRotation.z);
+    game.turn = compound->quarterTurns() * 90;
     game.score = score->score;
     game.merges = score->secondaryScore;
     game.bombs = manager->skillCount;
@@ -110,7 +94,7 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     range.minumDiceScore = game.lowestValue;
     range.DiceScore = game.highestValue;
     range.MaximumDiceScore = game.topValue;
-    for (Dice* die : waitingDice(compound)) {
+    for (Dice* die : compound.waitingDice()) {
         removeNow(*die);
     }
     compound.dices.clear();
@@ -120,7 +104,7 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     compound.rotationVector = compound.targetRotation = turn;
     compound.rotationVectorGraphic = compound.targetRotationGraphic = -turn;
     compound.transform().localEulerAngles = turn;
-    for (Dice* die : waitingDice(compound)) {
+    for (Dice* die : compound.waitingDice()) {
         die->transform().localEulerAngles = -turn;
     }
 
@@ -137,6 +121,7 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     if (ExplodeSkill::instance) {
         ExplodeSkill::instance->ShowHeldCharges();
     }
+    manager.resync();
 }
 
 bool SavedGameKeeper::resume() {
