@@ -163,17 +163,19 @@ TEST_F(HouseAdsTest, a_destroyed_ad_neither_shows_nor_reports) {
 TEST_F(HouseAdsTest, a_card_gives_back_the_pause_the_game_had_and_keeps_the_game_paused_meanwhile) {
     game::GameManager& manager = *game::GameManager::instance;
     // Paused already (the store): still paused after the card.
-    manager.gamePaused = true;
+    manager.pause(game::PauseReason::Store);
     auto ad = loadRewarded();
     ad->show({});
     driver.click(*cards().closeButton());
     EXPECT_TRUE(manager.gamePaused);
+    manager.resume(game::PauseReason::Store);
 
     // Unpaused under the card (the pause window ending its restart): paused while the card is
     // up, playing once it closes.
+    manager.pause(game::PauseReason::PauseWindow);
     ad = loadRewarded();
     ad->show({});
-    manager.gamePaused = false;
+    manager.resume(game::PauseReason::PauseWindow);
     driver.frame();
     EXPECT_TRUE(manager.gamePaused);
     driver.click(*cards().closeButton());

@@ -20,6 +20,7 @@
 #include <game/board/GridRowsContainer.hpp>
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
+#include <game/board/PauseReasons.hpp>
 
 namespace game {
 
@@ -55,9 +56,22 @@ class GameManager : public engine::ComponentOf<GameManager> {
     int spiderProbability = 80;
     int spawnerCompoundPercentage = 67;
     float gridTileDistanceOffset = 0.9f;
-    bool gamePaused = false;
+    // Set while any pause reason is held: the compound and the bomb then ignore the pointer.
+    // Read it anywhere; change it only through pause and resume.
+    PausedFlag gamePaused;
     bool canDragSkill = false;
     bool isDragging = false;
+
+    // Holds the board still for `reason` until that reason, and every other held, is resumed.
+    void pause(PauseReason reason) {
+        pauseReasons_.pause(reason);
+        gamePaused.set(pauseReasons_.any());
+    }
+    void resume(PauseReason reason) {
+        pauseReasons_.resume(reason);
+        gamePaused.set(pauseReasons_.any());
+    }
+    const PauseReasons& pauseReasons() const { return pauseReasons_; }
 
     // Developer keys (P, R, C, D) are read every frame when this is set; players never get them.
     bool developerKeys = false;
@@ -124,6 +138,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     rules::StepResult result_;
     std::optional<rules::GameState> expected_;
     PlayLog log_;
+    PauseReasons pauseReasons_;
 
     // The rewarded offer's action, made on first use and reused afterwards.
     std::function<void()> rewardAction_;

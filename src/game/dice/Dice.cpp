@@ -135,7 +135,7 @@ void Dice::resetState() {
     } else {
         ToolDisplay::setSkillChildShown(true);
     }
-    manager.gamePaused = false;
+    manager.resume(PauseReason::Hammer);
     display.useHammer = false;
     std::vector<engine::GameObject*> dice;
     gameObject().scene().findAllWithTag("Dice", dice);

@@ -446,9 +446,6 @@ void DiceCompound::FlyComplete() {
     if (trashButton) {
         trashButton->interactable = true;
     }
-    if (GameManager::instance) {
-        GameManager::instance->gamePaused = false;
-    }
     destroyDice();
     if (DiceCompoundSpawner::instance) {
         DiceCompoundSpawner::instance->SpawnDices(compoundType);

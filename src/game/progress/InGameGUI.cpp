@@ -82,7 +82,7 @@ void InGameGUI::OnCilckHammer() {
     if (UIMask) {
         UIMask->setActive(true);
     }
-    manager.gamePaused = true;
+    manager.pause(PauseReason::Hammer);
     for (const engine::Ref<engine::GameObject>& die : allDice) {
         ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kLiftedDieOrder);
     }

@@ -7,16 +7,6 @@
 
 namespace game {
 
-namespace {
-
-void setBoardPaused(bool paused) {
-    if (GameManager::instance) {
-        GameManager::instance->gamePaused = paused;
-    }
-}
-
-}  // namespace
-
 void LoadingManager::awake() {
     Instance.claim(this);
     engine::World::current().scenes.dontDestroyOnLoad(gameObject());
@@ -27,7 +17,9 @@ void LoadingManager::show() {
         Obj->gameObject().setActive(true);
         Obj->alpha = 1.0f;
     }
-    setBoardPaused(true);
+    if (GameManager::instance) {
+        GameManager::instance->pause(PauseReason::Loading);
+    }
     if (Fade) {
         engine::Tweens::fadeTo(*Fade, 0.0f, kFadeSeconds);
     }
@@ -73,8 +65,8 @@ engine::Routine LoadingManager::StartGameRoutine() {
     if (GUIManager::instance) {
         GUIManager::instance->ShowInGameGUI();
     }
-    setBoardPaused(false);
     if (GameManager::instance) {
+        GameManager::instance->resume(PauseReason::Loading);
         GameManager::instance->StartGame();
     }
 }

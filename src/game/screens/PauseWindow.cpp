@@ -34,7 +34,7 @@ void PauseWindow::show() {
     gameObject().setActive(true);
     slideIn();
     if (GameManager::instance) {
-        GameManager::instance->gamePaused = true;
+        GameManager::instance->pause(PauseReason::PauseWindow);
     }
     if (InGameGUI::instance && ScoreHandler::instance &&
         InGameGUI::instance->lastHighScore < ScoreHandler::instance->score) {
@@ -58,12 +58,12 @@ void PauseWindow::hide(bool restart) {
                 GameManager::instance->RestartGame(1);
             }
         }
-        // The window is gone, and the game unpaused, once its last slide-out has ended.
+        // The window is gone, and its pause resumed, once its last slide-out has ended.
         if (--self->slidesOut_ > 0) {
             return;
         }
         if (GameManager::instance) {
-            GameManager::instance->gamePaused = false;
+            GameManager::instance->resume(PauseReason::PauseWindow);
         }
         self->gameObject().setActive(false);
     });

@@ -28,9 +28,9 @@ class PauseWindow : public engine::ComponentOf<PauseWindow, Popup> {
     // in, shown or sliding out): a second slide-in would take the raised position for the one
     // to slide back to.
     void show();
-    // Slides out, then restarts the game when asked and unpauses. Each call starts its own fade,
-    // slide and completion, so a restart pressed while the window slides out still restarts; the
-    // window stays up, and the game paused, until the last of those slides has ended.
+    // Slides out, then restarts the game when asked and resumes its pause. Each call starts its own
+    // fade, slide and completion, so a restart pressed while the window slides out still restarts;
+    // the window stays up, and the game paused, until the last of those slides has ended.
     void hide(bool restart);
     // Switches the sound effects and stores the switch.
     void onSoundButtonClick();

@@ -62,7 +62,7 @@ void SettingsGUI::OpenSetting() {
     // The game's own pointer reads see every press, so without the pause a press on the screen
     // would also turn or drag the compound under it.
     if (GameManager::instance) {
-        GameManager::instance->gamePaused = true;
+        GameManager::instance->pause(PauseReason::Settings);
     }
     if (GUIManager::instance) {
         GUIManager::instance->OpenMask();
@@ -74,7 +74,7 @@ void SettingsGUI::OpenSetting() {
 
 void SettingsGUI::CloseSettingGUI() {
     if (GameManager::instance) {
-        GameManager::instance->gamePaused = false;
+        GameManager::instance->resume(PauseReason::Settings);
     }
     playSoundEffect(0);
     if (GUIManager::instance) {

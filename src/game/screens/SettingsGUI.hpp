@@ -42,7 +42,7 @@ class SettingsGUI : public engine::ComponentOf<SettingsGUI> {
     // Shows the dimming layer and plays the opening clip from its start. The game is paused while
     // the screen is open, so that presses on it do not reach the compound.
     void OpenSetting();
-    // Unpauses, plays effect 0, hides the dimming layer and plays the clip "S2".
+    // Resumes its pause, plays effect 0, hides the dimming layer and plays the clip "S2".
     void CloseSettingGUI();
     // The master switch: the global volume between 0 and 1, stored and shown on the icon.
     void onSoundButtonClick();

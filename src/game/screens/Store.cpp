@@ -34,7 +34,7 @@ void Store::start() {
 void Store::OpenStore() {
     playSoundEffect(0);
     if (GameManager::instance) {
-        GameManager::instance->gamePaused = true;
+        GameManager::instance->pause(PauseReason::Store);
     }
     if (animation) {
         animation->play();
@@ -49,7 +49,7 @@ void Store::OpenStore() {
 
 void Store::CloseStore() {
     if (GameManager::instance) {
-        GameManager::instance->gamePaused = false;
+        GameManager::instance->resume(PauseReason::Store);
     }
     playSoundEffect(0);
     if (GUIManager::instance) {

@@ -65,8 +65,7 @@ bool HouseAdCards::open(Card card, Hooks hooks) {
     earned_ = false;
     secondsShown_ = kNothingShown;
     if (GameManager::instance) {
-        pausedUnderneath_ = GameManager::instance->gamePaused;
-        GameManager::instance->gamePaused = true;
+        GameManager::instance->pause(PauseReason::AdCard);
     }
     showObject(dimmer, true);
     showObject(interstitialFace, card == Card::Interstitial);
@@ -75,20 +74,10 @@ bool HouseAdCards::open(Card card, Hooks hooks) {
     return true;
 }
 
-void HouseAdCards::keepGamePaused() {
-    // A screen that unpaused the game under the card (the pause window finishing its restart
-    // after asking for the card) decides what the game returns to once the card closes.
-    if (card_ != Card::None && GameManager::instance && !GameManager::instance->gamePaused) {
-        pausedUnderneath_ = false;
-        GameManager::instance->gamePaused = true;
-    }
-}
-
 void HouseAdCards::update() {
     if (card_ == Card::None) {
         return;
     }
-    keepGamePaused();
     shownFor_ += engine::World::current().time.deltaTime;
     if (card_ == Card::Rewarded && !earned_ && shownFor_ >= kRewardedLength - 1e-6) {
         earned_ = true;
@@ -182,7 +171,7 @@ void HouseAdCards::close() {
     showObject(interstitialFace, false);
     showObject(rewardedFace, false);
     if (GameManager::instance) {
-        GameManager::instance->gamePaused = pausedUnderneath_;
+        GameManager::instance->resume(PauseReason::AdCard);
     }
     const auto closed = std::move(hooks_.closed);
     hooks_ = {};

@@ -65,8 +65,6 @@ class HouseAdCards : public engine::ComponentOf<HouseAdCards> {
 
     void awake() override;
     void update() override;
-    // After the frame's tweens, whose completions may have unpaused the game under the card.
-    void lateUpdate() override { keepGamePaused(); }
 
     // Puts a card on screen; false (and nothing shown) while another card is up.
     bool open(Card card, Hooks hooks);
@@ -84,7 +82,6 @@ class HouseAdCards : public engine::ComponentOf<HouseAdCards> {
     void hideBanner();
 
   private:
-    void keepGamePaused();
     void refresh();
     void close();
     void click();
@@ -96,8 +93,6 @@ class HouseAdCards : public engine::ComponentOf<HouseAdCards> {
     // first set.
     static constexpr int kNothingShown = -2;
     int secondsShown_ = kNothingShown;
-    // gamePaused as the rest of the game has it, given back when the card closes.
-    bool pausedUnderneath_ = false;
     Hooks hooks_;
 };
 
