@@ -23,24 +23,25 @@ rules::ValueRange makeRange(int lowest, int highest, int last = 0) {
 }
 
 // Successive new dice: each draw is remembered as the previous value.
-std::vector<int> drawDice(std::uint64_t seed, rules::ValueRange& range, int spider, int count) {
+std::vector<int> drawDice(std::uint64_t seed, rules::ValueRange& range, int spiderProbability,
+                          int count) {
     rules::Random random(seed);
     std::vector<int> values;
     for (int i = 0; i < count; ++i) {
-        values.push_back(rules::drawValue(random, range, spider));
+        values.push_back(rules::drawValue(random, range, spiderProbability));
         EXPECT_EQ(range.lastDrawn, values.back());
     }
     return values;
 }
 
 // Draws that all follow no previous value, so that the repeat rule never draws again.
-int countSevens(std::uint64_t seed, int spider, int draws) {
+int countSevens(std::uint64_t seed, int spiderProbability, int draws) {
     rules::ValueRange range = makeRange(1, 7);
     rules::Random random(seed);
     int sevens = 0;
     for (int i = 0; i < draws; ++i) {
         range.lastDrawn = 0;
-        sevens += rules::drawValue(random, range, spider) == 7;
+        sevens += rules::drawValue(random, range, spiderProbability) == 7;
     }
     return sevens;
 }
@@ -62,16 +63,17 @@ TEST(DiceValueDraw, below_the_top_value_no_7_comes_and_the_spider_probability_ch
     rules::ValueRange range = makeRange(1, 6);
     const std::vector<int> reference = drawDice(23, range, 80, 300);
     EXPECT_EQ(std::set<int>(reference.begin(), reference.end()), (std::set<int>{1, 2, 3, 4, 5, 6}));
-    for (int spider : {-10, 0, 50, 100}) {
+    for (int spiderProbability : {-10, 0, 50, 100}) {
         range.lastDrawn = 0;
-        EXPECT_EQ(drawDice(23, range, spider, 300), reference) << "spider " << spider;
+        EXPECT_EQ(drawDice(23, range, spiderProbability, 300), reference)
+            << "spiderProbability " << spiderProbability;
     }
 }
 
 TEST(DiceValueDraw, at_the_top_value_the_spider_probability_sets_how_often_a_7_is_replaced) {
     constexpr int kDraws = 7000;  // a 7 in 1 of 7 draws before any replacement: 1000
     struct Case {
-        int spider;
+        int spiderProbability;
         int atLeast, atMost;
     };
     const Case cases[] = {
@@ -80,9 +82,9 @@ TEST(DiceValueDraw, at_the_top_value_the_spider_probability_sets_how_often_a_7_i
         {100, 0, 0},      // always replaced
     };
     for (const Case& c : cases) {
-        const int sevens = countSevens(5, c.spider, kDraws);
-        EXPECT_GE(sevens, c.atLeast) << "spider " << c.spider;
-        EXPECT_LE(sevens, c.atMost) << "spider " << c.spider;
+        const int sevens = countSevens(5, c.spiderProbability, kDraws);
+        EXPECT_GE(sevens, c.atLeast) << "spiderProbability " << c.spiderProbability;
+        EXPECT_LE(sevens, c.atMost) << "spiderProbability " << c.spiderProbability;
     }
     rules::ValueRange asZero = makeRange(1, 7);
     rules::ValueRange asEighty = makeRange(1, 7);
@@ -92,7 +94,7 @@ TEST(DiceValueDraw, at_the_top_value_the_spider_probability_sets_how_often_a_7_i
 TEST(DiceValueDraw, a_range_without_a_fresh_value_still_returns) {
     struct Case {
         const char* name;
-        int lowest, highest, last, spider;
+        int lowest, highest, last, spiderProbability;
         int expectedLow, expectedHigh;
     };
     const Case cases[] = {
@@ -106,7 +108,7 @@ TEST(DiceValueDraw, a_range_without_a_fresh_value_still_returns) {
         rules::Random random(3);
         for (int i = 0; i < 50; ++i) {
             range.lastDrawn = c.last;
-            const int value = rules::drawValue(random, range, c.spider);
+            const int value = rules::drawValue(random, range, c.spiderProbability);
             EXPECT_GE(value, c.expectedLow) << c.name;
             EXPECT_LE(value, c.expectedHigh) << c.name;
         }

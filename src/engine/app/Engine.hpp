@@ -1,6 +1,6 @@
 // The engine instance: owns the backends, every engine service and the Context that holds its
-// objects, and runs one frame at a time. Hosts (the window, the headless runner, later a browser
-// loop) call frame(dt); the engine never owns the loop.
+// objects, and runs one frame at a time. Hosts (the desktop window, the browser's animation loop
+// and the headless runs of sim and bot) call frame(dt); the engine never owns the loop.
 //
 // Several engines may live in one process without seeing each other. An engine becomes the
 // active one when it is made (and gives that back when it goes), and is active while its frame

@@ -8,7 +8,8 @@
 // decoding library (FFmpeg on the desktop) is unloaded; the last picture stays on screen.
 //
 // It lives with the platform's movie decoding rather than with the renderers because it is the
-// engine's movie facility as a whole (a browser would play the movie in a video element).
+// engine's movie facility as a whole (in the browser the page plays the movie in a video element,
+// and the decoder only reports its end).
 #pragma once
 
 #include <filesystem>

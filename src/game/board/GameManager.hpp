@@ -100,7 +100,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     glm::vec3 scale() const;
 
     // The scene's first game: the one kept in the data folder where it may resume (see
-    // SavedGameKeeper), else a new game, with the tutorial the first time ever.
+    // SavedGameKeeper), else a new game. A new game asks the tutorial screen whether it has been
+    // shown, and would pay 20 coins and open it if not; that screen always answers that it has.
     void StartGame();
     void RestartGame(int flag);
     void RespawnDices();

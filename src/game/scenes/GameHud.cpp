@@ -359,7 +359,7 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     // Above the popups: the store opens over the game-over popup.
     hud.settings = &buildSettingsScreen(scene, canvasObject.transform(), art);
     hud.store = &buildStoreScreen(scene, canvasObject.transform(), art);
-    hud.gameOver->gamePager = Ref<SettingsGUI>(hud.settings);
+    hud.gameOver->settingsScreen = Ref<SettingsGUI>(hud.settings);
 
     engine::GameObject& tutorial = scene.createObject("TutorialGUI", &canvasObject.transform());
     hud.tutorial = &tutorial.addComponent<TutorialGUI>();

@@ -122,7 +122,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     firstTile.addComponent<engine::BoxCollider2D>().size = {kTileSpacing, kTileSpacing};
 
     // Placed one unit low: the controller lifts the frame by one unit when it sizes it.
-    engine::GameObject& frame = createAt(scene, "LineFream", {0.0f, -1.0f, 0.0f});
+    engine::GameObject& frame = createAt(scene, "BoardFrame", {0.0f, -1.0f, 0.0f});
     addSprite(frame, art.boardFrame, 0);
     engine::GameObject& shadow =
         createAt(scene, "Shadow", {0.0f, -0.012f, 0.1f}, &frame.transform());

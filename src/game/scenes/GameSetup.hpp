@@ -1,5 +1,6 @@
 // Everything the program registers before the first scene loads: the scenes, by name and build
-// position (Splash 0, Movie 1, Loading, Game), and the art they use.
+// position (Splash 0, Movie 1, Loading, Game), the templates and the promotional picture that
+// the game loads by name, and the art they use; or, for a second copy, the notice scene.
 #pragma once
 
 #include <filesystem>

@@ -38,8 +38,8 @@ void GameOver::awake() {
     }
     if (moreGames) {
         moreGames->onClick.push_back([self = engine::Ref<GameOver>(this)] {
-            if (self && self->gamePager) {
-                self->gamePager->OpenGamePager();
+            if (self && self->settingsScreen) {
+                self->settingsScreen->OpenGamePager();
             }
         });
     }

@@ -34,7 +34,7 @@ class GameOver : public engine::ComponentOf<GameOver, Popup> {
     engine::Ref<IOSNativeShare> nativeShare;  // what the share buttons share through
     // The screen whose game page "more games" opens (a reference, as the settings screen wakes
     // only when it is first shown).
-    engine::Ref<SettingsGUI> gamePager;
+    engine::Ref<SettingsGUI> settingsScreen;
 
     void awake() override;
     void onEnable() override;

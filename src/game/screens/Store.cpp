@@ -19,7 +19,7 @@ void Store::awake() {
     if (rewardButton) {
         rewardButton->onClick.push_back([self] {
             if (self) {
-                self->OnClickReward();
+                self->OnRewardButtonClick();
             }
         });
     }
@@ -63,7 +63,7 @@ void Store::CloseStore() {
     }
 }
 
-void Store::OnClickReward() {
+void Store::OnRewardButtonClick() {
     if (GameManager::instance) {
         GameManager::instance->OnclickReward();
     }

@@ -33,7 +33,7 @@ class Store : public engine::ComponentOf<Store> {
     void CloseStore();
     // The rewarded offer (GameManager.OnclickReward): with no advertisement ready, nothing
     // happens.
-    void OnClickReward();
+    void OnRewardButtonClick();
 };
 
 }  // namespace game

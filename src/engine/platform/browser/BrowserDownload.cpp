@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-// State: 0 under way, 1 done with a body, 2 failed (the reason from pageDownloadError).
+// State: 0 under way, 1 done with a body, 2 failed (the reason from pageCopyDownloadError).
 EM_JS(int, pageStartDownload, (const char* url, double maxBytes, double timeoutMs),
       { return Module.page.startDownload(UTF8ToString(url), maxBytes, timeoutMs); });
 EM_JS(int, pageDownloadState, (int download), { return Module.page.downloadState(download); });
