@@ -189,6 +189,7 @@ BotSummary playGames(GameDriver& driver, int games) {
             }
             driver.drop(placement.column, placement.row);
         }
+        driver.checkReplay();
         const int score = game::ScoreHandler::instance->score;
         totalScore += score;
         summary.maxScore = std::max(summary.maxScore, score);

@@ -74,6 +74,12 @@ void GameDriver::reseed(std::uint64_t seed) {
     }
 }
 
+void GameDriver::checkReplay() const {
+    if (kCheckInvariants) {
+        checker_.checkReplay();
+    }
+}
+
 void GameDriver::start() {
     if (started_) {
         return;

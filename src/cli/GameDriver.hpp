@@ -80,6 +80,9 @@ class GameDriver {
     void runUntilIdle() { runner_.runUntilIdle(); }
     void runSeconds(double seconds) { runner_.runSeconds(seconds); }
     bool idle() const;
+    // In checking builds: the game played so far, played again on the rules alone, is the same
+    // game (a DriverError when not).
+    void checkReplay() const;
     long long frames() const { return runner_.frames(); }
     double simulatedSeconds() const { return runner_.simulatedSeconds(); }
 

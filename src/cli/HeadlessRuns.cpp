@@ -109,6 +109,7 @@ int runSim(const HeadlessOptions& options, const std::string& script, std::istre
     try {
         GameDriver driver(driverOptions(options, data));
         runScenario(commands, driver, printed);
+        driver.checkReplay();
         if (reportStoreErrors(driver, err)) {
             out << printed << std::flush;
             return 2;
@@ -120,6 +121,10 @@ int runSim(const HeadlessOptions& options, const std::string& script, std::istre
     } catch (const StartError& error) {
         out << printed << std::flush;
         reportStartError(options, error, err);
+        return 2;
+    } catch (const DriverError& error) {
+        out << printed << std::flush;
+        err << "quonterra: sim: " << error.what() << "\n";
         return 2;
     }
     out << printed << std::flush;

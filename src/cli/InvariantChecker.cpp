@@ -70,4 +70,18 @@ void InvariantChecker::check(long long frame) const {
     }
 }
 
+void InvariantChecker::checkReplay() const {
+    const game::GameManager* manager = game::GameManager::instance.get();
+    if (!manager || !manager->expectedState()) {
+        return;
+    }
+    const std::string differences =
+        game::SceneRules::differences(manager->playLog().replay(), *manager->expectedState());
+    if (!differences.empty()) {
+        throw DriverError("the rules alone play another game than the scene played (" +
+                          std::to_string(manager->playLog().actions().size()) +
+                          " actions): " + differences);
+    }
+}
+
 }  // namespace cli

@@ -17,6 +17,9 @@ class InvariantChecker {
     // Throws a DriverError naming the frame and what is broken. Checks nothing before the game
     // scene's board exists.
     void check(long long frame) const;
+    // Plays the game's log again on the rules alone and throws a DriverError when they reach
+    // another game than the one the scene played.
+    void checkReplay() const;
 
   private:
     engine::Engine* engine_;

@@ -215,10 +215,10 @@ namespace game {
 
 const rules::StepResult& GameManager::play(const rules::Action& action) {
     result_.state = currentState();
-    if (action.kind == rules::ActionKind::restart) {
-        log_ = {result_.state, {}};
+    if (!expected_) {
+        log_.begin(result_.state);
     }
-    log_.actions.push_back(action);
+    log_.add(action, result_.state);
     rules::step(result_, action);
     random = result_.state.random;
     expected_ = result_.state;
@@ -230,8 +230,13 @@ rules::GameState GameManager::currentState() const {
 }
 
 void GameManager::resync() {
+    const bool first = !expected_;
     expected_ = currentState();
-    log_ = {*expected_, {}};
+    if (first) {
+        log_.begin(*expected_);
+    } else {
+        log_.setUp(*expected_);
+    }
 }
 
 }  // namespace game

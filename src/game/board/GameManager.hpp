@@ -21,6 +21,7 @@
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
 #include <game/board/PauseReasons.hpp>
+#include <game/board/PlayLog.hpp>
 
 namespace game {
 
@@ -80,13 +81,6 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // the engine's seed when the controller is created.
     rules::Random random;
 
-    // The actions played since the last resync, from the state before the first of them: enough
-    // to play the same game again on the rules alone.
-    struct PlayLog {
-        rules::GameState start;
-        std::vector<rules::Action> actions;
-    };
-
     void awake() override;
     void start() override;
     void update() override;
@@ -128,9 +122,10 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // What the rules expect the scene to show once its animations have ended: the state after
     // the last play, or after the last resync; none before the first.
     const std::optional<rules::GameState>& expectedState() const { return expected_; }
-    // Takes the scene's game as it stands as the rules' state (after a set-up or a resumed game
-    // changed it without an action) and starts the log again from it.
+    // Takes the scene's game as it stands as the rules' state, after a set-up or a resumed game
+    // changed it without an action.
     void resync();
+    // What the game has played through the rules, to be played again on them alone.
     const PlayLog& playLog() const { return log_; }
 
   private:
