@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameDriver.hpp"
+#include "GreedyPlacement.hpp"
 
 namespace cli {
 
@@ -24,16 +25,6 @@ struct BotSummary {
     // holds on a loaded machine, where the wall time grows with the other work.
     std::string line() const;
 };
-
-// A placement of the waiting compound: the first die's tile and the quarter turns before it.
-struct Placement {
-    int column = 0;
-    int row = 0;
-    int turns = 0;
-};
-
-// The placement the greedy player picks for the waiting dice on a board (a pure rule).
-Placement choosePlacement(const BoardValues& board, const std::vector<int>& dice);
 
 BotSummary playGames(GameDriver& driver, int games);
 

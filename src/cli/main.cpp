@@ -1,5 +1,7 @@
 // The program: `quonterra [play]` opens the game window; `quonterra sim SCRIPT` runs a scenario
-// headless; `quonterra bot --games N` plays whole games headless. Bad arguments exit with 2.
+// headless; `quonterra bot --games N` plays whole games headless, in the scene or, with --core, on
+// the rules alone. Bad arguments exit with 2.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <iostream>
@@ -7,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -21,6 +24,7 @@
 
 #include "Arguments.hpp"
 #include "CaptureFile.hpp"
+#include "CoreBot.hpp"
 #include "HeadlessRuns.hpp"
 
 namespace {
@@ -191,6 +195,36 @@ cli::HeadlessOptions headlessOptions(const CommonOptions& common,
     return options;
 }
 
+// `bot --core`: the options that reach the scene (its data folder, a kept game, its assets,
+// settings and language) have nothing to act on, and are refused rather than ignored.
+int runCoreBot(const CommonOptions& common, const std::string& games, bool core, bool resume,
+               const std::string& player) {
+    if (!core) {
+        std::cerr << "quonterra: --player needs --core (the scene's bot plays greedy)\n";
+        return 2;
+    }
+    const std::pair<bool, const char*> sceneOnly[] = {
+        {resume, "--resume"},
+        {!common.dataDir.empty(), "--data-dir"},
+        {!common.assets.empty(), "--assets"},
+        {!common.settings.empty(), "--settings"},
+        {!common.language.empty(), "--lang"},
+    };
+    for (const auto& [given, name] : sceneOnly) {
+        if (given) {
+            std::cerr << "quonterra: --core plays on the rules alone, without the scene: " << name
+                      << " does not apply\n";
+            return 2;
+        }
+    }
+    const int count = static_cast<int>(cli::parseWholeNumber(games, 1, kMaxGames).value);
+    const std::uint64_t seed =
+        common.seed.empty() ? cli::HeadlessOptions{}.seed : cli::parseSeed(common.seed).value;
+    const cli::CorePlayer chosen =
+        player.empty() ? cli::CorePlayer::greedy : cli::parseCorePlayer(player).value;
+    return cli::runCoreBot(seed, count, chosen, std::cout, std::cerr);
+}
+
 int run(int argc, char** argv) {
     CLI::App app{"Quonterra: drag dice onto a 5 x 5 board; three equal dice merge."};
     app.set_version_flag("--version", std::string("quonterra ") + QUONTERRA_VERSION);
@@ -239,6 +273,15 @@ int run(int argc, char** argv) {
             [](const std::string& text) { return cli::parseWholeNumber(text, 1, kMaxGames); }));
     botCommand->add_flag("--resume", resume,
                          "Resume the game kept in --data-dir for the first game");
+    bool core = false;
+    botCommand->add_flag("--core", core,
+                         "Play on the rules alone: no scene, no frames, nothing stored");
+    std::string player;
+    botCommand
+        ->add_option("--player", player,
+                     "With --core: greedy (the scene bot's player, the default) or random")
+        ->type_name("NAME")
+        ->check(checkedBy(cli::parseCorePlayer));
     addCommonOptions(*botCommand, common);
     app.require_subcommand(0, 1);
 
@@ -254,6 +297,9 @@ int run(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
+    }
+    if (botCommand->parsed() && (core || !player.empty())) {
+        return runCoreBot(common, games, core, resume, player);
     }
     const engine::AssetsFolderResult assets =
         engine::findAssetsFolder(common.assets, engine::runningProgram(argv[0]),
