@@ -2,30 +2,6 @@
 
 namespace rules {
 
-std::optional<Tile> neighbour(Tile tile, Direction direction) {
-    Tile next = tile;
-    switch (direction) {
-        case Direction::left:
-            --next.column;
-            break;
-        case Direction::right:
-            ++next.column;
-            break;
-        case Direction::top:
-            --next.row;
-            break;
-        case Direction::bottom:
-            ++next.row;
-            break;
-        case Direction::root:
-            return std::nullopt;
-    }
-    if (!next.onBoard()) {
-        return std::nullopt;
-    }
-    return next;
-}
-
 std::optional<Direction> opposite(Direction direction) {
     switch (direction) {
         case Direction::left:

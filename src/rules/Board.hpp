@@ -10,6 +10,7 @@ namespace rules {
 
 inline constexpr int kBoardSize = 5;
 inline constexpr int kTileCount = kBoardSize * kBoardSize;
+static_assert(kTileCount <= 32, "the match search keeps the tiles it took in 32 bits");
 
 // A tile by column (0 = leftmost) and row (0 = top).
 struct Tile {
@@ -27,8 +28,21 @@ struct Tile {
 // A step to a neighbouring tile; `root` marks the tile a search started from.
 enum class Direction : std::uint8_t { left = 0, right = 1, top = 2, bottom = 3, root = 4 };
 
-// The neighbour of `tile` one step in `direction`: none off the board and for `root`.
-std::optional<Tile> neighbour(Tile tile, Direction direction);
+// The neighbour of `tile` one step in `direction`: none off the board and for `root`. Inline: the
+// match search asks it four times for every tile it takes.
+inline std::optional<Tile> neighbour(Tile tile, Direction direction) {
+    static constexpr int kColumnStep[] = {-1, 1, 0, 0, 0};
+    static constexpr int kRowStep[] = {0, 0, -1, 1, 0};
+    const auto step = static_cast<std::size_t>(direction);
+    if (step >= 4) {
+        return std::nullopt;
+    }
+    const Tile next{tile.column + kColumnStep[step], tile.row + kRowStep[step]};
+    if (!next.onBoard()) {
+        return std::nullopt;
+    }
+    return next;
+}
 // The step that leads back: left and right swap, top and bottom swap, root stays root; none for
 // a value outside the enumeration.
 std::optional<Direction> opposite(Direction direction);

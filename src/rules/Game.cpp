@@ -9,6 +9,13 @@ namespace {
 
 constexpr int kMinimumTrashStep = 20;
 
+// value + change, stopped at the ends of int's range instead of wrapping, as the stored
+// counts are.
+int saturatingAdd(int value, long long change) {
+    return static_cast<int>(std::clamp<long long>(value + change, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 // The next compound, or the end of the game when no tile is empty. Draws the pair test first
 // (for every type), then each die's value, left first.
 void spawn(GameState& state, CompoundType type, Events& events) {
@@ -16,8 +23,9 @@ void spawn(GameState& state, CompoundType type, Events& events) {
     if (!state.board.anyEmpty()) {
         state.over = true;
         events.gameOver = true;
-        events.coinsPaid = gameOverCoins(state.score);
-        state.coins += events.coinsPaid;
+        const int coins = saturatingAdd(state.coins, gameOverCoins(state.score));
+        events.coinsPaid = coins - state.coins;
+        state.coins = coins;
         return;
     }
     const int r = state.random.Range(0, 101);
@@ -53,8 +61,9 @@ void drop(GameState& state, Tile first, Events& events) {
         events.points += merge.points;
         state.bombs += merge.makesBomb ? 1 : 0;
     }
-    state.score += events.points;
-    state.merges += static_cast<int>(events.cascade.merges.size());
+    state.score = saturatingAdd(state.score, events.points);
+    state.merges =
+        saturatingAdd(state.merges, static_cast<long long>(events.cascade.merges.size()));
     spawn(state, CompoundType::pair, events);
 }
 
@@ -96,7 +105,7 @@ void bomb(GameState& state, int row, Events& events) {
         events.points += state.board.at(tile);
         state.board.set(tile, 0);
     }
-    state.score += events.points;
+    state.score = saturatingAdd(state.score, events.points);
     state.bombs -= 1;
 }
 
@@ -189,8 +198,8 @@ void step(GameState& state, const Action& action, Events& events) {
         events.refusal = Refusal::badAction;
         return;
     }
-    const bool alwaysPlays = action.kind == ActionKind::restart ||
-                             action.kind == ActionKind::payout || action.kind == ActionKind::spawn;
+    const bool alwaysPlays =
+        action.kind == ActionKind::restart || action.kind == ActionKind::payout;
     if (state.over && !alwaysPlays) {
         events.refusal = Refusal::gameOver;
         return;

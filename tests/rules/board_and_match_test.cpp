@@ -13,7 +13,7 @@ using rules::Direction;
 using rules::Tile;
 using rulestest::boardOf;
 
-TEST(Board, a_neighbour_off_the_board_or_from_the_root_is_none) {
+TEST(Board, a_neighbour_off_the_board_or_from_the_root_is_none_and_the_root_leads_back_to_itself) {
     struct Case {
         Tile from;
         Direction step;
@@ -32,7 +32,7 @@ TEST(Board, a_neighbour_off_the_board_or_from_the_root_is_none) {
     }
     EXPECT_EQ(rules::opposite(Direction::left), Direction::right);
     EXPECT_EQ(rules::opposite(Direction::top), Direction::bottom);
-    EXPECT_EQ(rules::opposite(Direction::root), std::nullopt);
+    EXPECT_EQ(rules::opposite(Direction::root), Direction::root);
 }
 
 TEST(Board, a_pair_has_room_only_where_two_empty_tiles_touch_side_by_side) {

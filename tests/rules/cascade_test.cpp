@@ -36,12 +36,13 @@ TEST(Cascade, the_checking_order_takes_the_lower_value_first_and_on_a_tie_the_se
         std::array<int, 2> expected;
     };
     const Case cases[] = {
-        {{1, 2}, 2, {0, 1}}, {{2, 1}, 2, {1, 0}}, {{3, 3}, 2, {1, 0}},
-        {{7, 1}, 2, {1, 0}}, {{5, 0}, 1, {0, 1}},
+        {{1, 2}, 2, {0, 1}}, {{2, 1}, 2, {1, 0}},  {{3, 3}, 2, {1, 0}},
+        {{7, 1}, 2, {1, 0}}, {{5, 0}, 1, {0, -1}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(rules::checkingOrder(c.values, c.count), c.expected)
-            << c.values[0] << ", " << c.values[1];
+        std::array<int, 2> order{-1, -1};
+        rules::checkingOrder(c.values.data(), c.count, order.data());
+        EXPECT_EQ(order, c.expected) << c.values[0] << ", " << c.values[1];
     }
 }
 
