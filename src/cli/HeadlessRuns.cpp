@@ -148,6 +148,11 @@ int runBot(const HeadlessOptions& options, int games, std::ostream& out, std::os
         if (reportStoreErrors(driver, err)) {
             return 2;
         }
+        // The line is the run's whole result: one that could not be written (a full disk) fails it.
+        if (!out) {
+            err << "quonterra: bot: the summary line could not be written\n";
+            return 2;
+        }
     } catch (const StartError& error) {
         reportStartError(options, error, err);
         return 2;

@@ -10,6 +10,7 @@
 #include <cli/Bot.hpp>
 #include <cli/CoreBot.hpp>
 #include <cli/GameDriver.hpp>
+#include <cli/HeadlessRuns.hpp>
 
 #include "cli/support/Quonterra.hpp"
 
@@ -218,4 +219,14 @@ TEST(CoreBot, a_summary_line_that_cannot_be_written_fails_the_run) {
     std::ostringstream written;
     EXPECT_EQ(cli::runCoreBot(1, 2, cli::CorePlayer::random, written, err), 0);
     EXPECT_EQ(written.str().rfind("games=2 player=random ", 0), 0u) << written.str();
+}
+
+TEST(SceneBot, a_summary_line_that_cannot_be_written_fails_the_run) {
+    std::ostringstream out;
+    std::ostringstream err;
+    out.setstate(std::ios::badbit);  // as a full disk leaves it
+    EXPECT_EQ(cli::runBot(cli::HeadlessOptions{}, 1, out, err), 2);
+    EXPECT_NE(err.str().find("quonterra: bot: the summary line could not be written\n"),
+              std::string::npos)
+        << err.str();
 }
