@@ -3,8 +3,10 @@
 
 #include <array>
 
+#include <rules/Board.hpp>
+
 namespace cli {
 
-using BoardValues = std::array<std::array<int, 5>, 5>;
+using BoardValues = std::array<std::array<int, rules::kBoardSize>, rules::kBoardSize>;
 
 }  // namespace cli

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <rules/Board.hpp>
+
 #include <engine/ui/Button.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridTile.hpp>
@@ -23,8 +25,8 @@ constexpr int kMaxDropsPerGame = 4000;
 
 BoardValues readBoard(GameDriver& driver) {
     BoardValues board{};
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < rules::kBoardSize; ++row) {
+        for (int column = 0; column < rules::kBoardSize; ++column) {
             board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
                 driver.tile(column, row).tileValue;
         }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <rules/Board.hpp>
+
 #include <engine/render/Camera.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
@@ -83,9 +85,10 @@ engine::Camera& camera() {
 }
 
 game::GridTile& boardTile(int column, int row) {
-    if (column < 0 || column > 4 || row < 0 || row > 4) {
+    if (!rules::Tile{column, row}.onBoard()) {
         throw DriverError("no tile at column " + std::to_string(column) + ", row " +
-                          std::to_string(row) + " (both run 0 to 4)");
+                          std::to_string(row) + " (both run 0 to " +
+                          std::to_string(rules::kBoardSize - 1) + ")");
     }
     const game::GameManager* manager = game::GameManager::instance.get();
     if (!manager || !manager->gridRowsContainer) {

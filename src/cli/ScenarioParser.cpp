@@ -5,12 +5,17 @@
 #include <sstream>
 #include <string>
 
+#include <rules/Board.hpp>
+
 #include "Arguments.hpp"
 #include "KeyNames.hpp"
 
 namespace cli {
 
 namespace {
+
+// The board's size as the messages about its lines say it.
+const std::string kSize = std::to_string(rules::kBoardSize);
 
 std::vector<std::string> words(std::string_view line) {
     std::vector<std::string> out;
@@ -88,9 +93,9 @@ int dieValue(const std::string& word, int line) {
 }
 
 void expectCount(const std::vector<std::string>& w, std::size_t low, std::size_t high, int line,
-                 const char* usage) {
+                 const std::string& usage) {
     if (w.size() < low || w.size() > high) {
-        throw ScenarioError(line, std::string("usage: ") + usage);
+        throw ScenarioError(line, "usage: " + usage);
     }
 }
 
@@ -147,21 +152,23 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             }
             command.seed = seed.value;
         } else if (name == "board") {
-            expectCount(w, 1, 1, line, "board, then 5 lines of 5 tokens ('.' or 1 to 7)");
+            expectCount(w, 1, 1, line,
+                        "board, then " + kSize + " lines of " + kSize + " tokens ('.' or 1 to 7)");
             command.kind = ScenarioCommand::Kind::Board;
-            for (int row = 0; row < 5; ++row) {
+            for (int row = 0; row < rules::kBoardSize; ++row) {
                 ++i;
                 const int rowLine = static_cast<int>(i) + 1;
                 if (i >= lines.size()) {
-                    throw ScenarioError(rowLine, "the board needs 5 rows, this script ends first");
+                    throw ScenarioError(
+                        rowLine, "the board needs " + kSize + " rows, this script ends first");
                 }
                 const std::vector<std::string> tokens = words(stripComment(lines[i]));
-                if (tokens.size() != 5) {
-                    throw ScenarioError(rowLine,
-                                        "a board row needs 5 tokens ('.' or 1 to 7), got " +
-                                            std::to_string(tokens.size()));
+                if (tokens.size() != static_cast<std::size_t>(rules::kBoardSize)) {
+                    throw ScenarioError(rowLine, "a board row needs " + kSize +
+                                                     " tokens ('.' or 1 to 7), got " +
+                                                     std::to_string(tokens.size()));
                 }
-                for (int column = 0; column < 5; ++column) {
+                for (int column = 0; column < rules::kBoardSize; ++column) {
                     const std::string& token = tokens[static_cast<std::size_t>(column)];
                     command.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
                         token == "." ? 0 : dieValue(token, rowLine);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <rules/Board.hpp>
+
 #include <engine/core/Scene.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/dice/DiceCompound.hpp>
@@ -41,8 +43,8 @@ void ScenarioSetup::setBoard(const BoardValues& values) {
     game::DicePointHandler& range =
         required(game::DicePointHandler::instance, "the game has no value range");
     int highest = 0;
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < rules::kBoardSize; ++row) {
+        for (int column = 0; column < rules::kBoardSize; ++column) {
             const int value =
                 values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
             if (!spawner().PlaceOnTile(boardTile(column, row), value)) {

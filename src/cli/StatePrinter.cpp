@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <rules/Board.hpp>
+
 #include <game/board/GameManager.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/progress/ScoreHandler.hpp>
@@ -27,8 +29,8 @@ std::string StatePrinter::print() {
     }
     std::ostringstream out;
     out << "board\n";
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < rules::kBoardSize; ++row) {
+        for (int column = 0; column < rules::kBoardSize; ++column) {
             const int value = boardTile(column, row).tileValue;
             out << (column ? " " : "");
             if (value == 0) {
