@@ -5,12 +5,14 @@ set(WEB_OUTPUT_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
 add_library(quonterra_game STATIC ${GAME_SOURCES})
+quonterra_include_root(quonterra_game game)
 target_link_libraries(quonterra_game PUBLIC quonterra_rules quonterra_engine PRIVATE quonterra_warnings)
 
 add_executable(quonterra src/web/main.cpp src/cli/Arguments.cpp
                          src/engine/render/gl/GlesRenderBackend.cpp
                          src/engine/audio/openal/OpenAlAudioBackend.cpp
                          src/engine/app/BrowserHost.cpp)
+quonterra_include_root(quonterra cli PRIVATE)
 target_link_libraries(quonterra PRIVATE quonterra_game quonterra_warnings)
 set_target_properties(quonterra PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WEB_OUTPUT_DIR}"
                                            SUFFIX ".js")
