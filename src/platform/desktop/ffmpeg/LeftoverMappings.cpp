@@ -4,7 +4,7 @@
 
 #include <sys/mman.h>
 
-#include <engine/platform/ffmpeg/LeftoverMappings.hpp>
+#include <platform/desktop/ffmpeg/LeftoverMappings.hpp>
 
 namespace engine::ffmpeg {
 

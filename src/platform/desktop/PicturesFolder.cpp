@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <engine/platform/desktop/PicturesFolder.hpp>
+#include <platform/desktop/PicturesFolder.hpp>
 
 namespace engine {
 

@@ -10,13 +10,13 @@
 #include <emscripten/html5.h>
 #include <emscripten/html5_webgl.h>
 
-#include <engine/app/BrowserHost.hpp>
 #include <engine/app/Engine.hpp>
-#include <engine/audio/openal/OpenAlAudioBackend.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/input/Input.hpp>
-#include <engine/platform/browser/BrowserHostBridge.hpp>
-#include <engine/render/gl/GlesRenderBackend.hpp>
+#include <platform/browser/BrowserHost.hpp>
+#include <platform/browser/BrowserHostBridge.hpp>
+#include <platform/gles/GlesRenderBackend.hpp>
+#include <platform/openal/OpenAlAudioBackend.hpp>
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include <engine/platform/HostBridge.hpp>
-#include <engine/platform/desktop/PicturesFolder.hpp>
+#include <platform/desktop/PicturesFolder.hpp>
 
 namespace engine {
 

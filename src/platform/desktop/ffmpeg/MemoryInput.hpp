@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include <engine/platform/ffmpeg/FfmpegHandles.hpp>
+#include <platform/desktop/ffmpeg/FfmpegHandles.hpp>
 
 namespace engine::ffmpeg {
 

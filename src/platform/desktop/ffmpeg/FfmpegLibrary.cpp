@@ -10,8 +10,8 @@
 #include <dlfcn.h>
 #include <malloc.h>
 
-#include <engine/platform/ffmpeg/FfmpegLibrary.hpp>
-#include <engine/platform/ffmpeg/LeftoverMappings.hpp>
+#include <platform/desktop/ffmpeg/FfmpegLibrary.hpp>
+#include <platform/desktop/ffmpeg/LeftoverMappings.hpp>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUONTERRA_LEAK_CHECKER 1

@@ -8,8 +8,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <engine/audio/openal/OpenAlAudioBackend.hpp>
 #include <engine/core/Log.hpp>
+#include <platform/openal/OpenAlAudioBackend.hpp>
 
 namespace engine {
 

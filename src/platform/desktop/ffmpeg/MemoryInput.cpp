@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <engine/platform/ffmpeg/MemoryInput.hpp>
+#include <platform/desktop/ffmpeg/MemoryInput.hpp>
 
 namespace engine::ffmpeg {
 

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <engine/core/Log.hpp>
-#include <engine/platform/DesktopHostBridge.hpp>
-#include <engine/platform/OpenUrl.hpp>
 #include <engine/platform/ReadFile.hpp>
 #include <engine/store/AtomicFile.hpp>
+#include <platform/desktop/DesktopHostBridge.hpp>
+#include <platform/desktop/XdgOpen.hpp>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include <engine/platform/ffmpeg/FfmpegAudioTrack.hpp>
-#include <engine/platform/ffmpeg/FfmpegHandles.hpp>
-#include <engine/platform/ffmpeg/MemoryInput.hpp>
+#include <platform/desktop/ffmpeg/FfmpegAudioTrack.hpp>
+#include <platform/desktop/ffmpeg/FfmpegHandles.hpp>
+#include <platform/desktop/ffmpeg/MemoryInput.hpp>
 
 namespace engine::ffmpeg {
 

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include <engine/core/Log.hpp>
-#include <engine/platform/DataFolderLock.hpp>
+#include <platform/desktop/DataFolderLock.hpp>
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <engine/core/Log.hpp>
 #include <engine/platform/OpenUrl.hpp>
 #include <engine/platform/ReadFile.hpp>
-#include <engine/platform/browser/BrowserHostBridge.hpp>
+#include <platform/browser/BrowserHostBridge.hpp>
 
 namespace engine {
 

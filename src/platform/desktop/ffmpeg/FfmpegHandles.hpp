@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include <engine/platform/ffmpeg/FfmpegLibrary.hpp>
+#include <platform/desktop/ffmpeg/FfmpegLibrary.hpp>
 
 namespace engine::ffmpeg {
 

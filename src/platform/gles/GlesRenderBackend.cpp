@@ -6,7 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <engine/core/Log.hpp>
-#include <engine/render/gl/GlesRenderBackend.hpp>
+#include <platform/gles/GlesRenderBackend.hpp>
 
 namespace engine {
 

@@ -17,15 +17,15 @@
 #include <GLFW/glfw3native.h>
 
 #include <engine/app/Engine.hpp>
-#include <engine/app/WindowHost.hpp>
-#include <engine/audio/openal/OpenAlAudioBackend.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/input/FocusFilter.hpp>
 #include <engine/input/Input.hpp>
-#include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/render/RenderSystem.hpp>
-#include <engine/render/gl/GlesRenderBackend.hpp>
+#include <platform/desktop/DesktopHostBridge.hpp>
+#include <platform/desktop/WindowHost.hpp>
+#include <platform/gles/GlesRenderBackend.hpp>
+#include <platform/openal/OpenAlAudioBackend.hpp>
 
 namespace engine {
 
