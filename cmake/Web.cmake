@@ -1,17 +1,12 @@
-# The browser build (the `web` preset, Emscripten): the game, the browser's platform services and
-# host, and the page, written to build/web/ ready for any static host.
+# The browser build (the `web` preset, Emscripten): the browser program (src/web/main.cpp) on the
+# browser's platform (src/platform/browser/), and the page, written to build/web/ ready for any
+# static host.
 
 set(WEB_OUTPUT_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
-add_library(quonterra_game STATIC ${GAME_SOURCES})
-target_link_libraries(quonterra_game PUBLIC quonterra_rules quonterra_engine PRIVATE quonterra_warnings)
-
-add_executable(quonterra src/web/main.cpp src/cli/Arguments.cpp
-                         src/engine/render/gl/GlesRenderBackend.cpp
-                         src/engine/audio/openal/OpenAlAudioBackend.cpp
-                         src/engine/app/BrowserHost.cpp)
-target_link_libraries(quonterra PRIVATE quonterra_game quonterra_warnings)
+add_executable(quonterra src/web/main.cpp)
+target_link_libraries(quonterra PRIVATE quonterra_game quonterra_browser quonterra_arguments
+                                        quonterra_warnings)
 set_target_properties(quonterra PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WEB_OUTPUT_DIR}"
                                            SUFFIX ".js")
 
@@ -22,7 +17,7 @@ set(PACKED_ASSETS
     "${ASSETS}/Lang@/assets/Lang"
     "${ASSETS}/fonts/WenQuanYiMicroHei-Subset.ttf@/assets/fonts/WenQuanYiMicroHei-Subset.ttf"
     "${ASSETS}/settings.json@/assets/settings.json")
-set(PAGE_DIR "${CMAKE_SOURCE_DIR}/src/web")
+set(PAGE_DIR "${CMAKE_SOURCE_DIR}/src/platform/browser")
 set(LINK_FLAGS
     -Os
     -sENVIRONMENT=web
@@ -31,16 +26,13 @@ set(LINK_FLAGS
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     # The browser test reads the stored files through Module.FS.
-    -sEXPORTED_RUNTIME_METHODS=FS
-    -lopenal
-    -lidbfs.js
-    "--pre-js=${PAGE_DIR}/page.js")
+    -sEXPORTED_RUNTIME_METHODS=FS)
 foreach(entry ${PACKED_ASSETS})
   list(APPEND LINK_FLAGS "--preload-file=${entry}")
 endforeach()
 target_link_options(quonterra PRIVATE ${LINK_FLAGS})
 file(GLOB LANGUAGE_FILES CONFIGURE_DEPENDS "${ASSETS}/Lang/*")
-set_property(TARGET quonterra APPEND PROPERTY LINK_DEPENDS "${PAGE_DIR}/page.js" ${LANGUAGE_FILES}
+set_property(TARGET quonterra APPEND PROPERTY LINK_DEPENDS ${LANGUAGE_FILES}
              "${ASSETS}/fonts/WenQuanYiMicroHei-Subset.ttf" "${ASSETS}/settings.json")
 
 # The page and the movie beside the program.

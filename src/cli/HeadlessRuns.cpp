@@ -3,10 +3,10 @@
 #include <vector>
 
 #include <engine/app/Engine.hpp>
-#include <engine/platform/DataFolder.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/store/SaveFile.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
+#include <platform/desktop/XdgDataFolder.hpp>
 
 #include "Bot.hpp"
 #include "GameDriver.hpp"

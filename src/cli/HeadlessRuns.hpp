@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include <engine/platform/DataFolderLock.hpp>
 #include <game/scenes/GameSettings.hpp>
+#include <platform/desktop/DataFolderLock.hpp>
 
 namespace cli {
 

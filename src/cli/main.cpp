@@ -14,13 +14,13 @@
 
 #include <CLI/CLI.hpp>
 #include <engine/app/Engine.hpp>
-#include <engine/app/WindowHost.hpp>
 #include <engine/platform/AssetsFolder.hpp>
-#include <engine/platform/DataFolder.hpp>
-#include <engine/platform/DataFolderLock.hpp>
 #include <engine/platform/DeviceLanguage.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <platform/desktop/DataFolderLock.hpp>
+#include <platform/desktop/WindowHost.hpp>
+#include <platform/desktop/XdgDataFolder.hpp>
 
 #include "Arguments.hpp"
 #include "CaptureFile.hpp"

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include <engine/app/BrowserHost.hpp>
 #include <engine/core/Log.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <platform/browser/BrowserHost.hpp>
 
 #include "cli/Arguments.hpp"
 

@@ -13,7 +13,7 @@
 
 #include <cli/HeadlessRuns.hpp>
 #include <cli/ScriptSource.hpp>
-#include <engine/platform/DataFolderLock.hpp>
+#include <platform/desktop/DataFolderLock.hpp>
 
 #include "support/TempFolder.hpp"
 

@@ -13,10 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/store/AtomicFile.hpp>
 #include <engine/store/FileFaults.hpp>
+#include <platform/desktop/DesktopHostBridge.hpp>
 
 #include "support/TempFolder.hpp"
 

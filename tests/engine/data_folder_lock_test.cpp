@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include <engine/core/Log.hpp>
-#include <engine/platform/DataFolderLock.hpp>
+#include <platform/desktop/DataFolderLock.hpp>
 
 #include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"

@@ -20,14 +20,14 @@
 #include <engine/core/Log.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
-#include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/platform/ToastService.hpp>
 #include <engine/platform/UrlEncode.hpp>
-#include <engine/platform/desktop/PicturesFolder.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/render/ScreenCapture.hpp>
 #include <engine/store/FileFaults.hpp>
+#include <platform/desktop/DesktopHostBridge.hpp>
+#include <platform/desktop/PicturesFolder.hpp>
 
 #include "support/LogCapture.hpp"
 #include "support/PixelBackend.hpp"

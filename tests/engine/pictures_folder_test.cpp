@@ -15,9 +15,9 @@
 #include <sys/types.h>
 
 #include <engine/app/Engine.hpp>
-#include <engine/platform/DesktopHostBridge.hpp>
 #include <engine/platform/ToastService.hpp>
-#include <engine/platform/desktop/PicturesFolder.hpp>
+#include <platform/desktop/DesktopHostBridge.hpp>
+#include <platform/desktop/PicturesFolder.hpp>
 
 #include "support/LogCapture.hpp"
 #include "support/ScopedEnvironment.hpp"

@@ -14,6 +14,8 @@
 #include <engine/platform/HostBridge.hpp>
 #include <engine/platform/Network.hpp>
 #include <engine/platform/OpenUrl.hpp>
+#include <platform/desktop/XdgDataFolder.hpp>
+#include <platform/desktop/XdgOpen.hpp>
 
 #include "support/LogCapture.hpp"
 #include "support/ScopedEnvironment.hpp"

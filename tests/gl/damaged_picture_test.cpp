@@ -13,7 +13,7 @@
 #include <cli/ScenarioParser.hpp>
 #include <cli/ScenarioRunner.hpp>
 #include <engine/app/Engine.hpp>
-#include <engine/render/gl/GlesRenderBackend.hpp>
+#include <platform/gles/GlesRenderBackend.hpp>
 
 #include "OffscreenGl.hpp"
 

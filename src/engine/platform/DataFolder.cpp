@@ -1,9 +1,8 @@
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 #include <utility>
-
-#include <sys/stat.h>
 
 #include <engine/platform/DataFolder.hpp>
 
@@ -27,49 +26,6 @@ std::string errnoMessage(int code) {
 }
 
 }  // namespace
-
-std::optional<fs::path> chooseDataFolder(const fs::path& override, std::string_view xdgDataHome,
-                                         std::string_view home) {
-    if (!override.empty()) {
-        return override;
-    }
-    if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) {
-        return fs::path(xdgDataHome) / "quonterra";
-    }
-    if (!home.empty()) {
-        return fs::path(home) / ".local" / "share" / "quonterra";
-    }
-    return std::nullopt;
-}
-
-DataFolderResult resolveDataFolder(const fs::path& override) {
-    const std::optional<fs::path> chosen =
-        chooseDataFolder(override, environment("XDG_DATA_HOME"), environment("HOME"));
-    if (!chosen) {
-        return failure("no data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR");
-    }
-    std::error_code ec;
-    fs::path folder = fs::absolute(*chosen, ec).lexically_normal();
-    if (ec) {
-        return failure("the data folder " + chosen->string() + ": " + ec.message());
-    }
-    // "a/b/" names the folder b; without the trailing separator its parent is a, not a/b.
-    if (!folder.has_filename() && folder.has_relative_path()) {
-        folder = folder.parent_path();
-    }
-    const std::string name = "the data folder " + folder.string();
-    fs::create_directories(folder.parent_path(), ec);
-    if (ec) {
-        return failure(name + " cannot be made: " + ec.message());
-    }
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        return failure(name + " cannot be made: " + errnoMessage(errno));
-    }
-    if (!fs::is_directory(folder, ec)) {
-        return failure(name + " exists and is not a folder");
-    }
-    return {folder, {}};
-}
 
 DataFolderResult makeThrowawayDataFolder() {
     const std::string_view tmpdir = environment("TMPDIR");

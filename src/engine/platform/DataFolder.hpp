@@ -1,12 +1,12 @@
-// Where the game keeps the player's data: the folder given with --data-dir, else the desktop's
-// per-user data folder; and the fresh temporary folder that sim and bot runs use instead, so
-// that they never touch a player's progress.
+// The fresh temporary folder that runs which keep nothing use as their data folder (sim and bot
+// without --data-dir, an engine given no folder), so that they never touch a player's progress.
+// The folder that lasts is the platform's to choose: on the desktop the one given with --data-dir,
+// else the per-user data folder (platform/desktop/XdgDataFolder.hpp); in the browser /data, which
+// the page keeps in the browser's storage.
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
@@ -16,18 +16,6 @@ struct DataFolderResult {
     std::string error;           // set otherwise
     bool ok() const { return error.empty(); }
 };
-
-// The folder to use, from the override (empty when none was given), XDG_DATA_HOME and HOME:
-// the override, else "$XDG_DATA_HOME/quonterra", else "$HOME/.local/share/quonterra". A relative
-// XDG_DATA_HOME is ignored, as the XDG base directory rules ask. nullopt when nothing is known.
-std::optional<std::filesystem::path> chooseDataFolder(const std::filesystem::path& override,
-                                                      std::string_view xdgDataHome,
-                                                      std::string_view home);
-
-// Chooses the folder from the environment and creates it (mode 0700, its parents as usual) if it
-// does not exist yet. The returned path is absolute. A path that exists and is not a folder (nor a
-// link to one) is an error.
-DataFolderResult resolveDataFolder(const std::filesystem::path& override = {});
 
 // Creates a new empty folder "quonterra-XXXXXX" (mode 0700) under $TMPDIR, or /tmp. The caller
 // owns it and removes it when done.

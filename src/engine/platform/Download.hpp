@@ -48,8 +48,8 @@ bool isDownloadableUrl(std::string_view url);
 // A download that is done at once with this error, for a request refused before it starts.
 std::unique_ptr<Download> failedDownload(std::string error);
 
-// Starts fetching `url` (a refused URL gives a failed download). Defined by the backend the
-// program is linked with (curl/ on the desktop).
+// Starts fetching `url` (a refused URL gives a failed download). Defined by the platform the
+// program is linked with (libcurl on the desktop, the browser's fetch in a browser).
 std::unique_ptr<Download> startDownload(std::string_view url, const DownloadLimits& limits = {});
 
 }  // namespace engine

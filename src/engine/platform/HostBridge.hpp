@@ -3,8 +3,8 @@
 // which host it runs on. Toasts reach the engine's toast service (the game draws them) and
 // captures its screen capture service on every host.
 //
-// Forms: the recording one below (tests, sim, bot), which keeps every call; the desktop's
-// (DesktopHostBridge.hpp); a browser form implements the same interface.
+// Forms: the recording one below (tests, sim, bot), which keeps every call; the desktop's and the
+// browser's (DesktopHostBridge and BrowserHostBridge in src/platform/desktop/ and browser/).
 #pragma once
 
 #include <filesystem>
