@@ -4,9 +4,9 @@
 
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GridMap.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 #include "GameSceneFixture.hpp"
 #include "GameTestSupport.hpp"

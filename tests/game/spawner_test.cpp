@@ -3,8 +3,8 @@
 #include <utility>
 
 #include <engine/core/Scene.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/screens/GameOver.hpp>
 
 #include "GameSceneFixture.hpp"

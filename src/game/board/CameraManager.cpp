@@ -3,8 +3,8 @@
 #include <engine/core/GameObject.hpp>
 #include <game/board/CameraFit.hpp>
 #include <game/board/CameraManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/ExplodeSkill.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/tools/ExplodeSkill.hpp>
 
 namespace game {
 

@@ -9,17 +9,17 @@
 #include <game/board/CameraManager.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/SceneRules.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
-#include <game/progress/InGameGUI.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
-#include <game/screens/LanguageHelper.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/services/AdmobManager.hpp>
-#include <game/services/Util.hpp>
+#include <game/shared/LanguageHelper.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/shared/Util.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

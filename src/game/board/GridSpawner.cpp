@@ -6,7 +6,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
 #include <game/board/GridSpawner.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <game/board/BoardTiles.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/SceneRules.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 
 namespace game::SceneRules {
 

@@ -15,11 +15,11 @@
 #include <game/board/GridTile.hpp>
 #include <game/dice/Dice.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/progress/ToolDisplay.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
+#include <game/tools/ToolDisplay.hpp>
 
 namespace game {
 

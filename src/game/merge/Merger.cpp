@@ -12,9 +12,9 @@
 #include <game/board/TileFinder.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

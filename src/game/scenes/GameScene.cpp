@@ -14,24 +14,21 @@
 #include <game/board/GridRowsContainer.hpp>
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
+#include <game/compound/KeyboardPlay.hpp>
+#include <game/compound/SwitchRotationEffect.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/dice/KeyboardPlay.hpp>
-#include <game/dice/SwitchRotationEffect.hpp>
 #include <game/merge/BurstEffect.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
-#include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/LoadingOverlay.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/SettingsGUI.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/services/IOSNativeShare.hpp>
 #include <game/services/InitScript.hpp>
 #include <game/services/RankManager.hpp>
@@ -39,6 +36,9 @@
 #include <game/services/ScreenshotHandler.hpp>
 #include <game/services/ShareManager.hpp>
 #include <game/services/SocialNetworksManager.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

@@ -3,9 +3,9 @@
 
 #include <engine/core/World.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/services/HouseAdCards.hpp>
 #include <game/services/OpenLink.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game {
 

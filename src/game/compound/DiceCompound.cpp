@@ -16,12 +16,12 @@
 #include <game/board/CameraManager.hpp>
 #include <game/board/FindNearestTile.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
-#include <game/dice/DragStep.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
+#include <game/compound/DragStep.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ToolDisplay.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/ToolDisplay.hpp>
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/input/Input.hpp>
 #include <game/board/TilePosition.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <engine/app/Engine.hpp>
 #include <game/board/BoardTiles.hpp>
-#include <game/dice/KeyboardPlay.hpp>
-#include <game/progress/InGameGUI.hpp>
+#include <game/compound/KeyboardPlay.hpp>
 #include <game/screens/PauseTriggers.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
 #include <engine/render/SpriteRenderer.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/dice/Dice.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/ToolDisplay.hpp>
+#include <game/tools/ToolDisplay.hpp>
 
 namespace game::ToolDisplay {
 

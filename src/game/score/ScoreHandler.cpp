@@ -4,8 +4,8 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/store/PreferenceStore.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

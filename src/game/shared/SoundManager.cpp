@@ -4,8 +4,8 @@
 #include <engine/core/Log.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/store/SaveFile.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 
