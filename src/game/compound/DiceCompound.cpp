@@ -19,9 +19,9 @@
 #include <game/compound/DiceCompound.hpp>
 #include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/compound/DragStep.hpp>
+#include <game/dice/DieSorting.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/shared/SoundManager.hpp>
-#include <game/tools/ToolDisplay.hpp>
 
 namespace game {
 
@@ -264,7 +264,7 @@ engine::Routine DiceCompound::DropDices(std::vector<engine::Ref<Dice>> dropped,
         die.transform().setPosition({at.x, at.y, dropZoffset});
         die.transform().setParent(nullptr, true);
         die.gameObject().tag = "Dice";
-        ToolDisplay::setDieSortingOrder(die.gameObject(), ToolDisplay::kPlacedDieOrder);
+        DieSorting::setDieSortingOrder(die.gameObject(), DieSorting::kPlacedDieOrder);
         tile.placedDice = dropped[i];
         tile.tileValue = die.diceValue;
     }

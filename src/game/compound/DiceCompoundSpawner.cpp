@@ -5,8 +5,8 @@
 #include <game/compound/DiceCompound.hpp>
 #include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
+#include <game/dice/DieSorting.hpp>
 #include <game/score/ScoreHandler.hpp>
-#include <game/tools/ToolDisplay.hpp>
 
 namespace game {
 
@@ -36,7 +36,7 @@ bool DiceCompoundSpawner::PlaceOnTile(GridTile& tile, int value) {
         return false;
     }
     die->tag = "Dice";
-    ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kPlacedDieOrder);
+    DieSorting::setDieSortingOrder(*die, DieSorting::kPlacedDieOrder);
     tile.placedDice = engine::Ref<Dice>(die->getComponent<Dice>());
     tile.tileValue = value;
     return true;
@@ -67,7 +67,7 @@ void DiceCompoundSpawner::addToCompound(const engine::Ref<engine::GameObject>& s
     if (engine::GameObject* die = CreateDie(at, value)) {
         die->transform().setParent(&compound->transform(), true);
         die->tag = "None";
-        ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kWaitingDieOrder);
+        DieSorting::setDieSortingOrder(*die, DieSorting::kWaitingDieOrder);
     }
 }
 

@@ -38,6 +38,7 @@
 #include <game/services/SocialNetworksManager.hpp>
 #include <game/shared/SoundManager.hpp>
 #include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/Hammer.hpp>
 #include <game/tools/InGameGUI.hpp>
 
 namespace game {
@@ -274,6 +275,9 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // once) runs after every other component's start: the board built, the camera fitted, the
     // compound at its spot.
     addScreenManager(scene, hud);
+    // After the screen manager: the hammer's pick takes the press that ends hammer mode only once
+    // every other component of the scene has seen it as a press under the pause.
+    controller.addComponent<Hammer>();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
 #include <game/compound/DragStep.hpp>
+#include <game/dice/DieSorting.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/score/ScoreHandler.hpp>
@@ -45,7 +46,7 @@ void setTileLayer(GridTile& tile, float scale, int order) {
         sprite->sortingOrder = order;
     }
     if (tile.placedDice) {
-        ToolDisplay::setDieSortingOrder(tile.placedDice->gameObject(), order);
+        DieSorting::setDieSortingOrder(tile.placedDice->gameObject(), order);
     }
 }
 

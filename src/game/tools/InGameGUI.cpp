@@ -7,6 +7,7 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/compound/DiceCompound.hpp>
+#include <game/dice/DieSorting.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/screens/Store.hpp>
@@ -84,7 +85,7 @@ void InGameGUI::OnCilckHammer() {
     }
     manager.pause(PauseReason::Hammer);
     for (const engine::Ref<engine::GameObject>& die : allDice) {
-        ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kLiftedDieOrder);
+        DieSorting::setDieSortingOrder(*die, DieSorting::kLiftedDieOrder);
     }
 }
 

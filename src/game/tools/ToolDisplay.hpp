@@ -1,8 +1,6 @@
-// Small steps the tools share: whether a drop keeps the tools off the board, the bomb place's
-// second child (hidden while hammer mode is on), and the sorting order of a die's face.
+// Small steps the tools share: whether a drop keeps the tools off the board, and the bomb place's
+// second child (hidden while hammer mode is on).
 #pragma once
-
-#include <engine/core/GameObject.hpp>
 
 namespace game::ToolDisplay {
 
@@ -12,12 +10,5 @@ namespace game::ToolDisplay {
 bool dropUnderWay();
 // Shows or hides the second child of the scene object named "Skill", when there is one.
 void setSkillChildShown(bool shown);
-// The sorting orders of a die's face: on the board; waiting or dragged, above the board's dice
-// (and under the hammer's dimming, which has the same order but lies nearer); lifted above that
-// dimming by a tool.
-inline constexpr int kPlacedDieOrder = 1;
-inline constexpr int kWaitingDieOrder = 2;
-inline constexpr int kLiftedDieOrder = 3;
-void setDieSortingOrder(engine::GameObject& die, int order);
 
 }  // namespace game::ToolDisplay
