@@ -17,6 +17,7 @@
 #include <engine/core/Instance.hpp>
 #include <engine/math/Bounds.hpp>
 #include <engine/render/Camera.hpp>
+#include <game/board/GameLinks.hpp>
 #include <game/board/GridRowsContainer.hpp>
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
@@ -25,7 +26,7 @@
 
 namespace game {
 
-class GameOver;
+class Popup;
 
 class GameManager : public engine::ComponentOf<GameManager> {
   public:
@@ -44,10 +45,13 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> lineFream;  // the board's frame graphic
     engine::Ref<engine::GameObject> tip;        // the dustbin hint
-    engine::Ref<game::GameOver> gameOver;       // the game-over popup
+    engine::Ref<Popup> gameOver;                // the game-over popup
     engine::Ref<GridSpawner> gridSpawner;
     engine::Ref<GridRowsContainer> gridRowsContainer;
     engine::Ref<GridTile> firstGridTile;
+    // The components above the board that starting, restarting and ending a game call on.
+    CompoundLink compoundLink;
+    GameFlow flow;
 
     // Game values.
     int HammerPrice = 0;

@@ -452,4 +452,20 @@ void DiceCompound::FlyComplete() {
     }
 }
 
+rules::Compound DiceCompound::rulesCompound() const {
+    rules::Compound compound;
+    for (const Dice* die : waitingDice()) {
+        if (compound.size < 2) {
+            compound.values[compound.size++] = static_cast<std::uint8_t>(die->diceValue);
+        }
+    }
+    // Only a pair has a turn that counts: a single die lies the same way whatever its turn.
+    compound.turn = static_cast<std::uint8_t>(compound.size == 2 ? quarterTurns() : 0);
+    return compound;
+}
+
+bool DiceCompound::holds(const Dice& die) const {
+    return std::find(dices.begin(), dices.end(), &die) != dices.end();
+}
+
 }  // namespace game

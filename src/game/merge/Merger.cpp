@@ -14,7 +14,6 @@
 #include <game/merge/Merger.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/shared/SoundManager.hpp>
-#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 
@@ -203,8 +202,8 @@ void Merger::launchBombToken() {
     GameManager& manager = *GameManager::instance;
     manager.canDragSkill = false;
     manager.skillCount += 1;
-    if (InGameGUI::instance) {
-        InGameGUI::instance->RefreshSkillCount();
+    if (onBombsChanged) {
+        onBombsChanged();
     }
     GridTile& kept = *tileToCheckList.front();
     engine::Scene& scene = gameObject().scene();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include <engine/audio/AudioSource.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/physics/BoxCollider2D.hpp>
@@ -27,8 +30,13 @@
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/LoadingOverlay.hpp>
 #include <game/score/ScoreHandler.hpp>
+#include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
+#include <game/screens/MaskLayerController.hpp>
+#include <game/screens/PauseTriggers.hpp>
 #include <game/screens/SettingsGUI.hpp>
+#include <game/screens/Store.hpp>
+#include <game/screens/TutorialGUI.hpp>
 #include <game/services/IOSNativeShare.hpp>
 #include <game/services/InitScript.hpp>
 #include <game/services/RankManager.hpp>
@@ -55,6 +63,16 @@ engine::SpriteRenderer& addSprite(engine::GameObject& object, const engine::Spri
     return renderer;
 }
 
+// An action that calls `op` on `target` while it lives.
+template <class T>
+std::function<void()> call(Ref<T> target, void (T::*op)()) {
+    return [target, op] {
+        if (target) {
+            (*target.*op)();
+        }
+    };
+}
+
 engine::GameObject& createAt(engine::Scene& scene, const char* name, glm::vec3 position,
                              engine::Transform* parent = nullptr) {
     engine::GameObject& object = scene.createObject(name, parent);
@@ -73,7 +91,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.backgroundColor = art::Palette::background;
-    cameraObject.addComponent<CameraManager>();
+    auto& cameraKeeper = cameraObject.addComponent<CameraManager>();
 
     engine::GameObject& background = createAt(scene, "Background", {0.0f, kCameraY, 5.0f});
     background.transform().localScale = {40.0f, 20.0f, 1.0f};
@@ -86,9 +104,10 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     controller.addComponent<GridMap>();
     auto& range = controller.addComponent<DicePointHandler>();
     range.debugmode = false;
-    controller.addComponent<ScoreHandler>();
+    auto& score = controller.addComponent<ScoreHandler>();
     auto& merger = controller.addComponent<Merger>();
-    controller.addComponent<SavedGameKeeper>().resumeAllowed = start.resume;
+    auto& keeper = controller.addComponent<SavedGameKeeper>();
+    keeper.resumeAllowed = start.resume;
 
     // The online hooks and the addresses behind the links.
     engine::GameObject& services = scene.createObject("Services");
@@ -264,7 +283,6 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     manager.gridSpawner = Ref<GridSpawner>(gridSpawner);
     manager.gridRowsContainer = Ref<GridRowsContainer>(rows);
     manager.firstGridTile = Ref<GridTile>(tile);
-    manager.gameOver = Ref<GameOver>(hud.gameOver);
     hud.gameOver->nativeShare = Ref<IOSNativeShare>(nativeShare);
 
     if (start.loadingOverlay) {
@@ -274,7 +292,84 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // Created last, so that its start (which starts the loading overlay, or the first game at
     // once) runs after every other component's start: the board built, the camera fitted, the
     // compound at its spot.
-    addScreenManager(scene, hud);
+    GUIManager& screens = addScreenManager(scene, hud);
+
+    // [SECTION] links from lower layers to the components above them
+    const Ref<DiceCompound> held(compound);
+    const Ref<DiceCompoundSpawner> next(spawner);
+    const Ref<InGameGUI> display(hud.display);
+    manager.compoundLink = {
+        .spawnDices =
+            [next](int type) {
+                if (next) {
+                    next->SpawnDices(type);
+                }
+            },
+        .stopDrop = call(held, &DiceCompound::StopDrop),
+        .respawn =
+            [held](int type) {
+                if (held) {
+                    held->RespawnDiceCompound(type);
+                }
+            },
+        .respawnDrawn =
+            [held](int type, const rules::Events& drawn) {
+                if (held) {
+                    held->RespawnDiceCompound(type, drawn);
+                }
+            },
+        .holds = [held](const Dice& die) { return held && held->holds(die); },
+        .waiting = [held] { return held ? held->rulesCompound() : rules::Compound{}; },
+    };
+    const Ref<SavedGameKeeper> kept(keeper);
+    const Ref<GUIManager> screenManager(screens);
+    manager.flow = {
+        .refreshDisplay = call(display, &InGameGUI::RefreshAll),
+        .lastHighScore =
+            [display] {
+                return display ? std::optional<int>(display->lastHighScore) : std::nullopt;
+            },
+        .resumeKeptGame = [kept] { return kept && kept->resume(); },
+        .gameStarted = call(kept, &SavedGameKeeper::gameStarted),
+        .tutorialDue =
+            [screenManager] {
+                return screenManager && screenManager->tutorialGUI &&
+                       !screenManager->tutorialGUI->tutorialShown();
+            },
+        .openTutorial =
+            [screenManager] {
+                if (!screenManager || !screenManager->tutorialGUI) {
+                    return;
+                }
+                screenManager->tutorialGUI->Activate();
+                if (screenManager->maskGUI) {
+                    screenManager->maskGUI->Activite();
+                }
+            },
+    };
+    manager.gameOver = Ref<GameOver>(hud.gameOver);
+    const Ref<ExplodeSkill> bombRef(bomb);
+    cameraKeeper.refitKeepers = {
+        [held](const ScreenView& before) {
+            if (held) {
+                held->onScreenRefit(before);
+            }
+        },
+        [bombRef](const ScreenView& before) {
+            if (bombRef) {
+                bombRef->onScreenRefit(before);
+            }
+        },
+    };
+    score.onScoreChanged = call(display, &InGameGUI::RefreshScore);
+    score.onHighScoreChanged = call(display, &InGameGUI::RefreshHighScore);
+    score.onCoinsChanged = call(display, &InGameGUI::RefreshCoins);
+    merger.onBombsChanged = call(display, &InGameGUI::RefreshSkillCount);
+    keys.boardInPlay = [] { return boardInPlay(); };
+    keys.hammerMode = [display] { return display && display->useHammer; };
+    bomb.explainBomb = call(screenManager, &GUIManager::ShowExplodeSkill);
+    hud.display->openStore = call(Ref<Store>(hud.store), &Store::OpenStore);
+
     // After the screen manager: the hammer's pick takes the press that ends hammer mode only once
     // every other component of the scene has seen it as a press under the pause.
     controller.addComponent<Hammer>();

@@ -18,7 +18,6 @@
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/score/ScoreHandler.hpp>
-#include <game/screens/GUIManager.hpp>
 #include <game/shared/SoundManager.hpp>
 #include <game/tools/ExplodeSkill.hpp>
 #include <game/tools/InGameGUI.hpp>
@@ -131,8 +130,8 @@ void ExplodeSkill::DragCompound() {
     score.LoadFristUseExplodeSkil();
     if (score.fristUseExplodeSkill != "true") {
         // The first drag ever explains the bomb instead of moving it.
-        if (GUIManager::instance) {
-            GUIManager::instance->ShowExplodeSkill();
+        if (explainBomb) {
+            explainBomb();
         }
         if (tip) {
             tip->setActive(false);

@@ -10,7 +10,6 @@
 #include <game/dice/DieSorting.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/score/ScoreHandler.hpp>
-#include <game/screens/Store.hpp>
 #include <game/shared/NumberText.hpp>
 #include <game/shared/SoundManager.hpp>
 #include <game/tools/ExplodeSkill.hpp>
@@ -116,8 +115,8 @@ void InGameGUI::OnTrashButtonClick() {
 }
 
 void InGameGUI::OpenStore() {
-    if (Store::instance) {
-        Store::instance->OpenStore();
+    if (openStore) {
+        openStore();
     }
     if (trashButton) {
         trashButton->interactable = true;
