@@ -17,6 +17,7 @@
 #include <engine/core/Instance.hpp>
 #include <engine/math/Bounds.hpp>
 #include <engine/render/Camera.hpp>
+#include <game/board/BoardLayout.hpp>
 #include <game/board/GameLinks.hpp>
 #include <game/board/GridRowsContainer.hpp>
 #include <game/board/GridSpawner.hpp>
@@ -60,7 +61,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     int skillCount = 0;
     int spiderProbability = 80;
     int spawnerCompoundPercentage = 67;
-    float gridTileDistanceOffset = 0.9f;
+    float gridTileDistanceOffset = BoardLayout::kTileSpacing;
     // Set while any pause reason is held: the compound and the bomb then ignore the pointer.
     // Read it anywhere; change it only through pause and resume.
     PausedFlag gamePaused;

@@ -55,8 +55,8 @@ bool SavedGameKeeper::capture(SavedGame& game) {
     if (game.waiting.empty()) {
         return false;  // between a drop and the next compound, or the game is over
     }
-    for (std::size_t row = 0; row < 5; ++row) {
-        for (std::size_t column = 0; column < 5; ++column) {
+    for (std::size_t row = 0; row < SavedGame::kBoardSide; ++row) {
+        for (std::size_t column = 0; column < SavedGame::kBoardSide; ++column) {
             const GridTile* tile =
                 BoardTiles::at({static_cast<int>(column), static_cast<int>(row)});
             if (!tile) {
@@ -82,8 +82,8 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     DiceCompound& compound = *DiceCompound::instance;
     DiceCompoundSpawner& spawner = *DiceCompoundSpawner::instance;
     DicePointHandler& range = *DicePointHandler::instance;
-    for (std::size_t row = 0; row < 5; ++row) {
-        for (std::size_t column = 0; column < 5; ++column) {
+    for (std::size_t row = 0; row < SavedGame::kBoardSide; ++row) {
+        for (std::size_t column = 0; column < SavedGame::kBoardSide; ++column) {
             if (GridTile* tile =
                     BoardTiles::at({static_cast<int>(column), static_cast<int>(row)})) {
                 spawner.PlaceOnTile(*tile, game.board[row][column]);

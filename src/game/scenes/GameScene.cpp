@@ -249,7 +249,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // The bomb: the place itself is dragged; the row under it glows.
     auto& bomb = bombPlace.addComponent<ExplodeSkill>();
     bomb.maskLayer = Ref<engine::GameObject>(hammerMask);
-    bomb.boardBox = engine::Bounds::fromMinMax({-2.7f, -2.7f, 0.0f}, {2.7f, 2.7f, 0.0f});
+    // The board with half a tile around it.
+    bomb.boardBox = BoardLayout::box(kTileSpacing / 2);
     engine::GameObject& glow = createAt(scene, "RowGlow", {0.0f, 0.0f, -0.5f});
     addSprite(glow, art.rowHighlight, 4);
     glow.setActive(false);
