@@ -9,7 +9,7 @@
 #include <engine/ui/Button.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridTile.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
 
 #include "AdActions.hpp"

@@ -7,15 +7,15 @@
 
 #include <engine/render/Camera.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/SliderController.hpp>
 #include <game/screens/Store.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace cli {
 

@@ -9,7 +9,7 @@
 #include <game/board/GridMap.hpp>
 #include <game/board/SceneRules.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 
 #include "DriverError.hpp"
 #include "GameView.hpp"

@@ -3,11 +3,11 @@
 #include <glm/vec3.hpp>
 
 #include <engine/render/Camera.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/PauseWindow.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "DriverError.hpp"
 #include "FrameRunner.hpp"

@@ -6,11 +6,11 @@
 
 #include <engine/core/Scene.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "DriverError.hpp"
 #include "FrameRunner.hpp"

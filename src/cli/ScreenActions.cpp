@@ -9,12 +9,12 @@
 #include <engine/ui/Button.hpp>
 #include <engine/ui/ScrollRect.hpp>
 #include <engine/ui/UIRect.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/SliderController.hpp>
 #include <game/screens/Store.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "DriverError.hpp"
 #include "FrameRunner.hpp"

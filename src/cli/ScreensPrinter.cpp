@@ -11,7 +11,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/SliderController.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 #include "AdActions.hpp"
 #include "GameView.hpp"

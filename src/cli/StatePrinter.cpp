@@ -6,8 +6,8 @@
 
 #include <game/board/GameManager.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/SoundManager.hpp>
 
 #include "DriverError.hpp"
 #include "GameView.hpp"

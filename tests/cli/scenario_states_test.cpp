@@ -14,8 +14,8 @@
 #include <cli/ScenarioParser.hpp>
 #include <cli/ScenarioRunner.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/screens/PauseWindow.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "game/GameTestSupport.hpp"
 

@@ -15,8 +15,8 @@
 #include <engine/core/World.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <engine/ui/CanvasGroup.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/screens/LoadingManager.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 #include "cli/support/Quonterra.hpp"
 #include "support/ScopedEnvironment.hpp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include <game/screens/LanguageHelper.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 #include "FuzzSupport.hpp"
 

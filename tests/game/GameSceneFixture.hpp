@@ -11,6 +11,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <game/screens/GameOver.hpp>
 
 class GameSceneTest : public ::testing::Test {
   protected:
@@ -31,6 +32,8 @@ class GameSceneTest : public ::testing::Test {
 
     engine::Scene& scene() { return engine_->world().scenes.active(); }
     game::GameManager& manager() { return *game::GameManager::instance; }
+    // The game-over popup the controller shows.
+    game::GameOver& gameOverPopup() { return static_cast<game::GameOver&>(*manager().gameOver); }
     game::GridTile& tile(int column, int row) {
         return *manager()
                     .gridRowsContainer->gridRows[static_cast<std::size_t>(row)]

@@ -15,7 +15,7 @@
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace gametest {
 

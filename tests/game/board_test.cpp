@@ -9,7 +9,7 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/FindNearestTile.hpp>
 #include <game/board/TileFinder.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
 
 #include "GameSceneFixture.hpp"

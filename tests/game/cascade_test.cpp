@@ -8,9 +8,9 @@
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
 #include <game/board/GridMap.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 
 #include "GameTestSupport.hpp"
 

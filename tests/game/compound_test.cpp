@@ -6,7 +6,7 @@
 #include <engine/input/Input.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/Screen.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 
 #include "GameTestSupport.hpp"
 

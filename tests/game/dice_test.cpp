@@ -5,10 +5,10 @@
 
 #include <rules/ValueRange.hpp>
 
+#include <game/compound/DiceCompound.hpp>
 #include <game/dice/Dice.hpp>
-#include <game/dice/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 #include "GameSceneFixture.hpp"
 

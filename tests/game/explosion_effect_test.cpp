@@ -21,7 +21,7 @@
 #include <game/art/Palette.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/merge/ExplosionEffect.hpp>
-#include <game/progress/InGameGUI.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameTestSupport.hpp"
 #include "support/EngineFixture.hpp"

@@ -4,9 +4,9 @@
 
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GridMap.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 #include "GameSceneFixture.hpp"
 #include "GameTestSupport.hpp"
@@ -33,9 +33,9 @@ TEST_F(GameSceneTest, the_game_over_pays_two_coins_per_four_points_and_counts_th
         EXPECT_EQ(engine_->preferences().getInt("SPECIALPOINTS", -1), 100 + c.coins);
         EXPECT_EQ(engine_->preferences().getInt("playTimes", -1), games);
         EXPECT_EQ(played, std::vector<int>{4});
-        ASSERT_TRUE(manager().gameOver->shown());
-        EXPECT_EQ(manager().gameOver->coinsText->text, std::to_string(100 + c.coins));
-        EXPECT_EQ(manager().gameOver->ScoreText->text, std::to_string(c.score));
+        ASSERT_TRUE(gameOverPopup().shown());
+        EXPECT_EQ(gameOverPopup().coinsText->text, std::to_string(100 + c.coins));
+        EXPECT_EQ(gameOverPopup().ScoreText->text, std::to_string(c.score));
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/input/Input.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/KeyboardPlay.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/KeyboardPlay.hpp>
 #include <game/screens/PauseWindow.hpp>
 
 #include "GameTestSupport.hpp"

@@ -16,7 +16,7 @@
 #include <engine/app/Engine.hpp>
 #include <engine/platform/DeviceLanguage.hpp>
 #include <engine/render/Font.hpp>
-#include <game/screens/LanguageHelper.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace {
 

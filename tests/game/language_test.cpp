@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include <engine/app/Engine.hpp>
-#include <game/screens/LanguageHelper.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 #include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"

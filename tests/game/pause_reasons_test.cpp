@@ -10,7 +10,7 @@
 
 #include <game/board/GameManager.hpp>
 #include <game/board/PauseReasons.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/screens/Store.hpp>
 #include <game/screens/UIEvent.hpp>
 

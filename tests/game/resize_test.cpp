@@ -7,9 +7,9 @@
 #include <engine/app/Engine.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/render/Camera.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameTestSupport.hpp"
 

@@ -18,10 +18,10 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ExplodeSkill.hpp>
 #include <game/progress/SavedGame.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/tools/ExplodeSkill.hpp>
 
 #include "GameTestSupport.hpp"
 #include "support/LogCapture.hpp"

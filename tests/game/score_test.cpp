@@ -13,9 +13,9 @@
 #include <engine/app/Engine.hpp>
 #include <engine/app/HeadlessHost.hpp>
 #include <engine/store/PreferenceStore.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameSceneFixture.hpp"
 #include "GameTestSupport.hpp"

@@ -13,15 +13,15 @@
 #include <engine/ui/Text.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <engine/ui/UIRect.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOverGUI.hpp>
 #include <game/screens/MaskLayerController.hpp>
 #include <game/screens/PauseWindow.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/services/AdmobManager.hpp>
 #include <game/services/ScreenshotHandler.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameSceneFixture.hpp"
 

@@ -12,15 +12,15 @@
 #include <engine/store/SaveFile.hpp>
 #include <engine/ui/Button.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/MaskLayerController.hpp>
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SettingsGUI.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/screens/Store.hpp>
 #include <game/services/RateManager.hpp>
 #include <game/services/SocialNetworksManager.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameTestSupport.hpp"
 #include "support/HostCalls.hpp"

@@ -20,7 +20,7 @@
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/store/FileFaults.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/services/IOSNativeShare.hpp>
 #include <game/services/ScreenshotHandler.hpp>

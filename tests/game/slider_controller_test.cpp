@@ -22,8 +22,8 @@
 #include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
 #include <game/scenes/StorePages.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/screens/SliderController.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 #include "support/EngineFixture.hpp"
 #include "support/TempFolder.hpp"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include <engine/core/Scene.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/screens/GameOver.hpp>
 
 #include "GameSceneFixture.hpp"
@@ -55,7 +55,7 @@ TEST_F(SpawnerTest, a_pair_comes_only_where_two_neighbouring_tiles_are_empty) {
         setValues(c.board);
         EXPECT_EQ(spawner().DoubleSpotAvailable(), c.pair) << c.name;
         EXPECT_EQ(respawn(game::GameManager::DOUBLE_DICE_TYPE), c.pair ? 2u : 1u) << c.name;
-        EXPECT_FALSE(manager().gameOver->shown()) << c.name;
+        EXPECT_FALSE(gameOverPopup().shown()) << c.name;
     }
 }
 
@@ -77,11 +77,11 @@ TEST_F(SpawnerTest, a_respawn_asking_for_a_single_gives_one_die_even_when_a_pair
 TEST_F(SpawnerTest, the_game_ends_only_when_no_tile_is_empty) {
     setValues({"12121", "21212", "12121", "21212", "1212."});
     EXPECT_EQ(respawn(game::GameManager::DOUBLE_DICE_TYPE), 1u);
-    EXPECT_FALSE(manager().gameOver->shown());
+    EXPECT_FALSE(gameOverPopup().shown());
 
     tile(4, 4).tileValue = 1;
     EXPECT_EQ(respawn(game::GameManager::DOUBLE_DICE_TYPE), 0u);
-    EXPECT_TRUE(manager().gameOver->shown());
+    EXPECT_TRUE(gameOverPopup().shown());
 }
 
 // The scene's first compound comes before the first game starts.

@@ -22,14 +22,14 @@
 #include <engine/ui/CanvasGroup.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/compound/DiceCompound.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/LoadingManager.hpp>
 #include <game/screens/LoadingSceneManager.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/screens/SplashManager.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameTestSupport.hpp"
 

@@ -9,9 +9,8 @@
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/ui/Button.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
@@ -20,6 +19,7 @@
 #include <game/screens/Store.hpp>
 #include <game/screens/UIEvent.hpp>
 #include <game/services/HouseAdCards.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameTestSupport.hpp"
 #include "support/HostCalls.hpp"

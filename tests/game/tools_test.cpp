@@ -10,10 +10,10 @@
 #include <engine/input/Input.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 #include "GameTestSupport.hpp"
 

@@ -13,6 +13,7 @@
 #include <game/art/OpaquePart.hpp>
 #include <game/art/ShareArt.hpp>
 #include <game/art/UiArt.hpp>
+#include <game/board/BoardLayout.hpp>
 #include <game/board/CameraFit.hpp>
 
 namespace game::art {
@@ -21,7 +22,7 @@ namespace {
 
 // The width the game fits to the screen when a scene starts: the board's 4.5 units and half a
 // unit of margin.
-constexpr float kFittedWidth = 5.0f;
+constexpr float kFittedWidth = BoardLayout::kWidth + 0.5f;
 constexpr glm::ivec2 kReferenceScreen{1080, 1920};
 // Atlas pages stay within what every backend takes; two pixels around each picture keep linear
 // filtering from reaching a neighbour.

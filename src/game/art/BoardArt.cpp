@@ -5,6 +5,7 @@
 #include <game/art/BoardArt.hpp>
 #include <game/art/DiceArt.hpp>
 #include <game/art/Palette.hpp>
+#include <game/board/TilePosition.hpp>
 
 namespace game::art {
 
@@ -19,12 +20,12 @@ Canvas drawBackground() {
 Canvas drawBoardFrame(float scale) {
     constexpr float kSize = kBoardFrameDesign.x;
     constexpr float k = kSize / 1000.0f;
-    constexpr float kCell = kSize / 5.0f;
+    constexpr float kCell = kSize / kBoardSize;
     constexpr float kGap = 9.0f * k;
     Canvas canvas(kBoardFrameDesign, scale);
     canvas.roundedRect(0, 0, kSize, kSize, 46 * k, Palette::boardPanel);
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int column = 0; column < kBoardSize; ++column) {
             const float x0 = column * kCell + kGap, y0 = row * kCell + kGap;
             const float x1 = (column + 1) * kCell - kGap, y1 = (row + 1) * kCell - kGap;
             canvas.roundedRect(x0, y0 + 3 * k, x1, y1 + 3 * k, 26 * k, Palette::boardCellShade);

@@ -4,6 +4,7 @@
 
 #include <game/art/Palette.hpp>
 #include <game/art/ShareArt.hpp>
+#include <game/board/TilePosition.hpp>
 
 namespace game::art {
 
@@ -154,15 +155,15 @@ Canvas drawPromotionalPicture() {
     drawWord(canvas, "QUONTERRA", size / 2 + 4, 80 + 6, 76, Palette::shadow);
     drawWord(canvas, "QUONTERRA", size / 2, 80, 76, Palette::accent);
 
-    // The board: a rounded panel of 5 x 5 cells, a few dice on it, a group of three about to
-    // merge.
-    constexpr float board = 520, cell = board / 5, left = (size - board) / 2, top = 220;
+    // The board: a rounded panel of cells, as many a side as the board's, a few dice on it, a group
+    // of three about to merge.
+    constexpr float board = 520, cell = board / kBoardSize, left = (size - board) / 2, top = 220;
     canvas.roundedRect(left - 18, top - 10, left + board + 18, top + board + 26, 40,
                        Palette::shadow, 14);
     canvas.roundedRect(left - 20, top - 20, left + board + 20, top + board + 20, 40,
                        Palette::boardPanel);
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 5; ++column) {
+    for (int row = 0; row < kBoardSize; ++row) {
+        for (int column = 0; column < kBoardSize; ++column) {
             const float x = left + cell * static_cast<float>(column) + 6;
             const float y = top + cell * static_cast<float>(row) + 6;
             canvas.roundedRect(x, y, x + cell - 12, y + cell - 12, 18, Palette::boardCell);

@@ -3,8 +3,6 @@
 #include <engine/core/GameObject.hpp>
 #include <game/board/CameraFit.hpp>
 #include <game/board/CameraManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/ExplodeSkill.hpp>
 
 namespace game {
 
@@ -27,11 +25,8 @@ void CameraManager::update() {
         CameraFit::showWhole(*fittedArea_, view->pixelWidth(), view->pixelHeight());
     const ScreenView before = used_;
     used_ = ScreenView::of(*view);
-    if (DiceCompound::instance) {
-        DiceCompound::instance->onScreenRefit(before);
-    }
-    if (ExplodeSkill::instance) {
-        ExplodeSkill::instance->onScreenRefit(before);
+    for (const std::function<void(const ScreenView&)>& refit : refitKeepers) {
+        refit(before);
     }
 }
 

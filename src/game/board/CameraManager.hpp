@@ -4,7 +4,9 @@
 // over to the new fit.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -21,6 +23,9 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
     static inline engine::Instance<CameraManager> instance;
 
     glm::vec3 originalPosition{0.0f};
+    // Told, in this order, of the view before each refit: the components that keep values in
+    // screen pixels (the compound, the bomb), wired by the game scene.
+    std::vector<std::function<void(const ScreenView& before)>> refitKeepers;
 
     void awake() override;
     // A new pixel size shows the area fitted at the scene's start whole (CameraFit::showWhole).

@@ -9,17 +9,12 @@
 #include <game/board/CameraManager.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/SceneRules.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/SavedGameKeeper.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/screens/GUIManager.hpp>
-#include <game/screens/GameOver.hpp>
-#include <game/screens/LanguageHelper.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/services/AdmobManager.hpp>
-#include <game/services/Util.hpp>
+#include <game/shared/LanguageHelper.hpp>
+#include <game/shared/Popup.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/shared/Util.hpp>
 
 namespace game {
 
@@ -42,8 +37,8 @@ void GameManager::InitMultiLanguage() {
 
 void GameManager::start() {
     SpawnGrid();
-    if (DiceCompoundSpawner::instance) {
-        DiceCompoundSpawner::instance->SpawnDices(SINGLE_DICE_TYPE);
+    if (compoundLink.spawnDices) {
+        compoundLink.spawnDices(SINGLE_DICE_TYPE);
     }
     if (cam) {
         cam->orthographicSize = calculateOrth();
@@ -91,21 +86,20 @@ glm::vec3 GameManager::scale() const {
 }
 
 void GameManager::StartGame() {
-    SavedGameKeeper* keeper = SavedGameKeeper::instance.get();
-    if (keeper && keeper->resume()) {
-        keeper->gameStarted();
+    if (flow.resumeKeptGame && flow.resumeKeptGame()) {
+        if (flow.gameStarted) {
+            flow.gameStarted();
+        }
         return;
     }
     RestartGame(0);
-    if (keeper) {
-        keeper->gameStarted();
+    if (flow.gameStarted) {
+        flow.gameStarted();
     }
-    GUIManager* screens = GUIManager::instance.get();
-    if (screens && screens->tutorialGUI && !screens->tutorialGUI->tutorialShown()) {
+    if (flow.tutorialDue && flow.tutorialDue()) {
         payOut(kTutorialCoins);
-        screens->tutorialGUI->Activate();
-        if (screens->maskGUI) {
-            screens->maskGUI->Activite();
+        if (flow.openTutorial) {
+            flow.openTutorial();
         }
     }
 }
@@ -125,15 +119,15 @@ void GameManager::RestartGame(int) {
         ScoreHandler::instance->reset();
     }
     // A drop or cascade still running would go on working on the dice and tiles cleared below.
-    if (DiceCompound::instance) {
-        DiceCompound::instance->StopDrop();
+    if (compoundLink.stopDrop) {
+        compoundLink.stopDrop();
     }
     GridSpawner::ClearGrid();
-    if (DiceCompound::instance) {
-        DiceCompound::instance->RespawnDiceCompound(RANDOM_DICE_TYPE, drawn);
+    if (compoundLink.respawnDrawn) {
+        compoundLink.respawnDrawn(RANDOM_DICE_TYPE, drawn);
     }
-    if (InGameGUI::instance) {
-        InGameGUI::instance->RefreshAll();
+    if (flow.refreshDisplay) {
+        flow.refreshDisplay();
     }
 }
 
@@ -144,8 +138,8 @@ void GameManager::payOut(int coins) {
 }
 
 void GameManager::RespawnDices() {
-    if (DiceCompound::instance) {
-        DiceCompound::instance->RespawnDiceCompound(RANDOM_DICE_TYPE);
+    if (compoundLink.respawn) {
+        compoundLink.respawn(RANDOM_DICE_TYPE);
     }
 }
 
@@ -153,7 +147,9 @@ engine::Routine GameManager::GameOver() {
     playSoundEffect(4);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
         score->increaseSpecialPoints(rules::gameOverCoins(score->score));
-        if (InGameGUI::instance && score->score > InGameGUI::instance->lastHighScore) {
+        const std::optional<int> best =
+            flow.lastHighScore ? flow.lastHighScore() : std::optional<int>();
+        if (best && score->score > *best) {
             score->highScore = score->score;
         }
         score->SaveNumberOfTime();

@@ -17,6 +17,8 @@
 #include <engine/core/Instance.hpp>
 #include <engine/math/Bounds.hpp>
 #include <engine/render/Camera.hpp>
+#include <game/board/BoardLayout.hpp>
+#include <game/board/GameLinks.hpp>
 #include <game/board/GridRowsContainer.hpp>
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
@@ -25,7 +27,7 @@
 
 namespace game {
 
-class GameOver;
+class Popup;
 
 class GameManager : public engine::ComponentOf<GameManager> {
   public:
@@ -44,10 +46,13 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::GameObject> lineFream;  // the board's frame graphic
     engine::Ref<engine::GameObject> tip;        // the dustbin hint
-    engine::Ref<game::GameOver> gameOver;       // the game-over popup
+    engine::Ref<Popup> gameOver;                // the game-over popup
     engine::Ref<GridSpawner> gridSpawner;
     engine::Ref<GridRowsContainer> gridRowsContainer;
     engine::Ref<GridTile> firstGridTile;
+    // The components above the board that starting, restarting and ending a game call on.
+    CompoundLink compoundLink;
+    GameFlow flow;
 
     // Game values.
     int HammerPrice = 0;
@@ -56,7 +61,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     int skillCount = 0;
     int spiderProbability = 80;
     int spawnerCompoundPercentage = 67;
-    float gridTileDistanceOffset = 0.9f;
+    float gridTileDistanceOffset = BoardLayout::kTileSpacing;
     // Set while any pause reason is held: the compound and the bomb then ignore the pointer.
     // Read it anywhere; change it only through pause and resume.
     PausedFlag gamePaused;

@@ -5,12 +5,13 @@
 
 #include <engine/core/Component.hpp>
 #include <game/board/GridTile.hpp>
+#include <game/board/TilePosition.hpp>
 
 namespace game {
 
 class GridRow : public engine::ComponentOf<GridRow> {
   public:
-    std::array<engine::Ref<GridTile>, 5> tiles;
+    std::array<engine::Ref<GridTile>, kBoardSize> tiles;
 };
 
 }  // namespace game

@@ -5,12 +5,13 @@
 
 #include <engine/core/Component.hpp>
 #include <game/board/GridRow.hpp>
+#include <game/board/TilePosition.hpp>
 
 namespace game {
 
 class GridRowsContainer : public engine::ComponentOf<GridRowsContainer> {
   public:
-    std::array<engine::Ref<GridRow>, 5> gridRows;
+    std::array<engine::Ref<GridRow>, kBoardSize> gridRows;
 };
 
 }  // namespace game

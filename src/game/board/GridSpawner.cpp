@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <functional>
 
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Scene.hpp>
@@ -6,7 +6,6 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
 #include <game/board/GridSpawner.hpp>
-#include <game/dice/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
 
 namespace game {
@@ -63,16 +62,16 @@ void GridSpawner::CreateTileElementsFromRows() {
 }
 
 void GridSpawner::ClearGrid() {
-    const std::vector<engine::Ref<Dice>>* held =
-        DiceCompound::instance ? &DiceCompound::instance->dices : nullptr;
+    const std::function<bool(const Dice&)>* holds =
+        GameManager::instance && GameManager::instance->compoundLink.holds
+            ? &GameManager::instance->compoundLink.holds
+            : nullptr;
     for (const engine::Ref<GridTile>& ref : GridMap::instance->tiles) {
         GridTile* tile = ref.get();
         if (!tile) {
             continue;
         }
-        const bool heldByCompound =
-            tile->placedDice && held &&
-            std::find(held->begin(), held->end(), tile->placedDice) != held->end();
+        const bool heldByCompound = tile->placedDice && holds && (*holds)(*tile->placedDice);
         if (heldByCompound) {
             tile->tileValue = 0;
             tile->placedDice.reset();

@@ -5,6 +5,7 @@
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <game/board/GridTile.hpp>
+#include <game/board/TilePosition.hpp>
 
 namespace game {
 
@@ -12,8 +13,8 @@ class GridSpawner : public engine::ComponentOf<GridSpawner> {
   public:
     static inline engine::Instance<GridSpawner> instance;
 
-    static constexpr int GridRows = 5;
-    static constexpr int GridCollumns = 5;
+    static constexpr int GridRows = kBoardSize;
+    static constexpr int GridCollumns = kBoardSize;
     engine::Ref<GridTile> firstTile;  // the template tile during the build
 
     void awake() override { instance.claim(this); }

@@ -3,27 +3,12 @@
 #include <game/board/BoardTiles.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/SceneRules.hpp>
-#include <game/dice/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 
 namespace game::SceneRules {
 
 namespace {
-
-void readCompound(rules::Compound& compound) {
-    const DiceCompound* holder = DiceCompound::instance.get();
-    if (!holder) {
-        return;
-    }
-    for (const Dice* die : holder->waitingDice()) {
-        if (compound.size < 2) {
-            compound.values[compound.size++] = static_cast<std::uint8_t>(die->diceValue);
-        }
-    }
-    // Only a pair has a turn that counts: a single die lies the same way whatever its turn.
-    compound.turn = static_cast<std::uint8_t>(compound.size == 2 ? holder->quarterTurns() : 0);
-}
 
 template <typename T>
 void compare(std::string& out, const char* name, const T& scene, const T& rules) {
@@ -53,7 +38,9 @@ rules::GameState read(const GameManager& manager, const rules::Random& random) {
         state.range.top = range->MaximumDiceScore;
         state.range.lastDrawn = range->tempLastDiceScore;
     }
-    readCompound(state.compound);
+    if (manager.compoundLink.waiting) {
+        state.compound = manager.compoundLink.waiting();
+    }
     if (const ScoreHandler* score = ScoreHandler::instance.get()) {
         state.score = score->score;
         state.merges = score->secondaryScore;

@@ -12,9 +12,8 @@
 #include <game/board/TileFinder.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 
@@ -203,8 +202,8 @@ void Merger::launchBombToken() {
     GameManager& manager = *GameManager::instance;
     manager.canDragSkill = false;
     manager.skillCount += 1;
-    if (InGameGUI::instance) {
-        InGameGUI::instance->RefreshSkillCount();
+    if (onBombsChanged) {
+        onBombsChanged();
     }
     GridTile& kept = *tileToCheckList.front();
     engine::Scene& scene = gameObject().scene();

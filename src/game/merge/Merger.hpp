@@ -4,6 +4,7 @@
 // with a bomb token flying to the bomb's place.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <rules/Cascade.hpp>
@@ -30,6 +31,9 @@ class Merger : public engine::ComponentOf<Merger> {
     engine::Ref<GridTile> lastCheckedTile;
     int lastIncreaseValue = 0;
     std::vector<engine::Ref<engine::GameObject>> path;  // path[1] ends the token's flight
+    // Tells the bomb count's display (the in-game display, wired by the game scene) that a merge
+    // of 7s added a bomb charge.
+    std::function<void()> onBombsChanged;
 
     void awake() override { instance.claim(this); }
 

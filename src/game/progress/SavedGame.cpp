@@ -65,13 +65,13 @@ bool hasEmptyTile(const SavedGame& game) {
 }
 
 bool hasTwoNeighbouringEmptyTiles(const SavedGame& game) {
-    for (std::size_t row = 0; row < 5; ++row) {
-        for (std::size_t column = 0; column < 5; ++column) {
+    for (std::size_t row = 0; row < SavedGame::kBoardSide; ++row) {
+        for (std::size_t column = 0; column < SavedGame::kBoardSide; ++column) {
             if (game.board[row][column] != 0) {
                 continue;
             }
-            if ((column + 1 < 5 && game.board[row][column + 1] == 0) ||
-                (row + 1 < 5 && game.board[row + 1][column] == 0)) {
+            if ((column + 1 < SavedGame::kBoardSide && game.board[row][column + 1] == 0) ||
+                (row + 1 < SavedGame::kBoardSide && game.board[row + 1][column] == 0)) {
                 return true;
             }
         }
@@ -130,16 +130,18 @@ SavedGameRead fromJson(const json& value) {
     }
 
     const auto board = value.find("board");
-    if (ok && (board == value.end() || !board->is_array() || board->size() != 5)) {
-        ok = reader.fail("board is not 5 rows");
+    if (ok &&
+        (board == value.end() || !board->is_array() || board->size() != SavedGame::kBoardSide)) {
+        ok = reader.fail("board is not " + std::to_string(SavedGame::kBoardSide) + " rows");
     }
-    for (std::size_t row = 0; ok && row < 5; ++row) {
+    for (std::size_t row = 0; ok && row < SavedGame::kBoardSide; ++row) {
         const json& cells = (*board)[row];
-        if (!cells.is_array() || cells.size() != 5) {
-            ok = reader.fail("board row " + std::to_string(row) + " is not 5 tiles");
+        if (!cells.is_array() || cells.size() != SavedGame::kBoardSide) {
+            ok = reader.fail("board row " + std::to_string(row) + " is not " +
+                             std::to_string(SavedGame::kBoardSide) + " tiles");
             break;
         }
-        for (std::size_t column = 0; ok && column < 5; ++column) {
+        for (std::size_t column = 0; ok && column < SavedGame::kBoardSide; ++column) {
             ok = reader.number(
                 cells[column],
                 "the tile at column " + std::to_string(column) + ", row " + std::to_string(row), 0,

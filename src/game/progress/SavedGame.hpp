@@ -10,15 +10,20 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <rules/Board.hpp>
 
 namespace game {
 
 struct SavedGame {
     static constexpr int kVersion = 1;
 
-    std::array<std::array<int, 5>, 5> board{};  // [row][column], row 0 at the top; 0 is empty
-    std::vector<int> waiting;                   // the waiting compound's dice, left first
-    int turn = 0;                               // its quarter turns in degrees: 0, 90, 180, 270
+    // The board's side in tiles.
+    static constexpr std::size_t kBoardSide = rules::kBoardSize;
+
+    std::array<std::array<int, kBoardSide>, kBoardSide>
+        board{};               // [row][column], row 0 at the top; 0 is empty
+    std::vector<int> waiting;  // the waiting compound's dice, left first
+    int turn = 0;              // its quarter turns in degrees: 0, 90, 180, 270
     int score = 0;
     int merges = 0;
     int bombs = 0;

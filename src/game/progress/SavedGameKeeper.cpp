@@ -10,16 +10,16 @@
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/BoardTiles.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/progress/ProgressTie.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 
@@ -55,8 +55,8 @@ bool SavedGameKeeper::capture(SavedGame& game) {
     if (game.waiting.empty()) {
         return false;  // between a drop and the next compound, or the game is over
     }
-    for (std::size_t row = 0; row < 5; ++row) {
-        for (std::size_t column = 0; column < 5; ++column) {
+    for (std::size_t row = 0; row < SavedGame::kBoardSide; ++row) {
+        for (std::size_t column = 0; column < SavedGame::kBoardSide; ++column) {
             const GridTile* tile =
                 BoardTiles::at({static_cast<int>(column), static_cast<int>(row)});
             if (!tile) {
@@ -82,8 +82,8 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     DiceCompound& compound = *DiceCompound::instance;
     DiceCompoundSpawner& spawner = *DiceCompoundSpawner::instance;
     DicePointHandler& range = *DicePointHandler::instance;
-    for (std::size_t row = 0; row < 5; ++row) {
-        for (std::size_t column = 0; column < 5; ++column) {
+    for (std::size_t row = 0; row < SavedGame::kBoardSide; ++row) {
+        for (std::size_t column = 0; column < SavedGame::kBoardSide; ++column) {
             if (GridTile* tile =
                     BoardTiles::at({static_cast<int>(column), static_cast<int>(row)})) {
                 spawner.PlaceOnTile(*tile, game.board[row][column]);

@@ -9,6 +9,7 @@
 #include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
+#include <game/board/GameManager.hpp>
 #include <game/scenes/AdManagerTemplate.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/GameSettings.hpp>
@@ -173,6 +174,16 @@ void registerAdManagerTemplate(engine::Resources& resources, const art::Art& art
         root.addComponent<engine::Canvas>();
         auto& cards = root.addComponent<HouseAdCards>();
         cards.gamePageUrl = settings.links.gamePageUrl;
+        cards.pauseGame = [] {
+            if (GameManager::instance) {
+                GameManager::instance->pause(PauseReason::AdCard);
+            }
+        };
+        cards.resumeGame = [] {
+            if (GameManager::instance) {
+                GameManager::instance->resume(PauseReason::AdCard);
+            }
+        };
 
         engine::GameObject& dimmer = ui::element(scene, "AdDimmer", root.transform(), {0, 0});
         dimmer.transform().localScale = {kCoverSize, kCoverSize, 1.0f};

@@ -13,7 +13,6 @@
 #include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/SettingsScreen.hpp>
 #include <game/scenes/StoreScreen.hpp>
@@ -27,6 +26,7 @@
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/TutorialGUI.hpp>
 #include <game/screens/UIEvent.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include <engine/audio/AudioSource.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/physics/BoxCollider2D.hpp>
@@ -14,24 +17,26 @@
 #include <game/board/GridRowsContainer.hpp>
 #include <game/board/GridSpawner.hpp>
 #include <game/board/GridTile.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
+#include <game/compound/KeyboardPlay.hpp>
+#include <game/compound/SwitchRotationEffect.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/dice/KeyboardPlay.hpp>
-#include <game/dice/SwitchRotationEffect.hpp>
 #include <game/merge/BurstEffect.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
-#include <game/progress/ScoreHandler.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/LoadingOverlay.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
+#include <game/screens/MaskLayerController.hpp>
+#include <game/screens/PauseTriggers.hpp>
 #include <game/screens/SettingsGUI.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/screens/Store.hpp>
+#include <game/screens/TutorialGUI.hpp>
 #include <game/services/IOSNativeShare.hpp>
 #include <game/services/InitScript.hpp>
 #include <game/services/RankManager.hpp>
@@ -39,6 +44,10 @@
 #include <game/services/ScreenshotHandler.hpp>
 #include <game/services/ShareManager.hpp>
 #include <game/services/SocialNetworksManager.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/Hammer.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 
@@ -52,6 +61,16 @@ engine::SpriteRenderer& addSprite(engine::GameObject& object, const engine::Spri
     renderer.sprite = sprite;
     renderer.sortingOrder = sortingOrder;
     return renderer;
+}
+
+// An action that calls `op` on `target` while it lives.
+template <class T>
+std::function<void()> call(Ref<T> target, void (T::*op)()) {
+    return [target, op] {
+        if (target) {
+            (*target.*op)();
+        }
+    };
 }
 
 engine::GameObject& createAt(engine::Scene& scene, const char* name, glm::vec3 position,
@@ -72,7 +91,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.backgroundColor = art::Palette::background;
-    cameraObject.addComponent<CameraManager>();
+    auto& cameraKeeper = cameraObject.addComponent<CameraManager>();
 
     engine::GameObject& background = createAt(scene, "Background", {0.0f, kCameraY, 5.0f});
     background.transform().localScale = {40.0f, 20.0f, 1.0f};
@@ -85,9 +104,10 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     controller.addComponent<GridMap>();
     auto& range = controller.addComponent<DicePointHandler>();
     range.debugmode = false;
-    controller.addComponent<ScoreHandler>();
+    auto& score = controller.addComponent<ScoreHandler>();
     auto& merger = controller.addComponent<Merger>();
-    controller.addComponent<SavedGameKeeper>().resumeAllowed = start.resume;
+    auto& keeper = controller.addComponent<SavedGameKeeper>();
+    keeper.resumeAllowed = start.resume;
 
     // The online hooks and the addresses behind the links.
     engine::GameObject& services = scene.createObject("Services");
@@ -229,7 +249,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // The bomb: the place itself is dragged; the row under it glows.
     auto& bomb = bombPlace.addComponent<ExplodeSkill>();
     bomb.maskLayer = Ref<engine::GameObject>(hammerMask);
-    bomb.boardBox = engine::Bounds::fromMinMax({-2.7f, -2.7f, 0.0f}, {2.7f, 2.7f, 0.0f});
+    // The board with half a tile around it.
+    bomb.boardBox = BoardLayout::box(kTileSpacing / 2);
     engine::GameObject& glow = createAt(scene, "RowGlow", {0.0f, 0.0f, -0.5f});
     addSprite(glow, art.rowHighlight, 4);
     glow.setActive(false);
@@ -263,7 +284,6 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     manager.gridSpawner = Ref<GridSpawner>(gridSpawner);
     manager.gridRowsContainer = Ref<GridRowsContainer>(rows);
     manager.firstGridTile = Ref<GridTile>(tile);
-    manager.gameOver = Ref<GameOver>(hud.gameOver);
     hud.gameOver->nativeShare = Ref<IOSNativeShare>(nativeShare);
 
     if (start.loadingOverlay) {
@@ -273,7 +293,87 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // Created last, so that its start (which starts the loading overlay, or the first game at
     // once) runs after every other component's start: the board built, the camera fitted, the
     // compound at its spot.
-    addScreenManager(scene, hud);
+    GUIManager& screens = addScreenManager(scene, hud);
+
+    // [SECTION] links from lower layers to the components above them
+    const Ref<DiceCompound> held(compound);
+    const Ref<DiceCompoundSpawner> next(spawner);
+    const Ref<InGameGUI> display(hud.display);
+    manager.compoundLink = {
+        .spawnDices =
+            [next](int type) {
+                if (next) {
+                    next->SpawnDices(type);
+                }
+            },
+        .stopDrop = call(held, &DiceCompound::StopDrop),
+        .respawn =
+            [held](int type) {
+                if (held) {
+                    held->RespawnDiceCompound(type);
+                }
+            },
+        .respawnDrawn =
+            [held](int type, const rules::Events& drawn) {
+                if (held) {
+                    held->RespawnDiceCompound(type, drawn);
+                }
+            },
+        .holds = [held](const Dice& die) { return held && held->holds(die); },
+        .waiting = [held] { return held ? held->rulesCompound() : rules::Compound{}; },
+    };
+    const Ref<SavedGameKeeper> kept(keeper);
+    const Ref<GUIManager> screenManager(screens);
+    manager.flow = {
+        .refreshDisplay = call(display, &InGameGUI::RefreshAll),
+        .lastHighScore =
+            [display] {
+                return display ? std::optional<int>(display->lastHighScore) : std::nullopt;
+            },
+        .resumeKeptGame = [kept] { return kept && kept->resume(); },
+        .gameStarted = call(kept, &SavedGameKeeper::gameStarted),
+        .tutorialDue =
+            [screenManager] {
+                return screenManager && screenManager->tutorialGUI &&
+                       !screenManager->tutorialGUI->tutorialShown();
+            },
+        .openTutorial =
+            [screenManager] {
+                if (!screenManager || !screenManager->tutorialGUI) {
+                    return;
+                }
+                screenManager->tutorialGUI->Activate();
+                if (screenManager->maskGUI) {
+                    screenManager->maskGUI->Activite();
+                }
+            },
+    };
+    manager.gameOver = Ref<GameOver>(hud.gameOver);
+    const Ref<ExplodeSkill> bombRef(bomb);
+    cameraKeeper.refitKeepers = {
+        [held](const ScreenView& before) {
+            if (held) {
+                held->onScreenRefit(before);
+            }
+        },
+        [bombRef](const ScreenView& before) {
+            if (bombRef) {
+                bombRef->onScreenRefit(before);
+            }
+        },
+    };
+    score.onScoreChanged = call(display, &InGameGUI::RefreshScore);
+    score.onHighScoreChanged = call(display, &InGameGUI::RefreshHighScore);
+    score.onCoinsChanged = call(display, &InGameGUI::RefreshCoins);
+    merger.onBombsChanged = call(display, &InGameGUI::RefreshSkillCount);
+    keys.boardInPlay = [] { return boardInPlay(); };
+    keys.hammerMode = [display] { return display && display->useHammer; };
+    bomb.explainBomb = call(screenManager, &GUIManager::ShowExplodeSkill);
+    hud.display->openStore = call(Ref<Store>(hud.store), &Store::OpenStore);
+
+    // After the screen manager: the hammer's pick takes the press that ends hammer mode only once
+    // every other component of the scene has seen it as a press under the pause.
+    controller.addComponent<Hammer>();
 }
 
 }  // namespace game

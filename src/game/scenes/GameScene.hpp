@@ -4,6 +4,8 @@
 // with every reference wired.
 #pragma once
 
+#include <game/board/BoardLayout.hpp>
+
 namespace engine {
 class Scene;
 }
@@ -18,9 +20,9 @@ struct GameSettings;
 
 // World layout of the scene (units; the board's centre is the origin).
 namespace GameLayout {
-inline constexpr float kTileSpacing = 0.9f;
-inline constexpr float kFirstTileX = -1.8f;  // tile (0, 0)
-inline constexpr float kFirstTileY = 1.8f;
+using BoardLayout::kFirstTileX;
+using BoardLayout::kFirstTileY;
+using BoardLayout::kTileSpacing;
 inline constexpr float kCameraY = -0.6f;  // the board sits above the screen's centre
 inline constexpr float kSpawnSpotY = -3.2f;
 inline constexpr float kBombPlaceX = -1.9f;

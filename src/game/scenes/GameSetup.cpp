@@ -14,10 +14,10 @@
 #include <game/scenes/LoadingScene.hpp>
 #include <game/scenes/MovieScene.hpp>
 #include <game/scenes/NoticeScene.hpp>
+#include <game/scenes/PersistentServices.hpp>
 #include <game/scenes/SplashScene.hpp>
-#include <game/screens/SoundManager.hpp>
-#include <game/services/PersistentServices.hpp>
 #include <game/services/ShareManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 

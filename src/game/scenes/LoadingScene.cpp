@@ -4,8 +4,8 @@
 #include <engine/ui/UIImage.hpp>
 #include <game/scenes/LoadingScene.hpp>
 #include <game/scenes/StartupLook.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/screens/LoadingSceneManager.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game {
 

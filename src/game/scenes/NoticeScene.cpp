@@ -14,7 +14,7 @@
 #include <game/scenes/NoticeScene.hpp>
 #include <game/scenes/StartupLook.hpp>
 #include <game/scenes/UiParts.hpp>
-#include <game/screens/LanguageHelper.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game {
 

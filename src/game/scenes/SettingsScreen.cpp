@@ -10,9 +10,9 @@
 #include <game/scenes/SettingsScreen.hpp>
 #include <game/scenes/UiParts.hpp>
 #include <game/screens/SettingsGUI.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/screens/UIEvent.hpp>
 #include <game/services/ShareManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include <game/art/Palette.hpp>
 #include <game/scenes/StartupLook.hpp>
 #include <game/scenes/UiParts.hpp>
-#include <game/screens/LanguageHelper.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game::StartupLook {
 

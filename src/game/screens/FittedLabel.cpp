@@ -1,7 +1,7 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <game/screens/FittedLabel.hpp>
-#include <game/screens/LanguageHelper.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game {
 

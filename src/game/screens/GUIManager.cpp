@@ -1,6 +1,6 @@
 #include <engine/core/GameObject.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/LoadingManager.hpp>
 

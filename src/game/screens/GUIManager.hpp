@@ -5,11 +5,11 @@
 
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
-#include <game/progress/InGameGUI.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/TutorialGUI.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include <engine/core/GameObject.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
-#include <game/screens/LanguageHelper.hpp>
-#include <game/screens/NumberText.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/Store.hpp>
 #include <game/services/AdmobManager.hpp>
 #include <game/services/IOSNativeShare.hpp>
+#include <game/shared/LanguageHelper.hpp>
+#include <game/shared/NumberText.hpp>
 
 namespace game {
 

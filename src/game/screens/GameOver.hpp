@@ -10,7 +10,7 @@
 #include <engine/core/Instance.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <engine/ui/Button.hpp>
-#include <game/screens/Popup.hpp>
+#include <game/shared/Popup.hpp>
 
 namespace game {
 
@@ -39,7 +39,7 @@ class GameOver : public engine::ComponentOf<GameOver, Popup> {
     void awake() override;
     void onEnable() override;
 
-    void show();
+    void show() override;
     // The restart action: slides out, then restarts the game and hides the popup.
     void hide();
     bool shown() const;

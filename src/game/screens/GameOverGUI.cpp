@@ -3,12 +3,12 @@
 #include <engine/render/RenderSystem.hpp>
 #include <engine/render/Sprite.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOverGUI.hpp>
-#include <game/screens/NumberText.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/services/ScreenshotHandler.hpp>
+#include <game/shared/NumberText.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 

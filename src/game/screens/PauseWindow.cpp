@@ -2,11 +2,11 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/store/SaveFile.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/PauseWindow.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/services/AdmobManager.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/InGameGUI.hpp>
 
 namespace game {
 

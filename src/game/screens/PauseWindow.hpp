@@ -6,7 +6,7 @@
 #include <engine/render/Sprite.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/UIImage.hpp>
-#include <game/screens/Popup.hpp>
+#include <game/shared/Popup.hpp>
 
 namespace game {
 
@@ -27,7 +27,7 @@ class PauseWindow : public engine::ComponentOf<PauseWindow, Popup> {
     // kept should the player leave the game from here. Ignored while the window is up (sliding
     // in, shown or sliding out): a second slide-in would take the raised position for the one
     // to slide back to.
-    void show();
+    void show() override;
     // Slides out, then restarts the game when asked and resumes its pause. Each call starts its own
     // fade, slide and completion, so a restart pressed while the window slides out still restarts;
     // the window stays up, and the game paused, until the last of those slides has ended.

@@ -1,14 +1,14 @@
 #include <engine/app/Engine.hpp>
 #include <engine/audio/AudioSystem.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/screens/SettingsGUI.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/services/OpenLink.hpp>
 #include <game/services/RateManager.hpp>
 #include <game/services/SocialNetworksManager.hpp>
+#include <game/shared/LanguageHelper.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 

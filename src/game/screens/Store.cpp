@@ -1,8 +1,8 @@
 #include <game/board/GameManager.hpp>
 #include <game/screens/GUIManager.hpp>
-#include <game/screens/LanguageHelper.hpp>
-#include <game/screens/SoundManager.hpp>
 #include <game/screens/Store.hpp>
+#include <game/shared/LanguageHelper.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 

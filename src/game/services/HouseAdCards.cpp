@@ -2,10 +2,9 @@
 #include <string>
 
 #include <engine/core/World.hpp>
-#include <game/board/GameManager.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/services/HouseAdCards.hpp>
 #include <game/services/OpenLink.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game {
 
@@ -64,8 +63,8 @@ bool HouseAdCards::open(Card card, Hooks hooks) {
     shownFor_ = 0;
     earned_ = false;
     secondsShown_ = kNothingShown;
-    if (GameManager::instance) {
-        GameManager::instance->pause(PauseReason::AdCard);
+    if (pauseGame) {
+        pauseGame();
     }
     showObject(dimmer, true);
     showObject(interstitialFace, card == Card::Interstitial);
@@ -170,8 +169,8 @@ void HouseAdCards::close() {
     showObject(dimmer, false);
     showObject(interstitialFace, false);
     showObject(rewardedFace, false);
-    if (GameManager::instance) {
-        GameManager::instance->resume(PauseReason::AdCard);
+    if (resumeGame) {
+        resumeGame();
     }
     const auto closed = std::move(hooks_.closed);
     hooks_ = {};

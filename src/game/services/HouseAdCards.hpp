@@ -45,6 +45,11 @@ class HouseAdCards : public engine::ComponentOf<HouseAdCards> {
         std::function<void()> closed;
     };
 
+    // Hold the game under a shown card still and let it go again (the game controller's pause,
+    // when a game scene is up); the advertising template wires them.
+    std::function<void()> pauseGame;
+    std::function<void()> resumeGame;
+
     // Layout: the dimming layer, one face per card with its buttons, the countdowns.
     engine::Ref<engine::GameObject> dimmer;
     engine::Ref<engine::GameObject> interstitialFace;

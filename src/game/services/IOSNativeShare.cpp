@@ -4,10 +4,10 @@
 #include <engine/app/Engine.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/platform/HostBridge.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/services/IOSNativeShare.hpp>
 #include <game/services/ShareManager.hpp>
-#include <game/services/Util.hpp>
+#include <game/shared/LanguageHelper.hpp>
+#include <game/shared/Util.hpp>
 
 namespace game {
 

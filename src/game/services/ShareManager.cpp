@@ -8,9 +8,9 @@
 #include <engine/platform/UrlEncode.hpp>
 #include <engine/render/ImageFile.hpp>
 #include <engine/store/AtomicFile.hpp>
-#include <game/screens/LanguageHelper.hpp>
 #include <game/services/OpenLink.hpp>
 #include <game/services/ShareManager.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game {
 

@@ -2,11 +2,11 @@
 #include <engine/core/Scene.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridTile.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/dice/DicePointHandler.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/progress/ToolDisplay.hpp>
+#include <game/dice/DieSorting.hpp>
+#include <game/score/ScoreHandler.hpp>
 
 namespace game {
 
@@ -36,7 +36,7 @@ bool DiceCompoundSpawner::PlaceOnTile(GridTile& tile, int value) {
         return false;
     }
     die->tag = "Dice";
-    ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kPlacedDieOrder);
+    DieSorting::setDieSortingOrder(*die, DieSorting::kPlacedDieOrder);
     tile.placedDice = engine::Ref<Dice>(die->getComponent<Dice>());
     tile.tileValue = value;
     return true;
@@ -67,7 +67,7 @@ void DiceCompoundSpawner::addToCompound(const engine::Ref<engine::GameObject>& s
     if (engine::GameObject* die = CreateDie(at, value)) {
         die->transform().setParent(&compound->transform(), true);
         die->tag = "None";
-        ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kWaitingDieOrder);
+        DieSorting::setDieSortingOrder(*die, DieSorting::kWaitingDieOrder);
     }
 }
 

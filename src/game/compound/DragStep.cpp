@@ -2,7 +2,7 @@
 
 #include <engine/math/Motion.hpp>
 #include <engine/render/Camera.hpp>
-#include <game/dice/DragStep.hpp>
+#include <game/compound/DragStep.hpp>
 
 namespace game {
 

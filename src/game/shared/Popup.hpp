@@ -1,4 +1,5 @@
-// The base of the sliding popups: the animated group is faded and moved vertically, and the
+// The base of the sliding popups (the game-over popup, the pause window), through which the game
+// controller shows the game-over popup: the animated group is faded and moved vertically, and the
 // popup remembers where that group stood when it was shown so that it slides back there.
 #pragma once
 
@@ -10,11 +11,13 @@
 
 namespace game {
 
-class Popup : public engine::ComponentOf<Popup> {
+class Popup : public engine::Component {
   public:
     engine::Ref<engine::CanvasGroup> PopupObj;
     float startedPos = 0.0f;
 
+    // Slides the popup in over the board.
+    virtual void show() = 0;
     // Whether a slide is under way.
     bool animating() const { return slide_.running(); }
 

@@ -1,6 +1,6 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/core/World.hpp>
-#include <game/dice/SwitchRotationEffect.hpp>
+#include <game/compound/SwitchRotationEffect.hpp>
 
 namespace game {
 

@@ -94,6 +94,10 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     std::vector<Dice*> waitingDice() const;
     // The quarter turns the compound has been given, 0 to 3.
     int quarterTurns() const;
+    // The waiting dice and their turn as the rules keep a compound.
+    rules::Compound rulesCompound() const;
+    // Whether `die` is one of `dices`.
+    bool holds(const Dice& die) const;
 
     // Whether an accepted drop is being placed, merged or followed by the next compound.
     bool dropInProgress() const;

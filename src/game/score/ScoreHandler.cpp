@@ -4,8 +4,8 @@
 
 #include <engine/app/Engine.hpp>
 #include <engine/store/PreferenceStore.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/VoiceState.hpp>
 
 namespace game {
 
@@ -16,7 +16,6 @@ constexpr const char* kLifetimeScore = "LIFETIMESCORE";
 constexpr const char* kSpecialPoints = "SPECIALPOINTS";
 constexpr const char* kNumberOfGames = "NUMBEROFGAMES";
 constexpr const char* kPlayTimes = "playTimes";
-constexpr const char* kVoiceState = "voiceState";
 constexpr const char* kFirstUseExplode = "first_use_explode";
 constexpr const char* kFirstUseShovel = "fristUseShovel";
 
@@ -51,20 +50,21 @@ void ScoreHandler::awake() {
     loadSpecialPointsFromPrefs();
     loadNumberOfGamesFromPrefs();
     LoadNumberOfTime();
+    LoadVoiceState();
 }
 
 void ScoreHandler::increaseScore(int valueToAdd) {
     score = saturatingAdd(score, valueToAdd);
     lifetimeScore = saturatingAdd(lifetimeScore, valueToAdd);
     saveLifeTimeScoreToPrefs();
-    if (InGameGUI::instance) {
-        InGameGUI::instance->RefreshScore();
+    if (onScoreChanged) {
+        onScoreChanged();
     }
     if (score > highScore) {
         highScore = score;
         saveHighScoreToPrefs();
-        if (InGameGUI::instance) {
-            InGameGUI::instance->RefreshHighScore();
+        if (onHighScoreChanged) {
+            onHighScoreChanged();
         }
     }
 }
@@ -72,8 +72,8 @@ void ScoreHandler::increaseScore(int valueToAdd) {
 void ScoreHandler::increaseSpecialPoints(int valueToAdd) {
     specialPoints = saturatingAdd(specialPoints, valueToAdd);
     AccountData();
-    if (InGameGUI::instance) {
-        InGameGUI::instance->RefreshCoins();
+    if (onCoinsChanged) {
+        onCoinsChanged();
     }
 }
 
@@ -83,8 +83,8 @@ void ScoreHandler::increaseSecondaryScore(int valueToAdd) {
 
 void ScoreHandler::removeSpecialPoints(int specialPointsToRemove) {
     specialPoints = saturatingAdd(specialPoints, -static_cast<long long>(specialPointsToRemove));
-    if (InGameGUI::instance) {
-        InGameGUI::instance->RefreshCoins();
+    if (onCoinsChanged) {
+        onCoinsChanged();
     }
     AccountData();
 }
@@ -134,13 +134,13 @@ void ScoreHandler::LoadVoiceState() {
     voiceState = StoredVoiceState();
 }
 std::string ScoreHandler::StoredVoiceState() {
-    return prefs().getString(kVoiceState, "");
+    return VoiceState::stored();
 }
 void ScoreHandler::SaveVoiceStateOn() {
-    prefs().setString(kVoiceState, "on");
+    prefs().setString(VoiceState::kKey, "on");
 }
 void ScoreHandler::SaveVoiceStateOff() {
-    prefs().setString(kVoiceState, "off");
+    prefs().setString(VoiceState::kKey, "off");
 }
 
 void ScoreHandler::LoadFristUseExplodeSkil() {

@@ -6,15 +6,15 @@
 #include <engine/core/World.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/dice/DieSorting.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/progress/ToolDisplay.hpp>
-#include <game/screens/NumberText.hpp>
-#include <game/screens/SoundManager.hpp>
-#include <game/screens/Store.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/NumberText.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
+#include <game/tools/ToolDisplay.hpp>
 
 namespace game {
 
@@ -84,7 +84,7 @@ void InGameGUI::OnCilckHammer() {
     }
     manager.pause(PauseReason::Hammer);
     for (const engine::Ref<engine::GameObject>& die : allDice) {
-        ToolDisplay::setDieSortingOrder(*die, ToolDisplay::kLiftedDieOrder);
+        DieSorting::setDieSortingOrder(*die, DieSorting::kLiftedDieOrder);
     }
 }
 
@@ -115,8 +115,8 @@ void InGameGUI::OnTrashButtonClick() {
 }
 
 void InGameGUI::OpenStore() {
-    if (Store::instance) {
-        Store::instance->OpenStore();
+    if (openStore) {
+        openStore();
     }
     if (trashButton) {
         trashButton->interactable = true;

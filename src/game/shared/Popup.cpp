@@ -1,5 +1,5 @@
 #include <engine/core/GameObject.hpp>
-#include <game/screens/Popup.hpp>
+#include <game/shared/Popup.hpp>
 
 namespace game {
 

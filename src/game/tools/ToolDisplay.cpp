@@ -1,9 +1,7 @@
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
-#include <engine/render/SpriteRenderer.hpp>
-#include <game/dice/Dice.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/progress/ToolDisplay.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/tools/ToolDisplay.hpp>
 
 namespace game::ToolDisplay {
 
@@ -17,12 +15,6 @@ void setSkillChildShown(bool shown) {
         return;
     }
     skill->transform().children()[1]->gameObject().setActive(shown);
-}
-
-void setDieSortingOrder(engine::GameObject& die, int order) {
-    if (const Dice* dice = die.getComponent<Dice>(); dice && dice->spriteImage) {
-        dice->spriteImage->sortingOrder = order;
-    }
 }
 
 }  // namespace game::ToolDisplay

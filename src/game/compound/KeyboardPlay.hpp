@@ -6,11 +6,13 @@
 // the game is paused or hammer mode is on.
 #pragma once
 
+#include <functional>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/input/Input.hpp>
 #include <game/board/TilePosition.hpp>
-#include <game/dice/DiceCompound.hpp>
+#include <game/compound/DiceCompound.hpp>
 
 namespace game {
 
@@ -21,6 +23,11 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay> {
   public:
     engine::Ref<DiceCompound> compound;
     engine::Ref<engine::GameObject> highlight;  // the cursor's picture, placed over its tile
+    // Whether the board takes play (no screen up over it, not paused), and whether hammer mode
+    // is on; the game scene wires both. The keys do nothing unless the first holds and the second
+    // does not.
+    std::function<bool()> boardInPlay;
+    std::function<bool()> hammerMode;
 
     TilePosition cursor{kBoardSize / 2, kBoardSize / 2};
 

@@ -7,7 +7,7 @@
 #include <engine/core/Resources.hpp>
 #include <engine/render/BoundedText.hpp>
 #include <engine/render/Font.hpp>
-#include <game/screens/LanguageHelper.hpp>
+#include <game/shared/LanguageHelper.hpp>
 
 namespace game::LanguageHelper {
 

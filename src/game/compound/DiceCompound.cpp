@@ -16,12 +16,12 @@
 #include <game/board/CameraManager.hpp>
 #include <game/board/FindNearestTile.hpp>
 #include <game/board/GameManager.hpp>
-#include <game/dice/DiceCompound.hpp>
-#include <game/dice/DiceCompoundSpawner.hpp>
-#include <game/dice/DragStep.hpp>
+#include <game/compound/DiceCompound.hpp>
+#include <game/compound/DiceCompoundSpawner.hpp>
+#include <game/compound/DragStep.hpp>
+#include <game/dice/DieSorting.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ToolDisplay.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
 
 namespace game {
 
@@ -264,7 +264,7 @@ engine::Routine DiceCompound::DropDices(std::vector<engine::Ref<Dice>> dropped,
         die.transform().setPosition({at.x, at.y, dropZoffset});
         die.transform().setParent(nullptr, true);
         die.gameObject().tag = "Dice";
-        ToolDisplay::setDieSortingOrder(die.gameObject(), ToolDisplay::kPlacedDieOrder);
+        DieSorting::setDieSortingOrder(die.gameObject(), DieSorting::kPlacedDieOrder);
         tile.placedDice = dropped[i];
         tile.tileValue = die.diceValue;
     }
@@ -450,6 +450,22 @@ void DiceCompound::FlyComplete() {
     if (DiceCompoundSpawner::instance) {
         DiceCompoundSpawner::instance->SpawnDices(compoundType);
     }
+}
+
+rules::Compound DiceCompound::rulesCompound() const {
+    rules::Compound compound;
+    for (const Dice* die : waitingDice()) {
+        if (compound.size < 2) {
+            compound.values[compound.size++] = static_cast<std::uint8_t>(die->diceValue);
+        }
+    }
+    // Only a pair has a turn that counts: a single die lies the same way whatever its turn.
+    compound.turn = static_cast<std::uint8_t>(compound.size == 2 ? quarterTurns() : 0);
+    return compound;
+}
+
+bool DiceCompound::holds(const Dice& die) const {
+    return std::find(dices.begin(), dices.end(), &die) != dices.end();
 }
 
 }  // namespace game

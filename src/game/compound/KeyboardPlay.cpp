@@ -2,9 +2,7 @@
 
 #include <engine/app/Engine.hpp>
 #include <game/board/BoardTiles.hpp>
-#include <game/dice/KeyboardPlay.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/screens/PauseTriggers.hpp>
+#include <game/compound/KeyboardPlay.hpp>
 
 namespace game {
 
@@ -40,8 +38,8 @@ void KeyboardPlay::update() {
     if (input.pointerDown()) {
         showCursor(false);
     }
-    const bool hammerMode = InGameGUI::instance && InGameGUI::instance->useHammer;
-    if (!boardInPlay() || hammerMode) {
+    const bool inPlay = boardInPlay && boardInPlay();
+    if (!inPlay || (hammerMode && hammerMode())) {
         return;
     }
     for (const engine::Key arrow : kArrows) {

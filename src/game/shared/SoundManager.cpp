@@ -4,8 +4,8 @@
 #include <engine/core/Log.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/store/SaveFile.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/shared/VoiceState.hpp>
 
 namespace game {
 
@@ -17,11 +17,7 @@ void SoundManager::start() {
     } else {
         soundOn = save.getBool("SoundOn", true);
     }
-    if (ScoreHandler::instance) {
-        ScoreHandler::instance->LoadVoiceState();
-        engine::Engine::current().audio().setVolume(
-            MasterVolumeFor(ScoreHandler::instance->voiceState));
-    }
+    ApplyStoredMasterSwitch();
 }
 
 float SoundManager::MasterVolumeFor(std::string_view voiceState) {
@@ -29,7 +25,7 @@ float SoundManager::MasterVolumeFor(std::string_view voiceState) {
 }
 
 void SoundManager::ApplyStoredMasterSwitch() {
-    engine::Engine::current().audio().setVolume(MasterVolumeFor(ScoreHandler::StoredVoiceState()));
+    engine::Engine::current().audio().setVolume(MasterVolumeFor(VoiceState::stored()));
 }
 
 void SoundManager::playSfx(int numb) {

@@ -3,6 +3,7 @@
 // the trash can replaces the waiting compound by a single die, each at a rising price.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <engine/core/Component.hpp>
@@ -38,6 +39,8 @@ class InGameGUI : public engine::ComponentOf<InGameGUI> {
     // The stored best score as read at the last full refresh; the game-over routine and the
     // pause window compare the score with it.
     int lastHighScore = 0;
+    // Opens the store (Store::OpenStore); the game scene wires it.
+    std::function<void()> openStore;
 
     void awake() override;
     void onEnable() override { RefreshAll(); }

@@ -1,6 +1,6 @@
 #include <engine/app/Engine.hpp>
 #include <engine/platform/HostBridge.hpp>
-#include <game/services/Util.hpp>
+#include <game/shared/Util.hpp>
 
 namespace game {
 

@@ -3,6 +3,7 @@
 // row, scores the cleared values and uses the charge. Released elsewhere it flies back.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -28,6 +29,9 @@ class ExplodeSkill : public engine::ComponentOf<ExplodeSkill> {
     engine::Ref<engine::GameObject> maskLayer;
     engine::Ref<engine::GameObject> rowGlow;  // drawn over the highlighted row
     engine::Ref<engine::GameObject> tip;
+    // The first drag ever explains the bomb instead (GUIManager::ShowExplodeSkill); the game
+    // scene wires it.
+    std::function<void()> explainBomb;
     engine::Ref<engine::UIImage> cup;
     engine::Ref<engine::UIImage> coins;
     engine::Ref<engine::Button> pauseButton;

@@ -7,7 +7,7 @@
 #include <engine/ui/UIAnchor.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
-#include <game/services/PersistentServices.hpp>
+#include <game/scenes/PersistentServices.hpp>
 #include <game/services/ScreenCapt.hpp>
 #include <game/services/ToastView.hpp>
 

@@ -13,15 +13,15 @@
 #include <game/board/FindNearestTile.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridMap.hpp>
-#include <game/dice/DragStep.hpp>
+#include <game/compound/DragStep.hpp>
+#include <game/dice/DieSorting.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
-#include <game/progress/ExplodeSkill.hpp>
-#include <game/progress/InGameGUI.hpp>
-#include <game/progress/ScoreHandler.hpp>
-#include <game/progress/ToolDisplay.hpp>
-#include <game/screens/GUIManager.hpp>
-#include <game/screens/SoundManager.hpp>
+#include <game/score/ScoreHandler.hpp>
+#include <game/shared/SoundManager.hpp>
+#include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/InGameGUI.hpp>
+#include <game/tools/ToolDisplay.hpp>
 
 namespace game {
 
@@ -45,7 +45,7 @@ void setTileLayer(GridTile& tile, float scale, int order) {
         sprite->sortingOrder = order;
     }
     if (tile.placedDice) {
-        ToolDisplay::setDieSortingOrder(tile.placedDice->gameObject(), order);
+        DieSorting::setDieSortingOrder(tile.placedDice->gameObject(), order);
     }
 }
 
@@ -130,8 +130,8 @@ void ExplodeSkill::DragCompound() {
     score.LoadFristUseExplodeSkil();
     if (score.fristUseExplodeSkill != "true") {
         // The first drag ever explains the bomb instead of moving it.
-        if (GUIManager::instance) {
-            GUIManager::instance->ShowExplodeSkill();
+        if (explainBomb) {
+            explainBomb();
         }
         if (tip) {
             tip->setActive(false);

@@ -5,6 +5,7 @@
 // replaced by its default when it is loaded.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <engine/core/Component.hpp>
@@ -27,6 +28,11 @@ class ScoreHandler : public engine::ComponentOf<ScoreHandler> {
     std::string fristUseExplodeSkill;
     std::string fristUseShovel;
     std::string voiceState = "on";
+    // Tell the display of these numbers (the in-game display, wired by the game scene) that the
+    // score, the best score or the coins changed.
+    std::function<void()> onScoreChanged;
+    std::function<void()> onHighScoreChanged;
+    std::function<void()> onCoinsChanged;
 
     void awake() override;
 
