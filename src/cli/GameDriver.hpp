@@ -107,12 +107,12 @@ class GameDriver {
     // --- a player's presses on the screens (ScreenActions) ---
     void openSettings() { screens_.openSettings(); }
     void closeSettings() { screens_.closeSettings(); }
-    void master() { screens_.master(); }
+    void pressMasterSwitch() { screens_.pressMasterSwitch(); }
     void link(ScreenActions::Link which) { screens_.link(which); }
     void openStore() { screens_.openStore(); }
     void closeStore() { screens_.closeStore(); }
     void slide(ScreenActions::Swipe way) { screens_.slide(way); }
-    void effects() { screens_.effects(); }
+    void pressEffectsSwitch() { screens_.pressEffectsSwitch(); }
 
     // --- a player's presses on the ads (AdActions) ---
     void reward() { ads_.reward(); }

@@ -56,7 +56,7 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
             driver.closeSettings();
             break;
         case Kind::Master:
-            driver.master();
+            driver.pressMasterSwitch();
             break;
         case Kind::Contact:
             driver.link(ScreenActions::Link::Contact);
@@ -80,7 +80,7 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
             driver.slide(ScreenActions::Swipe::Right);
             break;
         case Kind::Effects:
-            driver.effects();
+            driver.pressEffectsSwitch();
             break;
         case Kind::Reward:
             driver.reward();

@@ -79,7 +79,7 @@ void ScreenActions::closeSettings() {
     frames_->runUntilIdle();
 }
 
-void ScreenActions::master() {
+void ScreenActions::pressMasterSwitch() {
     pointer_->clickReachable(
         requiredButton(openSettingsScreen().soundButton, "master sound switch"));
     frames_->runUntilIdle();
@@ -135,7 +135,7 @@ void ScreenActions::slide(Swipe way) {
     frames_->runUntilIdle();
 }
 
-void ScreenActions::effects() {
+void ScreenActions::pressEffectsSwitch() {
     if (!pauseWindowShown()) {
         throw DriverError("the pause window is not open");
     }

@@ -22,7 +22,7 @@ class ScreenActions {
     void openSettings();
     void closeSettings();
     // The settings screen's master sound switch.
-    void master();
+    void pressMasterSwitch();
     void link(Link which);
     // The in-game display's store button; the store's close button.
     void openStore();
@@ -30,7 +30,7 @@ class ScreenActions {
     // Drags the store's paged view with the finger moving one way, then lets it glide to rest.
     void slide(Swipe way);
     // The pause window's sound effects switch.
-    void effects();
+    void pressEffectsSwitch();
 
   private:
     FrameRunner* frames_;

@@ -127,7 +127,7 @@ const State kStates[] = {
     {"settings_closed_with_the_master_off",
      [](cli::GameDriver& driver) {
          driver.openSettings();
-         driver.master();
+         driver.pressMasterSwitch();
          driver.closeSettings();
      },
      atRest},

@@ -38,7 +38,7 @@ SavedGame aGame() {
     game.board[0] = {1, 2, 0, 0, 0};
     game.board[4] = {0, 0, 0, 3, 7};
     game.waiting = {2, 1};
-    game.turn = 270;
+    game.turnDegrees = 270;
     game.score = 140;
     game.merges = 9;
     game.bombs = 1;

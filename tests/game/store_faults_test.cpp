@@ -122,13 +122,13 @@ void playOneGame(const fs::path& folder, std::function<void()> onFrame) {
         driver.drop(placement.column, placement.row);
         if (drops % 8 == 7 && !driver.gameOverShown()) {
             driver.pause();
-            driver.effects();
+            driver.pressEffectsSwitch();
             driver.resume();
         }
         if (drops % 8 == 3 && !driver.gameOverShown()) {
             driver.openSettings();
-            driver.master();
-            driver.master();
+            driver.pressMasterSwitch();
+            driver.pressMasterSwitch();
             driver.closeSettings();
         }
     }

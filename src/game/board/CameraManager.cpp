@@ -18,13 +18,14 @@ engine::Camera* CameraManager::camera() {
 void CameraManager::update() {
     engine::Camera* view = camera();
     if (!view || !fittedArea_ ||
-        (view->pixelWidth() == used_.pixelWidth && view->pixelHeight() == used_.pixelHeight)) {
+        (view->pixelWidth() == lastView_.pixelWidth &&
+         view->pixelHeight() == lastView_.pixelHeight)) {
         return;
     }
     view->orthographicSize =
         CameraFit::showWhole(*fittedArea_, view->pixelWidth(), view->pixelHeight());
-    const ScreenView before = used_;
-    used_ = ScreenView::of(*view);
+    const ScreenView before = lastView_;
+    lastView_ = ScreenView::of(*view);
     for (const std::function<void(const ScreenView&)>& refit : refitKeepers) {
         refit(before);
     }
@@ -32,7 +33,7 @@ void CameraManager::update() {
 
 void CameraManager::lateUpdate() {
     if (const engine::Camera* view = camera()) {
-        used_ = ScreenView::of(*view);
+        lastView_ = ScreenView::of(*view);
         if (!fittedArea_) {
             const float height = 2.0f * view->orthographicSize;
             fittedArea_ = glm::vec2(height * view->aspect(), height);

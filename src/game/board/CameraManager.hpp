@@ -43,7 +43,7 @@ class CameraManager : public engine::ComponentOf<CameraManager> {
     engine::Camera* camera();
 
     std::optional<glm::vec2> fittedArea_;
-    ScreenView used_;
+    ScreenView lastView_;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// Fixed configuration values: two remote-setting defaults, the leaderboard identifier and the
-// advertising identifiers. Nothing in the game consults them; the identifiers in use are
-// settings read from settings.json.
+// Fixed configuration values: two remote-setting defaults and the leaderboard identifier. Nothing
+// in the game consults them; the advertising identifiers in use are settings read from
+// settings.json.
 #pragma once
 
 #include <array>

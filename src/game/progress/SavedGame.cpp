@@ -86,7 +86,7 @@ json toJson(const SavedGame& game) {
         {"version", SavedGame::kVersion},
         {"board", game.board},
         {"waiting", game.waiting},
-        {"turn", game.turn},
+        {"turn", game.turnDegrees},
         {"score", game.score},
         {"merges", game.merges},
         {"bombs", game.bombs},
@@ -119,14 +119,14 @@ SavedGameRead fromJson(const json& value) {
               reader.read("lowestValue", kLowestValue, kLowestValue, game.lowestValue) &&
               reader.read("highestValue", kStartHighestValue, kTopValue, game.highestValue) &&
               reader.read("lastDrawn", 0, game.highestValue, game.lastDrawn) &&
-              reader.read("turn", 0, 270, game.turn) &&
+              reader.read("turn", 0, 270, game.turnDegrees) &&
               reader.read("score", 0, kMaxCount, game.score) &&
               reader.read("merges", 0, kMaxCount, game.merges) &&
               reader.read("bombs", 0, kMaxBombs, game.bombs) &&
               reader.read("hammerPrice", 0, kMaxCount, game.hammerPrice) &&
               reader.read("trashPrice", 0, kMaxCount, game.trashPrice);
-    if (ok && game.turn % 90 != 0) {
-        ok = reader.fail("turn is " + std::to_string(game.turn) + ", not a quarter turn");
+    if (ok && game.turnDegrees % 90 != 0) {
+        ok = reader.fail("turn is " + std::to_string(game.turnDegrees) + ", not a quarter turn");
     }
 
     const auto board = value.find("board");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
 #include <rules/Board.hpp>
 
 namespace game {
@@ -23,7 +24,7 @@ struct SavedGame {
     std::array<std::array<int, kBoardSide>, kBoardSide>
         board{};               // [row][column], row 0 at the top; 0 is empty
     std::vector<int> waiting;  // the waiting compound's dice, left first
-    int turn = 0;              // its quarter turns in degrees: 0, 90, 180, 270
+    int turnDegrees = 0;       // its quarter turns in degrees: 0, 90, 180, 270
     int score = 0;
     int merges = 0;
     int bombs = 0;

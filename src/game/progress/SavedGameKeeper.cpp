@@ -65,7 +65,7 @@ bool SavedGameKeeper::capture(SavedGame& game) {
             game.board[row][column] = tile->tileValue;
         }
     }
-    game.turn = compound->quarterTurns() * 90;
+    game.turnDegrees = compound->quarterTurns() * 90;
     game.score = score->score;
     game.merges = score->secondaryScore;
     game.bombs = manager->skillCount;
@@ -100,7 +100,7 @@ void SavedGameKeeper::restore(const SavedGame& game) {
     compound.dices.clear();
     spawner.SpawnDices(game.waiting);
     range.SetTempLastDiceScore(game.lastDrawn);
-    const glm::vec3 turn{0.0f, 0.0f, static_cast<float>(game.turn)};
+    const glm::vec3 turn{0.0f, 0.0f, static_cast<float>(game.turnDegrees)};
     compound.rotationVector = compound.targetRotation = turn;
     compound.rotationVectorGraphic = compound.targetRotationGraphic = -turn;
     compound.transform().localEulerAngles = turn;

@@ -129,7 +129,8 @@ void ExplodeSkill::DragCompound() {
     ScoreHandler& score = *ScoreHandler::instance;
     score.LoadFristUseExplodeSkil();
     if (score.fristUseExplodeSkill != "true") {
-        // The first drag ever explains the bomb instead of moving it.
+        // The first drag ever asks for the bomb's help page, records the first use and hides the
+        // tip, without moving the bomb.
         if (explainBomb) {
             explainBomb();
         }
