@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,7 +16,14 @@ struct DataFolderResult {
     std::filesystem::path path;  // set when ok()
     std::string error;           // set otherwise
     bool ok() const { return error.empty(); }
+
+    static DataFolderResult failure(std::string message) { return {{}, std::move(message)}; }
 };
+
+// The value of an environment variable; empty when it is not set. The folders follow it.
+std::string_view environmentValue(const char* name);
+// The words of an errno value, for a message about a folder.
+std::string errnoMessage(int code);
 
 // Creates a new empty folder "quonterra-XXXXXX" (mode 0700) under $TMPDIR, or /tmp. The caller
 // owns it and removes it when done.

@@ -10,24 +10,7 @@
 
 namespace engine {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-std::string_view environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string_view() : std::string_view(value);
-}
-
-DataFolderResult failure(std::string message) {
-    return {{}, std::move(message)};
-}
-
-std::string errnoMessage(int code) {
-    return std::generic_category().message(code);
-}
-
-}  // namespace
 
 std::optional<fs::path> chooseDataFolder(const fs::path& override, std::string_view xdgDataHome,
                                          std::string_view home) {
@@ -45,14 +28,16 @@ std::optional<fs::path> chooseDataFolder(const fs::path& override, std::string_v
 
 DataFolderResult resolveDataFolder(const fs::path& override) {
     const std::optional<fs::path> chosen =
-        chooseDataFolder(override, environment("XDG_DATA_HOME"), environment("HOME"));
+        chooseDataFolder(override, environmentValue("XDG_DATA_HOME"), environmentValue("HOME"));
     if (!chosen) {
-        return failure("no data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR");
+        return DataFolderResult::failure(
+            "no data folder: neither XDG_DATA_HOME nor HOME is set; use --data-dir DIR");
     }
     std::error_code ec;
     fs::path folder = fs::absolute(*chosen, ec).lexically_normal();
     if (ec) {
-        return failure("the data folder " + chosen->string() + ": " + ec.message());
+        return DataFolderResult::failure("the data folder " + chosen->string() + ": " +
+                                         ec.message());
     }
     // "a/b/" names the folder b; without the trailing separator its parent is a, not a/b.
     if (!folder.has_filename() && folder.has_relative_path()) {
@@ -61,13 +46,13 @@ DataFolderResult resolveDataFolder(const fs::path& override) {
     const std::string name = "the data folder " + folder.string();
     fs::create_directories(folder.parent_path(), ec);
     if (ec) {
-        return failure(name + " cannot be made: " + ec.message());
+        return DataFolderResult::failure(name + " cannot be made: " + ec.message());
     }
     if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        return failure(name + " cannot be made: " + errnoMessage(errno));
+        return DataFolderResult::failure(name + " cannot be made: " + errnoMessage(errno));
     }
     if (!fs::is_directory(folder, ec)) {
-        return failure(name + " exists and is not a folder");
+        return DataFolderResult::failure(name + " exists and is not a folder");
     }
     return {folder, {}};
 }
