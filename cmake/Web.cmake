@@ -5,7 +5,7 @@
 set(WEB_OUTPUT_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the page is written")
 
 add_executable(quonterra src/web/main.cpp)
-target_link_libraries(quonterra PRIVATE quonterra_game quonterra_browser quonterra_arguments
+target_link_libraries(quonterra PRIVATE quonterra_game quonterra_browser
                                         quonterra_warnings)
 set_target_properties(quonterra PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WEB_OUTPUT_DIR}"
                                            SUFFIX ".js")

@@ -4,13 +4,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include <rules/Board.hpp>
-
 #include <engine/ui/Button.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridTile.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
+#include <rules/Board.hpp>
 
 #include "AdActions.hpp"
 #include "CpuClock.hpp"

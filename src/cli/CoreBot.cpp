@@ -92,14 +92,14 @@ const char* playerName(CorePlayer player) {
 
 }  // namespace
 
-Parsed<CorePlayer> parseCorePlayer(std::string_view text) {
-    Parsed<CorePlayer> result;
+engine::Parsed<CorePlayer> parseCorePlayer(std::string_view text) {
+    engine::Parsed<CorePlayer> result;
     if (text == "greedy") {
         result.value = CorePlayer::greedy;
     } else if (text == "random") {
         result.value = CorePlayer::random;
     } else {
-        result.error = "expected greedy or random, got " + quoted(text);
+        result.error = "expected greedy or random, got " + engine::quoted(text);
     }
     return result;
 }

@@ -12,16 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include <engine/core/UserText.hpp>
 #include <rules/Game.hpp>
-
-#include "Arguments.hpp"
 
 namespace cli {
 
 enum class CorePlayer { greedy, random };
 
 // What --player accepts: "greedy" or "random".
-Parsed<CorePlayer> parseCorePlayer(std::string_view text);
+engine::Parsed<CorePlayer> parseCorePlayer(std::string_view text);
 
 struct CoreBotSummary {
     int games = 0;

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include <rules/Board.hpp>
-
 #include <engine/render/Camera.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/compound/DiceCompound.hpp>
@@ -16,6 +14,7 @@
 #include <game/screens/SliderController.hpp>
 #include <game/screens/Store.hpp>
 #include <game/tools/InGameGUI.hpp>
+#include <rules/Board.hpp>
 
 namespace cli {
 

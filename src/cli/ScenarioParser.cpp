@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include <engine/core/UserText.hpp>
 #include <rules/Board.hpp>
 
-#include "Arguments.hpp"
 #include "KeyNames.hpp"
 
 namespace cli {
@@ -53,14 +53,14 @@ std::vector<std::string_view> splitLines(std::string_view text) {
 // all, "WHAT must be LOW to HIGH, got x" when it is out of range.
 int wholeNumber(const std::string& word, int line, const std::string& what, long long low,
                 long long high) {
-    const Parsed<long long> any = parseWholeNumber(word, std::numeric_limits<long long>::min(),
-                                                   std::numeric_limits<long long>::max());
+    const engine::Parsed<long long> any = engine::parseWholeNumber(
+        word, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
     if (!any.ok()) {
-        throw ScenarioError(line, "expected " + what + ", got " + quoted(word));
+        throw ScenarioError(line, "expected " + what + ", got " + engine::quoted(word));
     }
     if (any.value < low || any.value > high) {
         throw ScenarioError(line, what + " must be " + std::to_string(low) + " to " +
-                                      std::to_string(high) + ", got " + shown(word));
+                                      std::to_string(high) + ", got " + engine::shown(word));
     }
     return static_cast<int>(any.value);
 }
@@ -69,12 +69,12 @@ int wholeNumber(const std::string& word, int line, const std::string& what, long
 // "RANGE, got x" when it is out of range.
 double decimal(const std::string& word, int line, const std::string& what, double low, double high,
                const std::string& range) {
-    const Parsed<double> parsed = parseDecimal(word);
+    const engine::Parsed<double> parsed = engine::parseDecimal(word);
     if (!parsed.ok()) {
-        throw ScenarioError(line, "expected " + what + ", got " + quoted(word));
+        throw ScenarioError(line, "expected " + what + ", got " + engine::quoted(word));
     }
     if (parsed.value < low || parsed.value > high) {
-        throw ScenarioError(line, range + ", got " + shown(word));
+        throw ScenarioError(line, range + ", got " + engine::shown(word));
     }
     return parsed.value;
 }
@@ -146,7 +146,7 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
         if (name == "seed") {
             expectCount(w, 2, 2, line, "seed N");
             command.kind = ScenarioCommand::Kind::Seed;
-            const Parsed<std::uint64_t> seed = parseSeed(w[1]);
+            const engine::Parsed<std::uint64_t> seed = engine::parseSeed(w[1]);
             if (!seed.ok()) {
                 throw ScenarioError(line, "seed: " + seed.error);
             }
@@ -254,15 +254,15 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             command.kind = ScenarioCommand::Kind::Key;
             const std::optional<engine::Key> key = keyNamed(w[1]);
             if (!key) {
-                throw ScenarioError(
-                    line, "unknown key " + quoted(w[1]) + "; the keys are " + knownKeyNames());
+                throw ScenarioError(line, "unknown key " + engine::quoted(w[1]) +
+                                              "; the keys are " + knownKeyNames());
             }
             command.key = *key;
         } else if (name == "print") {
             expectCount(w, 1, 1, line, "print");
             command.kind = ScenarioCommand::Kind::Print;
         } else {
-            throw ScenarioError(line, "unknown command " + quoted(name));
+            throw ScenarioError(line, "unknown command " + engine::quoted(name));
         }
         commands.push_back(std::move(command));
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <rules/Board.hpp>
-
 #include <engine/core/Scene.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/compound/DiceCompound.hpp>
@@ -11,6 +9,7 @@
 #include <game/dice/DicePointHandler.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/tools/InGameGUI.hpp>
+#include <rules/Board.hpp>
 
 #include "DriverError.hpp"
 #include "FrameRunner.hpp"

@@ -2,12 +2,11 @@
 
 #include <sstream>
 
-#include <rules/Board.hpp>
-
 #include <game/board/GameManager.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/shared/SoundManager.hpp>
+#include <rules/Board.hpp>
 
 #include "DriverError.hpp"
 #include "GameView.hpp"

@@ -14,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 #include <engine/app/Engine.hpp>
+#include <engine/core/UserText.hpp>
 #include <engine/platform/AssetsFolder.hpp>
 #include <engine/platform/DeviceLanguage.hpp>
 #include <game/scenes/GameSettings.hpp>
@@ -22,7 +23,6 @@
 #include <platform/desktop/WindowHost.hpp>
 #include <platform/desktop/XdgDataFolder.hpp>
 
-#include "Arguments.hpp"
 #include "CaptureFile.hpp"
 #include "CoreBot.hpp"
 #include "HeadlessRuns.hpp"
@@ -42,8 +42,8 @@ struct CommonOptions {
 };
 
 // What --lang accepts: the language names the game's language files are named after.
-cli::Parsed<std::string> parseLanguage(const std::string& text) {
-    cli::Parsed<std::string> result;
+engine::Parsed<std::string> parseLanguage(const std::string& text) {
+    engine::Parsed<std::string> result;
     if (engine::isLanguageName(text)) {
         result.value = text;
         return result;
@@ -52,7 +52,7 @@ cli::Parsed<std::string> parseLanguage(const std::string& text) {
     for (const std::string_view name : engine::languageNames()) {
         names += (names.empty() ? "" : ", ") + std::string(name);
     }
-    result.error = "expected a language name (" + names + "), got " + cli::quoted(text);
+    result.error = "expected a language name (" + names + "), got " + engine::quoted(text);
     return result;
 }
 
@@ -65,7 +65,7 @@ CLI::Validator checkedBy(Rule rule) {
 void addCommonOptions(CLI::App& app, CommonOptions& common) {
     app.add_option("--seed", common.seed, "Seed of the random source (0 to 2^64 - 1)")
         ->type_name("N")
-        ->check(checkedBy(cli::parseSeed));
+        ->check(checkedBy(engine::parseSeed));
     app.add_option("--data-dir", common.dataDir, "Folder that keeps the player's progress")
         ->type_name("DIR");
     app.add_option("--assets", common.assets, "Folder of the game's assets (texts, fonts)")
@@ -84,7 +84,7 @@ std::string readable(const std::string& message) {
     std::istringstream words(message);
     std::string out;
     for (std::string word; words >> word;) {
-        out += (out.empty() ? "" : " ") + cli::shown(word);
+        out += (out.empty() ? "" : " ") + engine::shown(word);
     }
     return out;
 }
@@ -112,7 +112,7 @@ std::string unknownCommandMessage(const CLI::App& app) {
                                              : ", ") +
                  commands[i]->get_name();
     }
-    return "quonterra: unknown command " + cli::quoted(extras.front()) + "; the commands are " +
+    return "quonterra: unknown command " + engine::quoted(extras.front()) + "; the commands are " +
            names + "\nRun with --help for more information.\n";
 }
 
@@ -156,7 +156,7 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
     engine::EngineConfig config;
     config.assetsFolder = assets.path;
     if (!common.seed.empty()) {
-        config.seed = cli::parseSeed(common.seed).value;
+        config.seed = engine::parseSeed(common.seed).value;
     }
     if (!common.language.empty()) {
         config.language = common.language;
@@ -184,7 +184,7 @@ cli::HeadlessOptions headlessOptions(const CommonOptions& common,
                                      const game::GameSettings& settings) {
     cli::HeadlessOptions options;
     if (!common.seed.empty()) {
-        options.seed = cli::parseSeed(common.seed).value;
+        options.seed = engine::parseSeed(common.seed).value;
     }
     options.dataDir = common.dataDir;
     options.assetsFolder = assets.path;
@@ -217,9 +217,9 @@ int runCoreBot(const CommonOptions& common, const std::string& games, bool core,
             return 2;
         }
     }
-    const int count = static_cast<int>(cli::parseWholeNumber(games, 1, kMaxGames).value);
+    const int count = static_cast<int>(engine::parseWholeNumber(games, 1, kMaxGames).value);
     const std::uint64_t seed =
-        common.seed.empty() ? cli::HeadlessOptions{}.seed : cli::parseSeed(common.seed).value;
+        common.seed.empty() ? cli::HeadlessOptions{}.seed : engine::parseSeed(common.seed).value;
     const cli::CorePlayer chosen =
         player.empty() ? cli::CorePlayer::greedy : cli::parseCorePlayer(player).value;
     return cli::runCoreBot(seed, count, chosen, std::cout, std::cerr);
@@ -244,7 +244,7 @@ int run(int argc, char** argv) {
                      "Quit after this many seconds of game time (at most a day)")
         ->type_name("SECONDS")
         ->check(checkedBy([](const std::string& text) {
-            return cli::parsePositiveSeconds(text, kMaxQuitAfterSeconds);
+            return engine::parsePositiveSeconds(text, kMaxQuitAfterSeconds);
         }));
     playCommand->add_flag("--skip-intro", playOptions.skipIntro,
                           "Start in the game scene, without the start-up screens");
@@ -270,7 +270,7 @@ int run(int argc, char** argv) {
         ->required()
         ->type_name("N")
         ->check(checkedBy(
-            [](const std::string& text) { return cli::parseWholeNumber(text, 1, kMaxGames); }));
+            [](const std::string& text) { return engine::parseWholeNumber(text, 1, kMaxGames); }));
     botCommand->add_flag("--resume", resume,
                          "Resume the game kept in --data-dir for the first game");
     bool core = false;
@@ -328,7 +328,7 @@ int run(int argc, char** argv) {
         return cli::runSim(options, script, std::cin, std::cout, std::cerr);
     }
     if (botCommand->parsed()) {
-        const int count = static_cast<int>(cli::parseWholeNumber(games, 1, kMaxGames).value);
+        const int count = static_cast<int>(engine::parseWholeNumber(games, 1, kMaxGames).value);
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.resume = resume;
         return cli::runBot(options, count, std::cout, std::cerr);
@@ -345,7 +345,7 @@ int run(int argc, char** argv) {
         }
     }
     if (!quitAfter.empty()) {
-        playOptions.quitAfter = cli::parsePositiveSeconds(quitAfter, kMaxQuitAfterSeconds).value;
+        playOptions.quitAfter = engine::parsePositiveSeconds(quitAfter, kMaxQuitAfterSeconds).value;
     }
     return play(common, assets, settings.settings, playOptions);
 }

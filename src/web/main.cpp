@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include <engine/core/Log.hpp>
+#include <engine/core/UserText.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <platform/browser/BrowserHost.hpp>
-
-#include "cli/Arguments.hpp"
 
 namespace {
 
@@ -32,14 +31,14 @@ PageOptions readArguments(int argc, char** argv) {
         } else if (argument == "--another-copy") {
             options.anotherCopy = true;
         } else if (argument == "--seed" && i + 1 < argc) {
-            const cli::Parsed<std::uint64_t> seed = cli::parseSeed(argv[++i]);
+            const engine::Parsed<std::uint64_t> seed = engine::parseSeed(argv[++i]);
             if (seed.error.empty()) {
                 options.seed = seed.value;
             } else {
                 engine::log::warning("seed: " + seed.error + "; the default seed is used");
             }
         } else {
-            engine::log::warning("unknown page argument " + cli::quoted(argument) + "; ignored");
+            engine::log::warning("unknown page argument " + engine::quoted(argument) + "; ignored");
         }
     }
     return options;

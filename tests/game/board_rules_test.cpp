@@ -4,13 +4,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <rules/Cascade.hpp>
-#include <rules/Game.hpp>
-#include <rules/Match.hpp>
 
 #include <game/board/CameraFit.hpp>
 #include <game/board/TileFinder.hpp>
 #include <game/board/TilePosition.hpp>
+#include <rules/Cascade.hpp>
+#include <rules/Game.hpp>
+#include <rules/Match.hpp>
 
 #include "GameTestSupport.hpp"
 

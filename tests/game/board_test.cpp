@@ -1,6 +1,4 @@
 #include <glm/geometric.hpp>
-#include <rules/Cascade.hpp>
-#include <rules/ValueRange.hpp>
 
 #include <engine/core/Scene.hpp>
 #include <engine/input/Input.hpp>
@@ -11,6 +9,8 @@
 #include <game/board/TileFinder.hpp>
 #include <game/compound/DiceCompound.hpp>
 #include <game/dice/DicePointHandler.hpp>
+#include <rules/Cascade.hpp>
+#include <rules/ValueRange.hpp>
 
 #include "GameSceneFixture.hpp"
 

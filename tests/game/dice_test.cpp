@@ -3,12 +3,11 @@
 #include <set>
 #include <vector>
 
-#include <rules/ValueRange.hpp>
-
 #include <game/compound/DiceCompound.hpp>
 #include <game/dice/Dice.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/shared/SoundManager.hpp>
+#include <rules/ValueRange.hpp>
 
 #include "GameSceneFixture.hpp"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <rules/Board.hpp>
 #include <rules/Match.hpp>
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <rules/Cascade.hpp>
 #include <rules/Game.hpp>
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+
 #include <rules/Game.hpp>
 
 #include "RulesTestSupport.hpp"

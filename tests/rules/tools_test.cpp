@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <rules/Game.hpp>
 
 #include "RulesTestSupport.hpp"

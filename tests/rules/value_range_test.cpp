@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <rules/Random.hpp>
 #include <rules/ValueRange.hpp>
 

@@ -2,9 +2,8 @@
 // values as the rules' board.
 #pragma once
 
-#include <rules/Board.hpp>
-
 #include <game/board/GridTile.hpp>
+#include <rules/Board.hpp>
 
 namespace game::BoardTiles {
 

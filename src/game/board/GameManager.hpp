@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <rules/Game.hpp>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
@@ -24,6 +23,7 @@
 #include <game/board/GridTile.hpp>
 #include <game/board/PauseReasons.hpp>
 #include <game/board/PlayLog.hpp>
+#include <rules/Game.hpp>
 
 namespace game {
 

@@ -2,13 +2,12 @@
 // and the bookkeeping the merge cascade keeps on it.
 #pragma once
 
-#include <rules/Cascade.hpp>
-
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <engine/core/Object.hpp>
 #include <game/board/TilePosition.hpp>
 #include <game/dice/Dice.hpp>
+#include <rules/Cascade.hpp>
 
 namespace game {
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <rules/Game.hpp>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
@@ -19,6 +18,7 @@
 #include <game/board/DistancedTile.hpp>
 #include <game/board/ScreenView.hpp>
 #include <game/dice/Dice.hpp>
+#include <rules/Game.hpp>
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <rules/Game.hpp>
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
 #include <engine/render/SpriteRenderer.hpp>
+#include <rules/Game.hpp>
 
 namespace game {
 

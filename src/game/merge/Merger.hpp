@@ -7,13 +7,12 @@
 #include <functional>
 #include <vector>
 
-#include <rules/Cascade.hpp>
-
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Instance.hpp>
 #include <game/board/DistancedTile.hpp>
 #include <game/board/GridTile.hpp>
+#include <rules/Cascade.hpp>
 
 namespace game {
 

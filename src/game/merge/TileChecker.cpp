@@ -1,7 +1,6 @@
-#include <rules/Match.hpp>
-
 #include <game/board/BoardTiles.hpp>
 #include <game/merge/TileChecker.hpp>
+#include <rules/Match.hpp>
 
 namespace game::TileChecker {
 

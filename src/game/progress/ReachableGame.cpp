@@ -1,7 +1,6 @@
+#include <game/progress/ReachableGame.hpp>
 #include <rules/Cascade.hpp>
 #include <rules/Match.hpp>
-
-#include <game/progress/ReachableGame.hpp>
 
 namespace game::ReachableGame {
 

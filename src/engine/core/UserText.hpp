@@ -1,13 +1,13 @@
-// Reading what a user types, on the command line and in scenario scripts: one rule per kind of
-// number, each with a message that says what was expected, and a way to show the text that came
-// without flooding the terminal (long text is cut, control bytes are escaped).
+// Reading what a user types (on the command line, in scenario scripts, in the page's arguments):
+// one rule per kind of number, each with a message that says what was expected, and a way to show
+// the text that came without flooding the terminal (long text is cut, control bytes are escaped).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace cli {
+namespace engine {
 
 // `text` for a message: control bytes escaped (\0, \t, \n, \r, \xNN), and text longer than 40
 // bytes cut to its first 32 with a note of its full length.
@@ -34,4 +34,4 @@ Parsed<double> parseDecimal(std::string_view text);
 // A number of seconds greater than 0 and at most `maxSeconds`.
 Parsed<double> parsePositiveSeconds(std::string_view text, double maxSeconds);
 
-}  // namespace cli
+}  // namespace engine

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cli/Arguments.hpp>
+#include <engine/core/UserText.hpp>
 
-TEST(Arguments, a_seed_is_any_unsigned_decimal_up_to_two_to_the_64_and_nothing_else) {
+TEST(UserText, a_seed_is_any_unsigned_decimal_up_to_two_to_the_64_and_nothing_else) {
     struct Case {
         std::string text;
         bool ok;
@@ -28,15 +28,15 @@ TEST(Arguments, a_seed_is_any_unsigned_decimal_up_to_two_to_the_64_and_nothing_e
         {"", false, 0},
     };
     for (const Case& c : cases) {
-        const cli::Parsed<std::uint64_t> seed = cli::parseSeed(c.text);
+        const engine::Parsed<std::uint64_t> seed = engine::parseSeed(c.text);
         EXPECT_EQ(seed.ok(), c.ok) << c.text;
         EXPECT_EQ(seed.value, c.value) << c.text;
     }
-    EXPECT_EQ(cli::parseSeed("-1").error,
+    EXPECT_EQ(engine::parseSeed("-1").error,
               "expected a whole number from 0 to 18446744073709551615, got '-1'");
 }
 
-TEST(Arguments, a_whole_number_must_be_written_as_one_and_lie_in_its_range) {
+TEST(UserText, a_whole_number_must_be_written_as_one_and_lie_in_its_range) {
     struct Case {
         std::string text;
         bool ok;
@@ -46,14 +46,14 @@ TEST(Arguments, a_whole_number_must_be_written_as_one_and_lie_in_its_range) {
         {"1000001", false}, {"abc", false},    {"1.0", false},
         {"-5", false},      {"", false},       {"99999999999999999999999", false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(cli::parseWholeNumber(c.text, 1, 1000000).ok(), c.ok) << c.text;
+        EXPECT_EQ(engine::parseWholeNumber(c.text, 1, 1000000).ok(), c.ok) << c.text;
     }
-    EXPECT_EQ(cli::parseWholeNumber("-5", -10, 10).value, -5);
-    EXPECT_EQ(cli::parseWholeNumber("abc", 1, 1000000).error,
+    EXPECT_EQ(engine::parseWholeNumber("-5", -10, 10).value, -5);
+    EXPECT_EQ(engine::parseWholeNumber("abc", 1, 1000000).error,
               "expected a whole number from 1 to 1000000, got 'abc'");
 }
 
-TEST(Arguments, a_decimal_is_finite_and_plainly_written) {
+TEST(UserText, a_decimal_is_finite_and_plainly_written) {
     struct Case {
         std::string text;
         bool ok;
@@ -67,25 +67,25 @@ TEST(Arguments, a_decimal_is_finite_and_plainly_written) {
         {"1,5", false, 0.0},   {"", false, 0.0},
     };
     for (const Case& c : cases) {
-        const cli::Parsed<double> number = cli::parseDecimal(c.text);
+        const engine::Parsed<double> number = engine::parseDecimal(c.text);
         EXPECT_EQ(number.ok(), c.ok) << c.text;
         EXPECT_DOUBLE_EQ(number.value, c.value) << c.text;
     }
 }
 
-TEST(Arguments, seconds_to_quit_after_are_positive_finite_and_at_most_the_limit) {
+TEST(UserText, seconds_to_quit_after_are_positive_finite_and_at_most_the_limit) {
     for (const char* text : {"0.5", "1", "86400"}) {
-        EXPECT_TRUE(cli::parsePositiveSeconds(text, 86400).ok()) << text;
+        EXPECT_TRUE(engine::parsePositiveSeconds(text, 86400).ok()) << text;
     }
     for (const char* text : {"0", "-1", "nan", "inf", "86400.5", "1e300", "x"}) {
-        EXPECT_EQ(cli::parsePositiveSeconds(text, 86400).error,
+        EXPECT_EQ(engine::parsePositiveSeconds(text, 86400).error,
                   "expected a number of seconds greater than 0 and at most 86400, got '" +
                       std::string(text) + "'")
             << text;
     }
 }
 
-TEST(Arguments, text_in_messages_has_control_bytes_escaped_and_long_text_cut) {
+TEST(UserText, text_in_messages_has_control_bytes_escaped_and_long_text_cut) {
     struct Case {
         std::string text;
         std::string shown;
@@ -103,7 +103,7 @@ TEST(Arguments, text_in_messages_has_control_bytes_escaped_and_long_text_cut) {
          std::string(31, 'a') + "... (53 bytes)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(cli::shown(c.text), c.shown) << c.text;
+        EXPECT_EQ(engine::shown(c.text), c.shown) << c.text;
     }
-    EXPECT_EQ(cli::quoted(std::string("\0", 1)), "'\\0'");
+    EXPECT_EQ(engine::quoted(std::string("\0", 1)), "'\\0'");
 }

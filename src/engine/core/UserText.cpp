@@ -1,12 +1,12 @@
-#include "Arguments.hpp"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
-namespace cli {
+#include <engine/core/UserText.hpp>
+
+namespace engine {
 
 namespace {
 
@@ -159,4 +159,4 @@ Parsed<double> parsePositiveSeconds(std::string_view text, double maxSeconds) {
     return result;
 }
 
-}  // namespace cli
+}  // namespace engine
