@@ -1,15 +1,19 @@
 // The merge cascade as it runs frame by frame: which tiles are still to check, the order in
 // which dice slide, the bomb token, and a restart that cuts into a cascade or a flight.
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
 
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
+#include <engine/render/TextRenderer.hpp>
 #include <game/board/GridMap.hpp>
 #include <game/compound/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/merge/ScoreCallout.hpp>
 #include <game/score/ScoreHandler.hpp>
 
 #include "GameTestSupport.hpp"
@@ -193,4 +197,31 @@ TEST_F(CascadeTest, a_restart_during_a_cascade_or_a_flight_leaves_a_clean_board_
         EXPECT_EQ(sounds, std::vector<int>{5});
         EXPECT_EQ(driver.tile(0, 0).tileValue, waiting.front());
     }
+}
+
+// Each merge shows its points over its tile; from a drop's second merge on, the combo call-out
+// says how many merges the drop has made. Both are gone a second later.
+TEST_F(CascadeTest, each_merge_shows_its_points_and_a_second_merge_of_one_drop_a_combo) {
+    driver.setBoard(gametest::boardValues({".....", "..3..", "22.33", ".....", "....."}));
+    driver.setNext({2});
+    std::vector<std::string> shown;  // every call-out's text, in the order they came
+    const auto collect = [&shown] {
+        std::vector<engine::GameObject*> callouts;
+        engine::World::current().scenes.active().findAllWithTag(game::ScoreCallout::kTag, callouts);
+        for (const engine::GameObject* object : callouts) {
+            const std::string text(object->getComponent<engine::TextRenderer>()->text);
+            if (std::find(shown.begin(), shown.end(), text) == shown.end()) {
+                shown.push_back(text);
+            }
+        }
+    };
+    driver.beginDrop(2, 2);
+    while (game::DiceCompound::instance->dropInProgress()) {
+        driver.frame();
+        collect();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"+6", "+12", "Combo ×2"}));
+    driver.runSeconds(1.2);
+    EXPECT_EQ(engine::World::current().scenes.active().findWithTag(game::ScoreCallout::kTag),
+              nullptr);
 }

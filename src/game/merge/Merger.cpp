@@ -12,6 +12,7 @@
 #include <game/board/TileFinder.hpp>
 #include <game/merge/ExplosionEffect.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/merge/ScoreCallout.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/shared/SoundManager.hpp>
 
@@ -60,6 +61,9 @@ engine::Routine Merger::CheckIfMergeable(std::vector<DistancedTile> tilesToCheck
         const rules::Merge* merge =
             check.merge >= 0 ? &cascade.merges[static_cast<std::size_t>(check.merge)] : nullptr;
         co_await TryMergeNew(tileToCheckList.front(), merge);
+        if (merge) {
+            showCallouts(*merge, check.merge + 1);
+        }
         if (lastCheckedTile) {
             while (lastCheckedTile && lastCheckedTile->placedDice &&
                    lastCheckedTile->placedDice->isEnlarging) {
@@ -193,6 +197,19 @@ engine::Routine Merger::WaitAnimationComplete() {
     co_await engine::seconds(kTokenFlightSeconds);
     if (GameManager::instance) {
         GameManager::instance->canDragSkill = true;
+    }
+}
+
+void Merger::showCallouts(const rules::Merge& merge, int mergesSoFar) {
+    const GridTile* kept = BoardTiles::at(merge.kept());
+    if (!kept) {
+        return;
+    }
+    engine::Scene& scene = gameObject().scene();
+    const glm::vec3 at = kept->transform().position();
+    ScoreCallout::showPoints(scene, calloutLook, at, merge.points);
+    if (mergesSoFar >= 2) {
+        ScoreCallout::showCombo(scene, calloutLook, at, mergesSoFar);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <engine/core/Instance.hpp>
 #include <game/board/DistancedTile.hpp>
 #include <game/board/GridTile.hpp>
+#include <game/merge/ScoreCallout.hpp>
 #include <rules/Cascade.hpp>
 
 namespace game {
@@ -33,6 +34,8 @@ class Merger : public engine::ComponentOf<Merger> {
     // Tells the bomb count's display (the in-game display, wired by the game scene) that a merge
     // of 7s added a bomb charge.
     std::function<void()> onBombsChanged;
+    // The colours of the "+N" and combo call-outs each merge shows over its tile.
+    ScoreCallout::Look calloutLook;
 
     void awake() override { instance.claim(this); }
 
@@ -62,6 +65,8 @@ class Merger : public engine::ComponentOf<Merger> {
 
   private:
     void launchBombToken();
+    // "+N" over the merge's kept tile, and the combo call-out from a drop's second merge on.
+    void showCallouts(const rules::Merge& merge, int mergesSoFar);
 
     std::vector<engine::RoutineHandle> slides_;
     engine::Ref<engine::GameObject> flyingToken_;

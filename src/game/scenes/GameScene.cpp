@@ -198,6 +198,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     merger.skillPosition = Ref<engine::GameObject>(bombPlace);
     merger.particle = Ref<engine::GameObject>(burst);
     merger.path = {Ref<engine::GameObject>(tokenStart), Ref<engine::GameObject>(tokenEnd)};
+    merger.calloutLook = {art::Palette::textStrong, art::Palette::accent};
 
     // Created after the controller so that its start (which reads the camera fit) runs after the
     // controller's, and before the first game starts.
