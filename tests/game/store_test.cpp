@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <engine/app/Engine.hpp>
+#include <engine/core/World.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/ui/Button.hpp>
@@ -16,6 +17,7 @@
 #include <game/screens/MaskLayerController.hpp>
 #include <game/screens/PauseWindow.hpp>
 #include <game/screens/SettingsGUI.hpp>
+#include <game/screens/SliderController.hpp>
 #include <game/screens/Store.hpp>
 #include <game/screens/UIEvent.hpp>
 #include <game/services/HouseAdCards.hpp>
@@ -161,4 +163,23 @@ TEST_F(DriverTest, the_fly_out_into_the_trash_can_plays_its_eat_once) {
     EXPECT_FALSE(can->isPlaying());
     EXPECT_EQ(compound.dustbin->transform().localScale, glm::vec3(1.0f));
     EXPECT_FALSE(driver.waitingDice().empty());
+}
+
+TEST_F(StoreTest, the_swipe_hint_shows_while_a_page_follows_and_goes_on_the_last_page) {
+    openFromDisplay();
+    const engine::GameObject* hint = engine::World::current().scenes.active().find("SwipeHint");
+    ASSERT_NE(hint, nullptr);
+    const struct {
+        cli::ScreenActions::Swipe way;
+        bool hintShown;
+    } steps[] = {{cli::ScreenActions::Swipe::Left, true},
+                 {cli::ScreenActions::Swipe::Left, false},
+                 {cli::ScreenActions::Swipe::Left, false},
+                 {cli::ScreenActions::Swipe::Right, true}};
+    EXPECT_TRUE(hint->activeSelf());
+    for (const auto& step : steps) {
+        driver.slide(step.way);
+        EXPECT_EQ(hint->activeSelf(), step.hintShown)
+            << "page " << game::SliderController::index.get();
+    }
 }

@@ -121,8 +121,8 @@ void buildPage(engine::Scene& scene, engine::Transform& content, const art::Art&
 
 }  // namespace
 
-void buildStorePages(engine::Scene& scene, engine::Transform& parent, const art::Art& art,
-                     glm::vec2 size) {
+SliderController& buildStorePages(engine::Scene& scene, engine::Transform& parent,
+                                  const art::Art& art, glm::vec2 size) {
     const float scale = std::min(size.x / kDesignSize.x, size.y / kDesignSize.y);
 
     // [SECTION] the window: a scroll view the pages slide through
@@ -147,7 +147,7 @@ void buildStorePages(engine::Scene& scene, engine::Transform& parent, const art:
 
     auto& view = window.addComponent<engine::ScrollRect>();
     view.content = engine::Ref<engine::GameObject>(content);
-    window.addComponent<SliderController>();
+    auto& slider = window.addComponent<SliderController>();
 
     // [SECTION] the page dots, below the window; the controller lights the current one
     engine::GameObject& point =
@@ -164,6 +164,7 @@ void buildStorePages(engine::Scene& scene, engine::Transform& parent, const art:
                 kRingDiameter / kDotDiameter * art.roundButton->size.x, art::Palette::textSoft,
                 kWindowOrder);
     }
+    return slider;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <game/scenes/StorePages.hpp>
 #include <game/scenes/StoreScreen.hpp>
 #include <game/scenes/UiParts.hpp>
+#include <game/screens/SliderController.hpp>
 #include <game/screens/Store.hpp>
 
 namespace game {
@@ -79,10 +80,12 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
                   {50, art::Palette::textStrong, Align::Center, kCardOrder + 1, 780}, "tools",
                   "How the tools work");
     engine::GameObject& pages = ui::element(scene, "Pages", face, {0, kPagesY});
-    buildStorePages(scene, pages.transform(), art, kPagesSize);
-    layout::label(scene, face, "SwipeHint", {0, -335},
-                  {38, art::Palette::textSoft, Align::Center, kCardOrder + 1, 780}, "swipe",
-                  "Swipe for more");
+    SliderController& slider = buildStorePages(scene, pages.transform(), art, kPagesSize);
+    engine::TextRenderer& swipeHint =
+        layout::label(scene, face, "SwipeHint", {0, -335},
+                      {38, art::Palette::textSoft, Align::Center, kCardOrder + 1, 780}, "swipe",
+                      "Swipe for more");
+    slider.moreHint = engine::Ref<engine::GameObject>(swipeHint.gameObject());
 
     engine::Button& close =
         layout::iconButton(scene, face, "StoreClose", {0, -500}, art.button, art::Palette::textSoft,

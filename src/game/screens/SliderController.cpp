@@ -91,6 +91,9 @@ void SliderController::OnEndDrag(glm::vec2 pointer) {
 }
 
 void SliderController::colourDots(int lit) {
+    if (moreHint) {
+        moreHint->setActive(lit + 1 < static_cast<int>(points.size()));
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         engine::GameObject* dot = points[i].get();
         engine::SpriteRenderer* image = dot ? dot->getComponent<engine::SpriteRenderer>() : nullptr;

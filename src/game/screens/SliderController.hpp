@@ -35,6 +35,8 @@ class SliderController : public engine::ComponentOf<SliderController> {
     bool isDrag = false;
     float preX = 0.0f;  // pointer x (screen pixels) when the drag began
     float endX = 0.0f;  // pointer x when it ended
+    // A hint that more pages follow ("Swipe for more"): shown unless the last page is current.
+    engine::Ref<engine::GameObject> moreHint;
 
     // Takes the view, the dots (children 0, 1 and 2 of the object named "Point"), lights the
     // first dot and listens to the view's drags.
