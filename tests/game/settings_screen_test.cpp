@@ -73,7 +73,11 @@ engine::RecordingHostBridge& host(cli::GameDriver& driver) {
 }
 
 bool showsDisabledIcon() {
-    return settings().audioButtonImage->sprite == settings().audioButtonImageDisabled;
+    const bool off = settings().audioButtonImage->sprite == settings().audioButtonImageDisabled;
+    // The switch at the row's end shows the same state as the icon, whatever turned it.
+    EXPECT_EQ(settings().switchImage->sprite,
+              off ? settings().switchOffImage : settings().switchOnImage);
+    return off;
 }
 
 }  // namespace

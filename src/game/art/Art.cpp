@@ -215,6 +215,14 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     pill(toolButton, "toolButton", {340, 140});
     pill(listButton, "listButton", {680, 130}).get().popup = true;
     ui(roundButton, "roundButton", {150, 150}, kRoundButtonDesign, drawRoundButton);
+    ui(switchOn, "switchOn", kSwitchDesign, kSwitchDesign,
+       [](float s) { return drawSwitch(true, s); })
+        .get()
+        .popup = true;
+    ui(switchOff, "switchOff", kSwitchDesign, kSwitchDesign,
+       [](float s) { return drawSwitch(false, s); })
+        .get()
+        .popup = true;
     ui(topBar, "topBar", {1040, 170}, kTopBarDesign, drawTopBar).get().startup = true;
     add(dimmer, "dimmer", {4, 4}, Space::Fixed, {4, 4}, 4, [](float) { return drawDimmer(); });
     icon(pauseIcon, "pauseIcon", Icon::pause);
@@ -229,6 +237,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     icon(shareIcon, "shareIcon", Icon::share);
     icon(gearIcon, "gearIcon", Icon::gear);
     icon(mailIcon, "mailIcon", Icon::mail);
+    icon(chatIcon, "chatIcon", Icon::chat);
     icon(starIcon, "starIcon", Icon::star);
     icon(moreGamesIcon, "moreGamesIcon", Icon::moreGames);
     icon(closeIcon, "closeIcon", Icon::close);

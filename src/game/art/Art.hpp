@@ -94,6 +94,9 @@ class Art {
     engine::SpriteRef shareIcon;
     engine::SpriteRef gearIcon;
     engine::SpriteRef mailIcon;
+    engine::SpriteRef chatIcon;
+    engine::SpriteRef switchOn;  // the settings' master switch, 120 x 68
+    engine::SpriteRef switchOff;
     engine::SpriteRef starIcon;
     engine::SpriteRef moreGamesIcon;
     engine::SpriteRef closeIcon;

@@ -137,6 +137,16 @@ void drawMail(Canvas& canvas) {
     canvas.line({64, 72}, {102, 44}, 8, Fill::eraser());
 }
 
+// A speech bubble with three dots: a message to the people behind the game.
+void drawChat(Canvas& canvas) {
+    canvas.roundedRect(14, 22, 114, 90, 22, kWhite);
+    const std::array<glm::vec2, 3> tail{glm::vec2{34, 84}, glm::vec2{62, 84}, glm::vec2{28, 112}};
+    canvas.polygon(tail, kWhite);
+    for (const float x : {40.0f, 64.0f, 88.0f}) {
+        canvas.circle(x, 56, 8, Fill::eraser());
+    }
+}
+
 void drawStar(Canvas& canvas) {
     constexpr float c = kSize / 2.0f;
     std::array<glm::vec2, 10> star;
@@ -211,6 +221,9 @@ Canvas drawIcon(Icon icon, float scale) {
             break;
         case Icon::mail:
             drawMail(canvas);
+            break;
+        case Icon::chat:
+            drawChat(canvas);
             break;
         case Icon::star:
             drawStar(canvas);

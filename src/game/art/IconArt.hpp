@@ -22,6 +22,7 @@ enum class Icon {
     bomb,
     gear,
     mail,
+    chat,
     star,
     moreGames,
     close,

@@ -37,6 +37,15 @@ Canvas drawRoundButton(float scale) {
     return canvas;
 }
 
+Canvas drawSwitch(bool on, float scale) {
+    constexpr float w = kSwitchDesign.x, h = kSwitchDesign.y, r = h / 2 - 4;
+    Canvas canvas(kSwitchDesign, scale);
+    canvas.roundedRect(4, 4, w - 4, h - 4, r, on ? kWhite : kWhite.withAlpha(0.38f));
+    const float x = on ? w - 4 - r : 4 + r;
+    canvas.circle(x, h / 2, r - 6, on ? Palette::accent : kWhite);
+    return canvas;
+}
+
 Canvas drawTopBar(float scale) {
     constexpr float w = kTopBarDesign.x, h = kTopBarDesign.y;
     Canvas canvas(kTopBarDesign, scale);

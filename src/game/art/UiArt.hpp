@@ -17,6 +17,10 @@ Canvas drawCard(float width, float height, float scale);
 // pixels.
 Canvas drawButton(float width, float height, float scale);
 Canvas drawRoundButton(float scale);
+// An on/off switch for a white-on-colour row: a solid track with the knob at the right when on,
+// a faint track with the knob at the left when off.
+inline constexpr glm::vec2 kSwitchDesign{120, 68};
+Canvas drawSwitch(bool on, float scale);
 // The bar across the top of the screen, with a soft shadow (1040 : 170).
 Canvas drawTopBar(float scale);
 // A red count badge with a white rim.

@@ -79,7 +79,7 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
     engine::Button& sound =
         row(scene, face, "MasterSound", 300, art, art.soundOnIcon, "sound", "Sound", &soundIcon);
     engine::Button& contactButton =
-        row(scene, face, "Contact", 160, art, art.mailIcon, "", "", nullptr, &contact);
+        row(scene, face, "Contact", 160, art, art.chatIcon, "", "", nullptr, &contact);
     engine::Button& rate = row(scene, face, "Rate", 20, art, art.starIcon, "rate", "Rate us");
     engine::Button& gamePage =
         row(scene, face, "GamePage", -120, art, art.moreGamesIcon, "game_page", "Game page");
@@ -109,6 +109,11 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
     screen.audioButtonImage = Ref<engine::UIImage>(soundIcon);
     screen.audioButtonImageEnabled = art.soundOnIcon;
     screen.audioButtonImageDisabled = art.soundOffIcon;
+    engine::GameObject& soundSwitch = ui::element(scene, "Switch", sound.transform(), {235, 0});
+    screen.switchImage =
+        Ref<engine::UIImage>(ui::addImage(soundSwitch, art.switchOn, {1, 1, 1, 1}, kCardOrder + 2));
+    screen.switchOnImage = art.switchOn;
+    screen.switchOffImage = art.switchOff;
     screen.contactText = Ref<engine::TextRenderer>(contact);
     screen.soundButton = Ref<engine::Button>(sound);
     screen.contactButton = Ref<engine::Button>(contactButton);

@@ -51,10 +51,17 @@ void SettingsGUI::showVoiceIcon() {
         return;
     }
     const std::string& state = ScoreHandler::instance->voiceState;
-    if (state == "on") {
-        audioButtonImage->sprite = audioButtonImageEnabled;
-    } else if (state == "off") {
-        audioButtonImage->sprite = audioButtonImageDisabled;
+    if (state == "on" || state == "off") {
+        showSoundState(state == "on");
+    }
+}
+
+void SettingsGUI::showSoundState(bool on) {
+    if (audioButtonImage) {
+        audioButtonImage->sprite = on ? audioButtonImageEnabled : audioButtonImageDisabled;
+    }
+    if (switchImage) {
+        switchImage->sprite = on ? switchOnImage : switchOffImage;
     }
 }
 
@@ -89,9 +96,7 @@ void SettingsGUI::onSoundButtonClick() {
     playSoundEffect(0);
     engine::AudioSystem& audio = engine::Engine::current().audio();
     const bool turnOff = audio.volume() != 0.0f;
-    if (audioButtonImage) {
-        audioButtonImage->sprite = turnOff ? audioButtonImageDisabled : audioButtonImageEnabled;
-    }
+    showSoundState(!turnOff);
     audio.setVolume(turnOff ? 0.0f : 1.0f);
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
         if (turnOff) {

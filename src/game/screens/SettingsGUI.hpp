@@ -25,6 +25,10 @@ class SettingsGUI : public engine::ComponentOf<SettingsGUI> {
     engine::Ref<engine::TextRenderer> contactText;  // label of the contact button
     engine::SpriteRef audioButtonImageEnabled;
     engine::SpriteRef audioButtonImageDisabled;
+    // The switch drawn at the end of the master switch's row, shown on or off with its icon.
+    engine::Ref<engine::UIImage> switchImage;
+    engine::SpriteRef switchOnImage;
+    engine::SpriteRef switchOffImage;
     std::string gamePageUrl;  // the game's own store page
 
     // Layout: the screen's clips, and the buttons bound to the operations below.
@@ -53,6 +57,8 @@ class SettingsGUI : public engine::ComponentOf<SettingsGUI> {
     void OpenGamePager();
 
   private:
+    // The master switch's icon and switch for `on`.
+    void showSoundState(bool on);
     void showVoiceIcon();
     bool started_ = false;
 };
