@@ -120,7 +120,11 @@ TEST_F(HouseAdsTest, a_rewarded_card_watched_to_its_end_grants_the_reward_before
     });
     driver.runSeconds(game::HouseAdCards::kRewardedLength - 0.1);
     EXPECT_EQ(events, (std::vector<std::string>{"opened", "impression"}));
+    EXPECT_EQ(cards().rewardedTitle->text, "Watch to the end for 100 coins");
     driver.runSeconds(0.2);
+    // The card's end says the reward was earned, in its headline and its caption.
+    EXPECT_EQ(cards().rewardedTitle->text, "100 coins earned!");
+    EXPECT_EQ(cards().rewardedCaption->text, "Reward earned!");
     driver.click(*cards().closeButton());
     driver.frame();
     EXPECT_EQ(events,

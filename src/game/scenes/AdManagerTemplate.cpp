@@ -65,6 +65,7 @@ struct CardParts {
     engine::Button* close = nullptr;
     engine::GameObject* closeIcon = nullptr;
     engine::Button* action = nullptr;
+    engine::TextRenderer* title = nullptr;
 };
 
 CardParts buildCard(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,
@@ -76,14 +77,15 @@ CardParts buildCard(engine::Scene& scene, engine::Transform& canvas, const art::
 
     layout::label(scene, face, "AdMark", {-360, 420},
                   {38, Palette::textSoft, Align::Left, kCardOrder + 1, 200}, "ad_mark", "Ad");
-    layout::label(scene, face, "Title", {0, 300},
-                  {64, Palette::textStrong, Align::Center, kCardOrder + 1, kTitleWidth}, titleKey,
-                  title);
+    parts.title = &layout::label(
+        scene, face, "Title", {0, 300},
+        {64, Palette::textStrong, Align::Center, kCardOrder + 1, kTitleWidth}, titleKey, title);
 
     engine::UIImage* icon = nullptr;
     parts.close = &layout::iconButton(scene, face, "AdClose", {345, 405}, art.roundButton,
                                       Palette::textSoft, art.closeIcon, 0, kCardOrder + 1, &icon);
-    parts.close->transform().localScale = {0.7f, 0.7f, 1.0f};
+    // 0.85 of the round button: at least 44 points across on a phone 390 points wide.
+    parts.close->transform().localScale = {0.85f, 0.85f, 1.0f};
     parts.closeIcon = &icon->gameObject();
 
     parts.action = &layout::iconButton(scene, face, "AdAction", {0, -310}, art.listButton,
@@ -148,6 +150,7 @@ void buildRewarded(engine::Scene& scene, engine::Transform& canvas, const art::A
     cards.rewardedRing = Ref<engine::UIImage>(ringImage);
     cards.rewardedCountdown = Ref<engine::TextRenderer>(seconds);
     cards.rewardedCaption = Ref<engine::TextRenderer>(caption);
+    cards.rewardedTitle = Ref<engine::TextRenderer>(parts.title);
 }
 
 void buildBanner(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,

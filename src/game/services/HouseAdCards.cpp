@@ -151,6 +151,12 @@ void HouseAdCards::refresh() {
             rewardedCountdown->text =
                 earned_ ? "+" + std::to_string(kRewardCoins) : std::to_string(std::max(0, left));
         }
+        if (rewardedTitle) {
+            rewardedTitle->text =
+                earned_ ? LanguageHelper::GetString("ad_reward_title_earned", "100 coins earned!")
+                        : LanguageHelper::GetString("ad_reward_title",
+                                                    "Watch to the end for 100 coins");
+        }
         if (rewardedCaption) {
             rewardedCaption->text =
                 earned_ ? LanguageHelper::GetString("ad_reward_earned", "Reward earned!")

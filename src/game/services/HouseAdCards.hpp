@@ -62,7 +62,8 @@ class HouseAdCards : public engine::ComponentOf<HouseAdCards> {
     engine::Ref<engine::Button> rewardedAction;
     engine::Ref<engine::TextRenderer> rewardedCountdown;  // the seconds left, large
     engine::Ref<engine::TextRenderer> rewardedCaption;
-    engine::Ref<engine::UIImage> rewardedRing;  // empties as the seconds run out
+    engine::Ref<engine::TextRenderer> rewardedTitle;  // the offer, then that it was earned
+    engine::Ref<engine::UIImage> rewardedRing;        // empties as the seconds run out
     engine::Ref<engine::GameObject> banner;
     engine::Ref<engine::UIAnchor> bannerAnchor;
 
