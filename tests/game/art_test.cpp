@@ -13,8 +13,11 @@
 #include <game/art/Art.hpp>
 #include <game/art/Canvas.hpp>
 #include <game/art/DiceArt.hpp>
+#include <game/art/ShareArt.hpp>
 #include <game/art/SoundEffects.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <rules/Cascade.hpp>
+#include <rules/Match.hpp>
 
 using game::art::Canvas;
 
@@ -404,5 +407,18 @@ TEST(SoundEffects, keep_the_samples_they_ship_with) {
         }
         EXPECT_EQ(samples.size(), c.samples) << "effect " << c.effect;
         EXPECT_EQ(hash, c.hash) << "effect " << c.effect;
+    }
+}
+
+TEST(PromotionalPicture, its_board_is_one_play_could_leave_at_rest) {
+    rules::Board board;
+    for (const game::art::PlacedDie& die : game::art::kPromotionalDice) {
+        board.set({die.column, die.row}, die.value);
+    }
+    for (const game::art::PlacedDie& die : game::art::kPromotionalDice) {
+        EXPECT_LT(rules::matchingGroup(board, {die.column, die.row}).size, rules::kMergeSize)
+            << "the dice joined to (" << die.column << ", " << die.row << ") would have merged";
+        EXPECT_GE(die.value, 1);
+        EXPECT_LE(die.value, 7);
     }
 }

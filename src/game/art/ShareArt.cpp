@@ -169,12 +169,7 @@ Canvas drawPromotionalPicture() {
             canvas.roundedRect(x, y, x + cell - 12, y + cell - 12, 18, Palette::boardCell);
         }
     }
-    struct Placed {
-        int column, row, value;
-    };
-    for (const Placed& die :
-         {Placed{0, 0, 2}, Placed{1, 1, 4}, Placed{2, 1, 4}, Placed{2, 2, 4}, Placed{3, 2, 5},
-          Placed{4, 0, 1}, Placed{0, 3, 6}, Placed{1, 4, 3}, Placed{3, 4, 7}, Placed{4, 3, 2}}) {
+    for (const PlacedDie& die : kPromotionalDice) {
         drawDie(canvas, left + cell * static_cast<float>(die.column) + 10,
                 top + cell * static_cast<float>(die.row) + 10, cell - 20, die.value);
     }

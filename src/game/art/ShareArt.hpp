@@ -2,9 +2,28 @@
 // a few dice under the game's name) and the two round ends of a toast's label.
 #pragma once
 
+#include <array>
+
 #include <game/art/Canvas.hpp>
 
 namespace game::art {
+
+// A die on the promotional picture's board.
+struct PlacedDie {
+    int column, row, value;
+};
+// The promotional picture's dice: a board at rest, as play leaves one (no three equal dice
+// joined, which would have merged).
+inline constexpr std::array<PlacedDie, 10> kPromotionalDice{{{0, 0, 2},
+                                                             {1, 1, 4},
+                                                             {2, 1, 4},
+                                                             {2, 2, 3},
+                                                             {3, 2, 5},
+                                                             {4, 0, 1},
+                                                             {0, 3, 6},
+                                                             {1, 4, 3},
+                                                             {3, 4, 7},
+                                                             {4, 3, 2}}};
 
 // 800 x 800.
 Canvas drawPromotionalPicture();
