@@ -93,6 +93,10 @@ class GameDriver {
     void beginDrop(int column, int row, float dx = 0.0f, float dy = 0.0f) {
         actions_.beginDrop(column, row, dx, dy);
     }
+    void holdDrop(int column, int row, float dx = 0.0f, float dy = 0.0f) {
+        actions_.holdDrop(column, row, dx, dy);
+    }
+    void release() { actions_.release(); }
     void tap() { actions_.tap(); }
     // Presses and releases on a button, where the player sees it, and runs until at rest.
     void click(const engine::Button& button);

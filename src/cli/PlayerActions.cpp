@@ -31,6 +31,15 @@ void PlayerActions::drop(int column, int row, float dx, float dy) {
 }
 
 void PlayerActions::beginDrop(int column, int row, float dx, float dy) {
+    holdDrop(column, row, dx, dy);
+    release();
+}
+
+void PlayerActions::release() {
+    pointer_->release();
+}
+
+void PlayerActions::holdDrop(int column, int row, float dx, float dy) {
     game::DiceCompound& holder = compound();
     if (waitingDice().empty()) {
         throw DriverError("no compound is waiting");
@@ -40,9 +49,8 @@ void PlayerActions::beginDrop(int column, int row, float dx, float dy) {
     const glm::vec3 centre = boardTile(column, row).transform().position();
     const glm::vec3 wanted = glm::vec3(centre.x + dx, centre.y + dy, 0.0f) - offset;
     const engine::Ref<game::DiceCompound> ref(holder);
-    pointer_->dragAndRelease(compoundStartPixel(), glm::vec2(camera().worldToScreenPoint(wanted)),
-                             holder.dragUpperOffset,
-                             [ref] { return ref ? ref->dragOffset : 0.0f; });
+    pointer_->dragAndHold(compoundStartPixel(), glm::vec2(camera().worldToScreenPoint(wanted)),
+                          holder.dragUpperOffset, [ref] { return ref ? ref->dragOffset : 0.0f; });
 }
 
 void PlayerActions::tap() {

@@ -1,6 +1,7 @@
 // A player's actions on the running game, each made through real pointer input on what the
 // player sees: dragging the compound or the bomb, taps, and the buttons of the display and the
-// popups. Each action runs the game until it is at rest again, except beginDrop.
+// popups. Each action runs the game until it is at rest again, except beginDrop, holdDrop and
+// release.
 #pragma once
 
 namespace cli {
@@ -19,6 +20,10 @@ class PlayerActions {
     // The same drag and release, returning as soon as the pointer is released (the drop and
     // its cascade, or the flight back, are then under way).
     void beginDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
+    // The same drag, still held there: the compound hangs over the board until release().
+    void holdDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
+    // Lets go of a held drag (the drop or the flight back is then under way).
+    void release();
     // Presses and releases on the compound where it rests (a pair turns).
     void tap();
     // Presses and releases on the centre of a tile.

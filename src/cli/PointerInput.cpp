@@ -69,6 +69,12 @@ void PointerInput::swipe(glm::vec2 from, glm::vec2 to) {
 
 void PointerInput::dragAndRelease(glm::vec2 grab, glm::vec2 target, float lift,
                                   const std::function<float()>& currentLift) {
+    dragAndHold(grab, target, lift, currentLift);
+    release();
+}
+
+void PointerInput::dragAndHold(glm::vec2 grab, glm::vec2 target, float lift,
+                               const std::function<float()>& currentLift) {
     input_->pushPointerButton(true, grab);
     frames_->frame();
     const glm::vec2 guess = target - glm::vec2(0.0f, lift);
@@ -79,10 +85,13 @@ void PointerInput::dragAndRelease(glm::vec2 grab, glm::vec2 target, float lift,
     for (int i = 0; i < kSettleFrames; ++i) {
         frames_->frame();
     }
-    const glm::vec2 final = target - glm::vec2(0.0f, currentLift());
-    input_->pushPointerMove(final);
+    held_ = target - glm::vec2(0.0f, currentLift());
+    input_->pushPointerMove(held_);
     frames_->frame();
-    input_->pushPointerButton(false, final);
+}
+
+void PointerInput::release() {
+    input_->pushPointerButton(false, held_);
     frames_->frame();
 }
 

@@ -33,12 +33,19 @@ class PointerInput {
     // below the target. The compound and the bomb are both dragged this way.
     void dragAndRelease(glm::vec2 grab, glm::vec2 target, float lift,
                         const std::function<float()>& currentLift);
+    // The same drag, still held at its end: the pointer stays pressed where it stopped until
+    // release().
+    void dragAndHold(glm::vec2 grab, glm::vec2 target, float lift,
+                     const std::function<float()>& currentLift);
+    // Releases a held press where the pointer stands, for one frame.
+    void release();
     // Presses at `from`, moves to `to` over several frames and releases there: a swipe.
     void swipe(glm::vec2 from, glm::vec2 to);
 
   private:
     engine::Input* input_;
     FrameRunner* frames_;
+    glm::vec2 held_{0.0f};  // where a held drag stopped
 };
 
 }  // namespace cli

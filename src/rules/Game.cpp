@@ -41,18 +41,15 @@ void spawn(GameState& state, CompoundType type, Events& events) {
 }
 
 void drop(GameState& state, Tile first, Events& events) {
-    const Compound& compound = state.compound;
-    std::array<Tile, 2> tiles{first, Compound::second(first, compound.turn)};
-    const int count = compound.size;
-    for (int i = 0; i < count; ++i) {
-        const Tile tile = tiles[static_cast<std::size_t>(i)];
-        if (!tile.onBoard() || !state.board.empty(tile)) {
-            events.refusal = Refusal::tileTaken;
-            return;
-        }
+    const std::optional<DropTiles> target = dropTiles(state, first);
+    if (!target) {
+        events.refusal = Refusal::tileTaken;
+        return;
     }
+    const std::array<Tile, 2>& tiles = target->tiles;
+    const int count = target->count;
     for (int i = 0; i < count; ++i) {
-        state.board.set(tiles[static_cast<std::size_t>(i)], compound.value(i));
+        state.board.set(tiles[static_cast<std::size_t>(i)], state.compound.value(i));
     }
     events.placed = tiles;
     events.placedCount = count;
@@ -174,6 +171,21 @@ GameState newGame(const Settings& settings, std::uint64_t seed, int coins) {
     state.hammerPrice = settings.startPrice;
     state.trashPrice = settings.startPrice;
     return state;
+}
+
+std::optional<DropTiles> dropTiles(const GameState& state, Tile first) {
+    if (state.over || state.compound.empty()) {
+        return std::nullopt;
+    }
+    const DropTiles drop{{first, Compound::second(first, state.compound.turn)},
+                         state.compound.size};
+    for (int i = 0; i < drop.count; ++i) {
+        const Tile tile = drop.tiles[static_cast<std::size_t>(i)];
+        if (!tile.onBoard() || !state.board.empty(tile)) {
+            return std::nullopt;
+        }
+    }
+    return drop;
 }
 
 int gameOverCoins(int score) {

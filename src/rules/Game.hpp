@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <rules/Board.hpp>
@@ -127,6 +128,18 @@ GameState newGame(const Settings& settings, std::uint64_t seed, int coins);
 // What the end of a game pays for its score: twice the score divided by four, the remainder
 // dropped.
 int gameOverCoins(int score);
+
+// The tiles a drop of the compound with its first die at `first` fills, in the compound's order.
+struct DropTiles {
+    std::array<Tile, 2> tiles{};
+    int count = 0;
+
+    bool operator==(const DropTiles&) const = default;
+};
+// Where a drop at `first` puts the waiting dice; none when the rules refuse it (the game is over,
+// nothing waits, or a die would land off the board or on a die). The drop itself plays by it, so
+// a preview of a drop and the drop agree.
+std::optional<DropTiles> dropTiles(const GameState& state, Tile first);
 
 // Whether the hammer can be taken up: enough coins and a die on the board.
 Refusal hammerAllowed(const GameState& state);

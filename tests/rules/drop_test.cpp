@@ -2,6 +2,7 @@
 // why and leaves the whole state as it was.
 #include <climits>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,47 @@ TEST(Drop, a_drop_onto_a_die_or_off_the_board_is_refused) {
     rules::Events events;
     rules::step(state, Action::drop({3, 4}), events);
     EXPECT_TRUE(events.accepted());
+}
+
+// The tiles a drop would fill, asked before the drop, are the ones it fills, and none exactly
+// where the drop is refused: for every first tile on the board and one tile around it, a single
+// and a pair in every turn, an ended game and no compound.
+TEST(Drop, the_tiles_a_drop_would_fill_are_the_ones_it_fills) {
+    struct Case {
+        const char* what;
+        rules::Compound compound;
+        bool over;
+    };
+    const Case cases[] = {
+        {"a single", rulestest::single(2), false},
+        {"a pair", rulestest::pair(1, 2, 0), false},
+        {"a pair turned once", rulestest::pair(1, 2, 1), false},
+        {"a pair turned twice", rulestest::pair(1, 2, 2), false},
+        {"a pair turned three times", rulestest::pair(1, 2, 3), false},
+        {"no compound", rules::Compound{}, false},
+        {"an ended game", rulestest::single(2), true},
+    };
+    for (const Case& c : cases) {
+        for (int row = -1; row <= rules::kBoardSize; ++row) {
+            for (int column = -1; column <= rules::kBoardSize; ++column) {
+                const Tile first{column, row};
+                rules::GameState state = rulestest::playing(boardOf(kMiddleDie), c.compound);
+                state.over = c.over;
+                const std::optional<rules::DropTiles> preview = rules::dropTiles(state, first);
+                rules::Events events;
+                rules::step(state, Action::drop(first), events);
+                ASSERT_EQ(preview.has_value(), events.accepted())
+                    << c.what << " at " << column << "," << row;
+                if (preview) {
+                    ASSERT_EQ(preview->count, events.placedCount) << c.what;
+                    EXPECT_EQ(preview->tiles[0], events.placed[0]) << c.what;
+                    if (preview->count == 2) {
+                        EXPECT_EQ(preview->tiles[1], events.placed[1]) << c.what;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(Refusal, a_refused_action_says_why_and_leaves_the_whole_state_as_it_was) {

@@ -189,6 +189,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     world(ring, "ring", {0.9f, 0.9f}, kRingDesign, drawRing);
     world(rowHighlight, "rowHighlight", {4.5f, 0.9f}, kRowHighlightDesign, drawRowHighlight);
     world(tileCursor, "tileCursor", {0.9f, 0.9f}, kTileCursorDesign, drawTileCursor);
+    world(dropTarget, "dropTarget", {1.0f, 1.0f}, kDropTargetDesign, drawDropTarget);
     world(spawnSpot, "spawnSpot", {2.2f, 1.2f}, kSpawnSpotDesign, drawSpawnSpot);
 
     // [SECTION] interface

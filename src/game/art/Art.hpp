@@ -69,6 +69,7 @@ class Art {
     engine::SpriteRef ring;                      // a white ring to tint, 0.9 x 0.9
     engine::SpriteRef rowHighlight;              // a glowing frame over a row, 4.5 x 0.9
     engine::SpriteRef tileCursor;                // the keyboard's frame over a tile, 0.9 x 0.9
+    engine::SpriteRef dropTarget;                // a lit tile with its glow, 1 x 1
     engine::SpriteRef spawnSpot;                 // the pad under the compound, 2.2 x 1.2
 
     // Interface sprites, white unless they say otherwise.

@@ -119,6 +119,17 @@ Canvas drawTileCursor(float scale) {
     return canvas;
 }
 
+Canvas drawDropTarget(float scale) {
+    constexpr float w = kDropTargetDesign.x, h = kDropTargetDesign.y;
+    Canvas canvas(kDropTargetDesign, scale);
+    canvas.roundedRect(2, 2, w - 2, h - 2, 30, Palette::accent.withAlpha(0.5f), 6);
+    canvas.roundedRect(8, 8, w - 8, h - 8, 24, Palette::accent);
+    canvas.roundedRect(15, 15, w - 15, h - 15, 18,
+                       Fill::vertical(Palette::lighter(Palette::accent, 0.5f),
+                                      Palette::lighter(Palette::accent, 0.25f), 15, h - 15));
+    return canvas;
+}
+
 Canvas drawSpawnSpot(float scale) {
     constexpr float w = kSpawnSpotDesign.x, h = kSpawnSpotDesign.y;
     Canvas canvas(kSpawnSpotDesign, scale);

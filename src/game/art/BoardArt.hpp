@@ -1,6 +1,6 @@
 // The world pictures around the dice: the background, the board panel and its shadow, the
 // compound's spawn pad and rotate ring, the bomb token, the sparkle, the ring of a burst's wave,
-// the bomb's row highlight and the keyboard's tile cursor.
+// the bomb's row highlight, the keyboard's tile cursor and the mark where a dragged die lands.
 #pragma once
 
 #include <game/art/Canvas.hpp>
@@ -15,6 +15,7 @@ inline constexpr glm::vec2 kParticleDesign{128, 128};
 inline constexpr glm::vec2 kRingDesign{192, 192};
 inline constexpr glm::vec2 kRowHighlightDesign{480, 96};
 inline constexpr glm::vec2 kTileCursorDesign{128, 128};
+inline constexpr glm::vec2 kDropTargetDesign{144, 144};
 inline constexpr glm::vec2 kSpawnSpotDesign{352, 192};
 inline constexpr glm::vec2 kBoardShadowDesign{256, 256};
 
@@ -35,6 +36,9 @@ Canvas drawRing(float scale);
 Canvas drawRowHighlight(float scale);
 // A bright frame around one tile, open in the middle so that a die shows through.
 Canvas drawTileCursor(float scale);
+// A tile lit from edge to edge with a glow around it, for 1 / 1.1 of its size: where a dragged
+// die would land.
+Canvas drawDropTarget(float scale);
 // The pad under the waiting compound (an 11 : 6 picture).
 Canvas drawSpawnSpot(float scale);
 

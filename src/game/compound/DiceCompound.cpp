@@ -123,6 +123,11 @@ void DiceCompound::lateUpdate() {
     if (dices.size() < 2 || dragOffset > 0.0f) {
         EnableRotationEffect(false);
     }
+    // However a drag ended (a release, a pause, a restart, the camera moving), its targets go.
+    if (!draggedThisFrame_) {
+        showDropTargets(std::nullopt);
+    }
+    draggedThisFrame_ = false;
 }
 
 bool DiceCompound::MouseNearTheCompound() const {
@@ -140,6 +145,40 @@ void DiceCompound::DragCompound() {
                  dragAnimationTime, frameTime());
     dragOffset = step.dragOffset;
     transform().setPosition(step.worldPosition);
+    draggedThisFrame_ = true;
+    showDropTargets(releaseTiles());
+}
+
+std::optional<rules::DropTiles> DiceCompound::releaseTiles() const {
+    const bool dropsOnRelease = dragOffset > 0.0f || dices.size() < 2;
+    const std::optional<rules::Tile> aimed = dropsOnRelease ? aimedTile() : std::nullopt;
+    return aimed ? dropTilesAt(*aimed) : std::nullopt;
+}
+
+std::optional<rules::DropTiles> DiceCompound::dropTilesAt(rules::Tile first) const {
+    if (!GameManager::instance) {
+        return std::nullopt;
+    }
+    return rules::dropTiles(GameManager::instance->currentState(), first);
+}
+
+void DiceCompound::showDropTargets(const std::optional<rules::DropTiles>& tiles) {
+    for (int i = 0; i < static_cast<int>(dropTargets.size()); ++i) {
+        engine::GameObject* target = dropTargets[static_cast<std::size_t>(i)].get();
+        if (!target) {
+            continue;
+        }
+        const GridTile* tile = tiles && i < tiles->count
+                                   ? BoardTiles::at(tiles->tiles[static_cast<std::size_t>(i)])
+                                   : nullptr;
+        if (tile) {
+            const glm::vec3 at = tile->transform().position();
+            target->transform().setPosition({at.x, at.y, target->transform().position().z});
+        }
+        if (target->activeSelf() != (tile != nullptr)) {
+            target->setActive(tile != nullptr);
+        }
+    }
 }
 
 // [SECTION] the keyboard's moves
@@ -285,11 +324,15 @@ void DiceCompound::StopDrop() {
 std::vector<Dice*> DiceCompound::waitingDice() const {
     std::vector<Dice*> waiting;
     for (const engine::Ref<Dice>& die : dices) {
-        if (die && die->transform().parent() == &transform()) {
+        if (waits(die)) {
             waiting.push_back(die.get());
         }
     }
     return waiting;
+}
+
+bool DiceCompound::waits(const engine::Ref<Dice>& die) const {
+    return die && die->transform().parent() == &transform();
 }
 
 int DiceCompound::quarterTurns() const {
@@ -454,8 +497,9 @@ void DiceCompound::FlyComplete() {
 
 rules::Compound DiceCompound::rulesCompound() const {
     rules::Compound compound;
-    for (const Dice* die : waitingDice()) {
-        if (compound.size < 2) {
+    // Read without a list: a drag reads it every frame.
+    for (const engine::Ref<Dice>& die : dices) {
+        if (waits(die) && compound.size < 2) {
             compound.values[compound.size++] = static_cast<std::uint8_t>(die->diceValue);
         }
     }

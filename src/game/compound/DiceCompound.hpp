@@ -4,6 +4,7 @@
 // `dices` keeps the dropped dice until the next compound is spawned.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,9 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     engine::Ref<engine::GameObject> dustbin;            // the trash can; plays "eat" in the fly-out
     std::vector<engine::Ref<engine::GameObject>> path;  // fly-out waypoints
     engine::Ref<engine::Button> trashButton;  // interactive again once a new compound is in place
+    // The marks over the tiles a release would fill, shown only while the compound is dragged;
+    // no tag and no collider, so that no search for dice or tiles finds them.
+    std::array<engine::Ref<engine::GameObject>, 2> dropTargets;
 
     std::vector<engine::Ref<Dice>> dices;  // left die first
     int compoundType = 0;
@@ -98,6 +102,9 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     rules::Compound rulesCompound() const;
     // Whether `die` is one of `dices`.
     bool holds(const Dice& die) const;
+    // The tiles a drop of the waiting compound with its first die on `first` fills, by the
+    // rules, on the game as the scene shows it; none where the drop would be refused.
+    std::optional<rules::DropTiles> dropTilesAt(rules::Tile first) const;
 
     // Whether an accepted drop is being placed, merged or followed by the next compound.
     bool dropInProgress() const;
@@ -106,6 +113,11 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
 
   private:
     bool heldByPointer() const;
+    // Whether `die` still waits in the compound (a dropped one has left it).
+    bool waits(const engine::Ref<Dice>& die) const;
+    // The tiles a release now would fill: none when it would be refused, or would turn the pair.
+    std::optional<rules::DropTiles> releaseTiles() const;
+    void showDropTargets(const std::optional<rules::DropTiles>& tiles);
     bool MouseNearTheCompound() const;
     void DragCompound();
     void TriggerRotationEffect();
@@ -126,8 +138,9 @@ class DiceCompound : public engine::ComponentOf<DiceCompound> {
     std::optional<rules::Tile> aimedTile() const;
 
     engine::RoutineHandle drop_;
-    engine::Tween flight_;  // the flight back to the start
-    engine::Tween flyOut_;  // the flight into the trash can
+    bool draggedThisFrame_ = false;  // the drop targets are hidden after a frame without a drag
+    engine::Tween flight_;           // the flight back to the start
+    engine::Tween flyOut_;           // the flight into the trash can
 };
 
 }  // namespace game

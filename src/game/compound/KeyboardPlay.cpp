@@ -64,19 +64,42 @@ void KeyboardPlay::update() {
     }
 }
 
+namespace {
+
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object && object->activeSelf() != shown) {
+        object->setActive(shown);
+    }
+}
+
+void placeOver(const engine::Ref<engine::GameObject>& object, const GridTile* tile) {
+    if (object && tile) {
+        const glm::vec3 at = tile->transform().position();
+        object->transform().setPosition({at.x, at.y, object->transform().position().z});
+    }
+}
+
+}  // namespace
+
 void KeyboardPlay::showCursor(bool shown) {
     shown_ = shown;
-    if (highlight && highlight->activeSelf() != shown) {
-        highlight->setActive(shown);
+    show(highlight, shown);
+    if (!shown) {
+        show(pairHighlight, false);
     }
 }
 
 void KeyboardPlay::placeHighlight() const {
-    const GridTile* tile = BoardTiles::at(cursor);
-    if (highlight && tile) {
-        const glm::vec3 at = tile->transform().position();
-        highlight->transform().setPosition({at.x, at.y, highlight->transform().position().z});
-    }
+    placeOver(highlight, BoardTiles::at(cursor));
+    placeSecondHighlight();
+}
+
+void KeyboardPlay::placeSecondHighlight() const {
+    const std::optional<rules::DropTiles> drop =
+        compound ? compound->dropTilesAt(cursor) : std::nullopt;
+    const GridTile* second = drop && drop->count == 2 ? BoardTiles::at(drop->tiles[1]) : nullptr;
+    placeOver(pairHighlight, second);
+    show(pairHighlight, second != nullptr);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // pair and Enter drops the waiting compound with its first die at the cursor, each through the
 // compound's own turn and drop, so the keyboard follows the same rules as a tap and a drag. The
 // cursor is a highlight on one tile, shown once an arrow is pressed and hidden on a press of the
-// pointer; an Enter while it is hidden only shows it. The keys do nothing while a screen is up,
+// pointer; where the waiting pair would drop there, a second frame marks its other tile. An Enter
+// while the cursor is hidden only shows it. The keys do nothing while a screen is up,
 // the game is paused or hammer mode is on.
 #pragma once
 
@@ -22,7 +23,8 @@ TilePosition stepCursor(TilePosition at, engine::Key key);
 class KeyboardPlay : public engine::ComponentOf<KeyboardPlay> {
   public:
     engine::Ref<DiceCompound> compound;
-    engine::Ref<engine::GameObject> highlight;  // the cursor's picture, placed over its tile
+    engine::Ref<engine::GameObject> highlight;      // the cursor's picture, placed over its tile
+    engine::Ref<engine::GameObject> pairHighlight;  // the same over the pair's second tile
     // Whether the board takes play (no screen up over it, not paused), and whether hammer mode
     // is on; the game scene wires both. The keys do nothing unless the first holds and the second
     // does not.
@@ -37,6 +39,7 @@ class KeyboardPlay : public engine::ComponentOf<KeyboardPlay> {
   private:
     void showCursor(bool shown);
     void placeHighlight() const;
+    void placeSecondHighlight() const;
 
     bool shown_ = false;
 };

@@ -205,15 +205,25 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     auto& compound = compoundObject.addComponent<DiceCompound>();
     compound.test = Ref<engine::GameObject>(anchor);
     compound.explodeEffect = Ref<engine::GameObject>(burst);
+    // Where a dragged compound would land: over the tiles (order 1, depth 0), under the placed
+    // dice (nearer, at the drop depth) and the dragged ones (order 2).
+    for (engine::Ref<engine::GameObject>& target : compound.dropTargets) {
+        engine::GameObject& mark = createAt(scene, "DropTarget", {0.0f, 0.0f, -0.005f});
+        addSprite(mark, art.dropTarget, 1);
+        mark.setActive(false);
+        target = Ref<engine::GameObject>(mark);
+    }
 
     // The keyboard's cursor glows over the placed dice, under the lifted ones.
     engine::GameObject& keyboard = scene.createObject("KeyboardPlay");
-    engine::GameObject& cursor = createAt(scene, "TileCursor", {0.0f, 0.0f, -0.5f});
-    addSprite(cursor, art.tileCursor, 2);
-    cursor.setActive(false);
     auto& keys = keyboard.addComponent<KeyboardPlay>();
     keys.compound = Ref<DiceCompound>(compound);
-    keys.highlight = Ref<engine::GameObject>(cursor);
+    for (engine::Ref<engine::GameObject>* frameOf : {&keys.highlight, &keys.pairHighlight}) {
+        engine::GameObject& cursor = createAt(scene, "TileCursor", {0.0f, 0.0f, -0.5f});
+        addSprite(cursor, art.tileCursor, 2);
+        cursor.setActive(false);
+        *frameOf = Ref<engine::GameObject>(cursor);
+    }
 
     // [SECTION] display and popup
     const GameHud hud = buildGameHud(scene, art);
