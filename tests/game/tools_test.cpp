@@ -4,15 +4,26 @@
 
 #include <glm/geometric.hpp>
 
+#include <cli/GameView.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/core/Scene.hpp>
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
+#include <engine/physics/Physics2D.hpp>
+#include <engine/render/Camera.hpp>
+#include <engine/render/TextRenderer.hpp>
 #include <engine/store/PreferenceStore.hpp>
+#include <engine/ui/Button.hpp>
+#include <engine/ui/Canvas.hpp>
+#include <engine/ui/Text.hpp>
 #include <game/board/GameManager.hpp>
+#include <game/board/GridTile.hpp>
 #include <game/compound/DiceCompound.hpp>
 #include <game/score/ScoreHandler.hpp>
+#include <game/screens/FittedLabel.hpp>
+#include <game/shared/LanguageHelper.hpp>
 #include <game/tools/ExplodeSkill.hpp>
+#include <game/tools/HammerOverlay.hpp>
 #include <game/tools/InGameGUI.hpp>
 
 #include "GameTestSupport.hpp"
@@ -34,6 +45,33 @@ void giveBombs(int count) {
     game::GameManager::instance->canDragSkill = true;
     game::InGameGUI::instance->RefreshSkillCount();
     game::GameManager::instance->resync();
+}
+
+game::HammerOverlay& hammerOverlay() {
+    return *game::InGameGUI::instance->UIMask->getComponent<game::HammerOverlay>();
+}
+
+engine::GameObject& hammerHint() {
+    return *hammerOverlay().hint;
+}
+
+// A world point in the reference pixels of the display's canvas.
+glm::vec2 onCanvas(const glm::vec3& world) {
+    const glm::vec3 pixel = engine::Camera::main()->worldToScreenPoint(world);
+    return engine::Canvas::enclosing(hammerOverlay().gameObject())->screenToCanvas(pixel);
+}
+
+// The rectangle a centred picture covers, in its parent's units.
+struct Area {
+    glm::vec2 low, high;
+    bool contains(glm::vec2 point) const {
+        return point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y;
+    }
+};
+Area areaOf(const engine::Transform& picture, float side) {
+    const glm::vec2 centre = picture.localPosition;
+    const glm::vec2 half = glm::vec2(picture.localScale) * side / 2.0f;
+    return {centre - half, centre + half};
 }
 
 }  // namespace
@@ -259,4 +297,147 @@ TEST_F(DriverTest, the_first_bomb_drag_ever_records_its_use_and_the_same_press_t
     EXPECT_EQ(prefs.getString("first_use_explode", ""), "true");
     EXPECT_TRUE(game::ExplodeSkill::instance->Moved);
     EXPECT_EQ(game::ScoreHandler::instance->score, 3);  // the row was still cleared
+}
+
+TEST_F(DriverTest, the_cancel_button_and_escape_leave_hammer_mode_taking_nothing) {
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"cancel button", [&] { driver.click(*game::InGameGUI::instance->cancelHammer); }},
+        {"escape", [&] { driver.key(engine::Key::Escape); }},
+    };
+    const gametest::BoardText board = {"12...", ".....", "..3..", ".....", "....4"};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        driver.setCoins(100);
+        driver.setBoard(boardValues(board));
+        driver.click(*game::InGameGUI::instance->hammerButton);
+        ASSERT_TRUE(game::InGameGUI::instance->useHammer);
+        sounds.clear();
+        way.leave();
+        EXPECT_FALSE(game::InGameGUI::instance->useHammer);
+        EXPECT_FALSE(game::GameManager::instance->gamePaused);
+        EXPECT_FALSE(game::InGameGUI::instance->UIMask->activeSelf());
+        EXPECT_FALSE(cli::pauseWindowShown());  // Escape leaves hammer mode first, and only that
+        EXPECT_TRUE(boardHolds(board));
+        EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 100);
+        EXPECT_EQ(game::GameManager::instance->HammerPrice, 20);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 2), 0);
+        // Out of hammer mode, a tap on a die is no pick.
+        driver.tapTile(2, 2);
+        EXPECT_TRUE(boardHolds(board));
+        EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 100);
+    }
+}
+
+TEST_F(DriverTest, a_press_on_the_cancel_button_is_no_pick_even_over_a_die) {
+    driver.setBoard(boardValues({"....3", ".....", ".....", ".....", "....."}));
+    // The hint row moved down onto the board's top row puts the button over tile (4, 0).
+    game::HammerOverlay& overlay = hammerOverlay();
+    const glm::vec3 die = driver.tile(4, 0).transform().position();
+    overlay.rowGap = onCanvas(die).y - onCanvas(overlay.board.max()).y;
+    driver.click(*game::InGameGUI::instance->hammerButton);
+    const engine::Button& cancel = *game::InGameGUI::instance->cancelHammer;
+    const glm::vec3 pixel = cancel.transform().position();
+    engine::BoxCollider2D* under =
+        engine::Physics2D::overlapPoint(engine::Camera::main()->screenToWorldPoint(pixel));
+    ASSERT_NE(under, nullptr);
+    ASSERT_EQ(under->gameObject().getComponent<game::GridTile>(), &driver.tile(4, 0));
+    driver.click(cancel);
+    EXPECT_FALSE(game::InGameGUI::instance->useHammer);
+    EXPECT_TRUE(boardHolds({"....3", ".....", ".....", ".....", "....."}));
+    EXPECT_EQ(game::ScoreHandler::instance->specialPoints, 100);
+}
+
+TEST_F(DriverTest, the_hint_and_the_cancel_button_show_only_in_hammer_mode) {
+    const engine::GameObject& hint = hammerHint();
+    const engine::GameObject& cancel = game::InGameGUI::instance->cancelHammer->gameObject();
+    driver.setBoard(boardValues({"2....", ".....", ".....", ".....", "....."}));
+    EXPECT_FALSE(hint.activeInHierarchy());
+    EXPECT_FALSE(cancel.activeInHierarchy());
+    driver.click(*game::InGameGUI::instance->hammerButton);
+    EXPECT_TRUE(hint.activeInHierarchy());
+    EXPECT_TRUE(cancel.activeInHierarchy());
+    EXPECT_EQ(hint.getComponent<engine::TextRenderer>()->text.str(), "Tap a die to break it");
+    driver.tapTile(0, 0);
+    EXPECT_FALSE(hint.activeInHierarchy());
+    EXPECT_FALSE(cancel.activeInHierarchy());
+    // The bomb's drag dims the world but says nothing of the hammer.
+    giveBombs(1);
+    driver.setBoard(boardValues({"2....", ".....", ".....", ".....", "....."}));
+    driver.bomb(0);
+    EXPECT_FALSE(hint.activeInHierarchy());
+}
+
+// The dims meet at the board's edges without a gap or an overlap, on a window of the reference
+// shape, a taller and a landscape one, so everything around the board is dimmed once and the
+// board not at all (the world's board mask dims it).
+TEST_F(DriverTest, hammer_mode_dims_everything_around_the_board_once_and_the_board_not) {
+    driver.setBoard(boardValues({"2....", ".....", ".....", ".....", "....."}));
+    driver.click(*game::InGameGUI::instance->hammerButton);
+    game::HammerOverlay& overlay = hammerOverlay();
+    for (const auto& [width, height] :
+         {std::pair{540, 960}, std::pair{390, 844}, std::pair{1600, 600}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        driver.engine().setScreenSize(width, height);
+        driver.frame();
+        const glm::vec2 low = onCanvas(overlay.board.min());
+        const glm::vec2 high = onCanvas(overlay.board.max());
+        const glm::vec2 middle = (low + high) / 2.0f;
+        const float step = 2.0f;  // reference pixels off an edge
+        const glm::vec2 inside[] = {low + step, high - step, {low.x + step, high.y - step}, middle};
+        const glm::vec2 outside[] = {{middle.x, high.y + step},
+                                     {middle.x, low.y - step},
+                                     {low.x - step, middle.y},
+                                     {high.x + step, middle.y},
+                                     low - step,
+                                     high + step,
+                                     {middle.x, high.y + 900},
+                                     {low.x - 900, low.y - 900}};
+        const auto covering = [&](glm::vec2 point) {
+            int count = 0;
+            for (const engine::Ref<engine::GameObject>& dim : overlay.dims) {
+                count += areaOf(dim->transform(), overlay.dimSize).contains(point) ? 1 : 0;
+            }
+            return count;
+        };
+        for (const glm::vec2 point : inside) {
+            EXPECT_EQ(covering(point), 0) << point.x << ", " << point.y;
+        }
+        for (const glm::vec2 point : outside) {
+            EXPECT_EQ(covering(point), 1) << point.x << ", " << point.y;
+        }
+    }
+    EXPECT_TRUE(overlay.boardMask->activeSelf());
+    driver.tapTile(4, 4);
+    EXPECT_FALSE(overlay.boardMask->activeSelf());
+}
+
+// In every shipped language the hint keeps a readable size within its width, and that width lies
+// over the board, left of the cancel button.
+TEST_F(DriverTest, the_hint_fits_over_the_board_left_of_the_cancel_button_in_every_language) {
+    driver.setBoard(boardValues({"2....", ".....", ".....", ".....", "....."}));
+    driver.click(*game::InGameGUI::instance->hammerButton);
+    const game::HammerOverlay& overlay = hammerOverlay();
+    engine::GameObject& hint = hammerHint();
+    const game::FittedLabel& fitted = *hint.getComponent<game::FittedLabel>();
+    const float base =
+        fitted.baseSize > 0 ? fitted.baseSize : hint.getComponent<engine::TextRenderer>()->size;
+    const float centre = hint.transform().localPosition.x;
+    const float cancelLeft = overlay.cancel->transform().localPosition.x - overlay.cancelSize / 2;
+    EXPECT_GE(centre - fitted.maxWidth / 2, onCanvas(overlay.board.min()).x);
+    EXPECT_LE(centre + fitted.maxWidth / 2, cancelLeft);
+    engine::GameObject& probe = engine::World::current().scenes.active().createObject("Probe");
+    engine::TextRenderer& line = engine::createText(probe.transform(), "Line", "", base);
+    for (const char* language : {"English", "German", "French", "Spanish", "Portuguese", "Russian",
+                                 "Japanese", "Korean", "ChineseSimplified", "ChineseTraditional"}) {
+        game::LanguageHelper::SetLanguage(language);
+        const std::string text = game::LanguageHelper::GetString("hammer_hint", "");
+        ASSERT_FALSE(text.empty()) << language;
+        line.text = text;
+        const float size = base * std::min(1.0f, fitted.maxWidth / line.width());
+        EXPECT_GE(size, 40.0f) << language << ": " << text;
+    }
 }

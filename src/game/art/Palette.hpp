@@ -26,6 +26,9 @@ inline constexpr Color boardPanel = Color::rgb(222, 205, 182);
 inline constexpr Color boardCell = Color::rgb(238, 227, 211);
 inline constexpr Color boardCellShade = Color::rgb(230, 216, 197);
 inline constexpr Color shadow = Color::rgb(120, 90, 60, 0.28f);
+// The dim of the tool modes: over the world while the bomb is over the board, and around the
+// board (the board mask under the lifted dice) while hammer mode is on.
+inline constexpr Color toolDim = Color::rgb(40, 28, 20, 0.55f);
 
 // Die bodies by value - 1: coral, amber, green, sky blue, violet, pink, near-black, and the
 // bomb's crimson.

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +27,7 @@
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/TutorialGUI.hpp>
 #include <game/screens/UIEvent.hpp>
+#include <game/tools/HammerOverlay.hpp>
 #include <game/tools/InGameGUI.hpp>
 
 namespace game {
@@ -204,6 +206,40 @@ void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Ar
                            art::Palette::accent, art.storeIcon, 0, 11));
 }
 
+// Hammer mode's layer (the display's UIMask), over the display and under the screens: the dim
+// around the board, and over it the hint line and the round cancel button, a touch target of more
+// than 44 points on a phone.
+HammerOverlay& buildHammerOverlay(engine::Scene& scene, engine::Transform& canvas,
+                                  const art::Art& art, InGameGUI& display) {
+    constexpr int kDimOrder = 13, kRowOrder = 14;
+    constexpr float kCancelScale = 0.9f;
+    engine::GameObject& layer = scene.createObject("UIMask", &canvas);
+    auto& overlay = layer.addComponent<HammerOverlay>();
+    overlay.dimSize = art.dimmer->size.x;
+    constexpr std::array<const char*, 4> kDimNames = {"DimAbove", "DimBelow", "DimLeft",
+                                                      "DimRight"};
+    for (std::size_t i = 0; i < kDimNames.size(); ++i) {
+        engine::GameObject& dim = element(scene, kDimNames[i], layer.transform(), {0, 0});
+        addImage(dim, art.dimmer, art::Palette::toolDim, kDimOrder);
+        overlay.dims[i] = Ref<engine::GameObject>(dim);
+    }
+    const LabelStyle hintStyle{52, kWhite, Align::Center, kRowOrder, 760};
+    engine::TextRenderer& hint = layout::label(scene, layer.transform(), "HammerHint", {0, 0},
+                                               hintStyle, "hammer_hint", "Tap a die to break it");
+    overlay.hint = Ref<engine::GameObject>(hint.gameObject());
+    engine::Button& cancel =
+        layout::iconButton(scene, layer.transform(), "CancelHammer", {0, 0}, art.roundButton,
+                           art::Palette::accent, art.closeIcon, 0, kRowOrder);
+    cancel.transform().localScale = {kCancelScale, kCancelScale, 1.0f};
+    overlay.cancel = Ref<engine::GameObject>(cancel.gameObject());
+    overlay.cancelSize = art.roundButton->size.x * kCancelScale;
+    overlay.rowGap = 80;
+    display.UIMask = Ref<engine::GameObject>(layer);
+    display.cancelHammer = Ref<engine::Button>(cancel);
+    layer.setActive(false);
+    return overlay;
+}
+
 // What both popups stand on: a dimming layer over everything (it takes presses, so that they do
 // not reach buttons under the popup) and the animated group, transparent and lowered until shown.
 engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root,
@@ -339,6 +375,7 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     GameHud hud;
     hud.display = &buildTopBar(scene, canvasObject.transform(), art, hud);
     buildToolBar(scene, canvasObject.transform(), art, *hud.display, hud);
+    hud.hammerOverlay = &buildHammerOverlay(scene, canvasObject.transform(), art, *hud.display);
     hud.gameOver = &buildGameOver(scene, canvasObject.transform(), art);
     PauseWindow& pause = buildPauseWindow(scene, canvasObject.transform(), art);
     hud.pause = &pause;

@@ -24,6 +24,7 @@ namespace game {
 
 class GameOver;
 class GUIManager;
+class HammerOverlay;
 class InGameGUI;
 class MaskLayerController;
 class PauseWindow;
@@ -39,6 +40,7 @@ class Art;
 // pictures the bomb fades while it is dragged.
 struct GameHud {
     InGameGUI* display = nullptr;
+    HammerOverlay* hammerOverlay = nullptr;  // the display's UIMask; the scene gives its board
     GameOver* gameOver = nullptr;
     engine::UIImage* topBar = nullptr;
     engine::UIImage* cup = nullptr;

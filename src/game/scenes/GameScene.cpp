@@ -47,6 +47,7 @@
 #include <game/shared/SoundManager.hpp>
 #include <game/tools/ExplodeSkill.hpp>
 #include <game/tools/Hammer.hpp>
+#include <game/tools/HammerOverlay.hpp>
 #include <game/tools/InGameGUI.hpp>
 
 namespace game {
@@ -249,17 +250,26 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
         compound.path.emplace_back(createAt(scene, "TrashPath", point));
     }
 
-    // Hammer mode dims the world between the board (sorting order 1) and the lifted dice (3).
-    engine::GameObject& hammerMask = createAt(scene, "UIMask", {0.0f, kCameraY, -1.0f});
-    hammerMask.transform().localScale = {4.0f, 4.0f, 1.0f};
-    auto& maskSprite = addSprite(hammerMask, art.dimmer, 2);
-    maskSprite.color = engine::Color::rgb(40, 28, 20, 0.55f);
-    hammerMask.setActive(false);
-    hud.display->UIMask = Ref<engine::GameObject>(hammerMask);
+    // The tool modes dim the world between the board (sorting order 1) and the lifted dice (3):
+    // the bomb the whole world, hammer mode the board alone, around which the display's hammer
+    // layer dims everything else, the display included, in the same colour.
+    const float dimmerSide = art.dimmer->size.x;
+    engine::GameObject& bombMask = createAt(scene, "BombMask", {0.0f, kCameraY, -1.0f});
+    bombMask.transform().localScale = {16.0f / dimmerSide, 16.0f / dimmerSide, 1.0f};
+    addSprite(bombMask, art.dimmer, 2).color = art::Palette::toolDim;
+    bombMask.setActive(false);
+    const engine::Bounds hammerOpening = BoardLayout::box(0.0f);
+    engine::GameObject& boardMask = createAt(scene, "HammerBoardMask", hammerOpening.center);
+    boardMask.transform().localScale = {hammerOpening.size.x / dimmerSide,
+                                        hammerOpening.size.y / dimmerSide, 1.0f};
+    addSprite(boardMask, art.dimmer, 2).color = art::Palette::toolDim;
+    boardMask.setActive(false);
+    hud.hammerOverlay->boardMask = Ref<engine::GameObject>(boardMask);
+    hud.hammerOverlay->board = hammerOpening;
 
     // The bomb: the place itself is dragged; the row under it glows.
     auto& bomb = bombPlace.addComponent<ExplodeSkill>();
-    bomb.maskLayer = Ref<engine::GameObject>(hammerMask);
+    bomb.maskLayer = Ref<engine::GameObject>(bombMask);
     // The board with half a tile around it.
     bomb.boardBox = BoardLayout::box(kTileSpacing / 2);
     engine::GameObject& glow = createAt(scene, "RowGlow", {0.0f, 0.0f, -0.5f});
@@ -384,7 +394,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
 
     // After the screen manager: the hammer's pick takes the press that ends hammer mode only once
     // every other component of the scene has seen it as a press under the pause.
-    controller.addComponent<Hammer>();
+    auto& hammer = controller.addComponent<Hammer>();
+    hud.display->cancelHammer->onClick.push_back(call(Ref<Hammer>(hammer), &Hammer::cancel));
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <engine/input/Input.hpp>
 #include <engine/physics/Physics2D.hpp>
 #include <engine/render/Camera.hpp>
+#include <engine/ui/Button.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/board/GridTile.hpp>
 #include <game/dice/DieSorting.hpp>
@@ -26,9 +27,25 @@ void Hammer::update() {
         return;
     }
     const engine::Input& input = engine::Engine::current().input();
+    if (input.keyDown(engine::Key::Escape)) {
+        resetState();
+        return;
+    }
     if (input.pointerDown()) {
         const glm::vec2 pointer = input.pointerPosition();
+        // A press on the cancel button only leaves hammer mode: whatever lies under it is no pick.
+        if (display->cancelHammer &&
+            engine::Button::topmostAt(pointer) == display->cancelHammer.get()) {
+            resetState();
+            return;
+        }
         RayCast({pointer.x, pointer.y, 0.0f});
+    }
+}
+
+void Hammer::cancel() {
+    if (InGameGUI::instance && InGameGUI::instance->useHammer) {
+        resetState();
     }
 }
 

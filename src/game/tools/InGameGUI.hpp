@@ -26,7 +26,10 @@ class InGameGUI : public engine::ComponentOf<InGameGUI> {
     engine::Ref<engine::TextRenderer> hammerText;
     engine::Ref<engine::Button> trashButton;
     engine::Ref<engine::Button> hammerButton;
-    engine::Ref<engine::GameObject> UIMask;  // dims the screen while hammer mode is on
+    // Hammer mode's layer, shown while it is on: the dim around the board, the hint line and the
+    // cancel button.
+    engine::Ref<engine::GameObject> UIMask;
+    engine::Ref<engine::Button> cancelHammer;  // leaves hammer mode without a pick
     engine::Ref<engine::Button> pauseButton;
     engine::Ref<engine::Button> storeButton;
     engine::Ref<engine::GameObject> tip;        // hint next to the trash can
