@@ -8,6 +8,7 @@
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/render/TextRenderer.hpp>
+#include <engine/ui/ScreenCover.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
@@ -93,9 +94,10 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     camera.backgroundColor = art::Palette::background;
     auto& cameraKeeper = cameraObject.addComponent<CameraManager>();
 
+    // The camera shows the gradient's middle half, on a window of any shape.
     engine::GameObject& background = createAt(scene, "Background", {0.0f, kCameraY, 5.0f});
-    background.transform().localScale = {40.0f, 20.0f, 1.0f};
     addSprite(background, art.background, -10);
+    background.addComponent<engine::ScreenCover>().reach = 2.0f;
 
     // [SECTION] controllers
     engine::GameObject& controller = scene.createObject("GameManager");
@@ -240,8 +242,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
 
     // Hammer mode dims the world between the board (sorting order 1) and the lifted dice (3).
     engine::GameObject& hammerMask = createAt(scene, "UIMask", {0.0f, kCameraY, -1.0f});
-    hammerMask.transform().localScale = {4.0f, 4.0f, 1.0f};
     auto& maskSprite = addSprite(hammerMask, art.dimmer, 2);
+    hammerMask.addComponent<engine::ScreenCover>();
     maskSprite.color = engine::Color::rgb(40, 28, 20, 0.55f);
     hammerMask.setActive(false);
     hud.display->UIMask = Ref<engine::GameObject>(hammerMask);
