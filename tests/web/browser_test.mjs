@@ -24,15 +24,19 @@ const work = argument('--work');
 mkdirSync(work, { recursive: true });
 
 const boardCell = [238, 227, 211];  // the board's empty cells
-// Where things are on the game's 9:16 stage, as fractions of its width and height (the layout
-// of a 540 x 960 window): the spawn spot of the waiting dice, the release point that drops a
-// lifted single die on the centre tile (it is drawn a tenth of the height above the finger), the
-// centre tile, the hammer button and the pause window's resume button.
+// The game's background from the top of the page to the bottom (the part of its gradient the
+// game shows).
+const backgroundTop = [248, 241, 230], backgroundBottom = [243, 232, 217];
+// Where things are in the game's 9:16 design rectangle (the largest that fits the stage, centred),
+// as fractions of its width and height (the layout of a 540 x 960 window): the spawn spot of the
+// waiting dice, the release point that drops a lifted single die on the centre tile (it is drawn
+// a tenth of the height above the finger), the centre tile, the hammer button (on the bar kept at
+// the stage's bottom) and the pause window's resume button.
 const at = {
   spawn: [0.5, 761 / 960],
   releaseOnCentre: [0.5, 511 / 960],
   centreTile: [0.5, 415 / 960],
-  hammer: [400 / 540, 890 / 960],
+  hammer: [400 / 540, 890 / 960, 'bottom'],
   resume: [0.5, 478 / 960],
 };
 
@@ -84,15 +88,55 @@ async function findCells(analysis, png) {
   }, { data: png.toString('base64'), cell: boardCell });
 }
 
-async function stageBox(page) {
-  return page.evaluate(() => {
-    const box = document.getElementById('stage').getBoundingClientRect();
-    return { x: box.left, y: box.top, width: box.width, height: box.height };
-  });
+// The pixels of a screenshot, in the analysis page: [r, g, b] of each point asked for.
+async function coloursAt(analysis, png, points) {
+  return analysis.evaluate(async ({ data, points }) => {
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    return points.map(([x, y]) => {
+      const i = (Math.round(y) * bitmap.width + Math.round(x)) * 4;
+      return [pixels[i], pixels[i + 1], pixels[i + 2]];
+    });
+  }, { data: png.toString('base64'), points });
+}
+const colourDistance = (a, b) => Math.max(...a.map((v, i) => Math.abs(v - b[i])));
+
+// The whole page's screenshot, and its colours, one sample per device pixel: down the page's
+// left edge, and along three rows from that edge to a little way into the stage.
+async function pageEdges(page, analysis, name) {
+  const png = await page.screenshot();
+  writeFileSync(path.join(work, `${name}.png`), png);
+  const { height, ratio, stageLeft } = await page.evaluate(() => ({
+    height: innerHeight, ratio: devicePixelRatio, stageLeft: document.getElementById('stage').getBoundingClientRect().left }));
+  const down = [];
+  for (let y = 0; y < height * ratio; ++y) down.push([1, y]);
+  const across = [];
+  for (const row of [0.01, 0.5, 0.99]) {
+    const points = [];
+    for (let x = 0; x < (stageLeft + 4) * ratio; ++x) points.push([x, row * (height * ratio - 1)]);
+    across.push(await coloursAt(analysis, png, points));
+  }
+  return { down: await coloursAt(analysis, png, down), across };
+}
+// The largest step between neighbouring samples (a band's edge is a step).
+const largestStep = (colours) => Math.max(0, ...colours.slice(1).map((c, i) => colourDistance(c, colours[i])));
+
+async function designBox(page) {
+  return page.evaluate((aspect) => {
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const width = Math.min(stage.width, stage.height * aspect), height = width / aspect;
+    return { x: stage.left + (stage.width - width) / 2, y: stage.top + (stage.height - height) / 2, width, height,
+             bottom: stage.bottom };
+  }, 540 / 960);
 }
 
 async function shoot(page, name) {
-  const png = await page.screenshot({ clip: await stageBox(page) });
+  const { x, y, width, height } = await designBox(page);
+  const png = await page.screenshot({ clip: { x, y, width, height } });
   writeFileSync(path.join(work, `${name}.png`), png);
   return png;
 }
@@ -112,9 +156,9 @@ async function waitForBoard(page, analysis, name, free = 25, seconds = 30) {
   return cells;
 }
 
-async function pointOf(page, [fx, fy]) {
-  const box = await stageBox(page);
-  return { x: box.x + fx * box.width, y: box.y + fy * box.height };
+async function pointOf(page, [fx, fy, edge]) {
+  const box = await designBox(page);
+  return { x: box.x + fx * box.width, y: edge === 'bottom' ? box.bottom - (1 - fy) * box.height : box.y + fy * box.height };
 }
 
 // --- fingers and the mouse ----------------------------------------------------------------------
@@ -204,6 +248,13 @@ try {
 
   let cells = await waitForBoard(page, analysis, 'phone-board');
   check(cells.length === 25, `the board appears behind the start-up screens (${cells.length} of 25 cells)`);
+  // The game's background reaches every edge of the page: no band of another colour above,
+  // below or beside the board.
+  let edges = await pageEdges(page, analysis, 'phone-page-board');
+  const top = edges.down[0], bottom = edges.down[edges.down.length - 1];
+  check(largestStep(edges.down) <= 3 && colourDistance(top, backgroundTop) <= 4 &&
+        colourDistance(bottom, backgroundBottom) <= 4,
+        `the background fills the page from top to bottom (top ${top}, bottom ${bottom}, largest step ${largestStep(edges.down)})`);
   const movies = await page.evaluate(() => window.testMovies);
   check(movies.some((m) => m.src.endsWith('/assets/media/Logo.mp4')),
         `the logo movie played in a video element: ${JSON.stringify(movies)}`);
@@ -243,6 +294,10 @@ try {
   await page.waitForTimeout(1200);
   cells = await findCells(analysis, await shoot(page, 'phone-paused'));
   check(cells.length < 25, `a hidden tab opens the pause window over the board (${cells.length} cells seen)`);
+  edges = await pageEdges(page, analysis, 'phone-page-paused');
+  const brightest = Math.max(...edges.down.map((c) => c[0]));
+  check(brightest < 200 && largestStep(edges.down) <= 3,
+        `the pause window's dimming covers the page from top to bottom (brightest red ${brightest}, largest step ${largestStep(edges.down)})`);
   await fingerTap(page, session, at.resume);
   await page.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(page, 'phone-resumed'));
@@ -304,7 +359,11 @@ try {
   await desktopPage.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(desktopPage, 'desktop-dropped'));
   check(cells.length === 24 && !centreFree(cells), `the mouse drops the first die on the centre tile (${cells.length} cells free)`);
-  await desktopPage.screenshot({ path: path.join(work, 'desktop-page.png') });
+  // A page wider than the game's design: the page beside the stage has the game's colours.
+  edges = await pageEdges(desktopPage, analysis, 'desktop-page');
+  const across = Math.max(...edges.across.map(largestStep));
+  check(largestStep(edges.down) <= 3 && across <= 3,
+        `the page beside a narrower stage has the game's background (largest steps ${largestStep(edges.down)} down, ${across} across)`);
   await page.screenshot({ path: path.join(work, 'phone-page.png') });
 } finally {
   await browser.close();

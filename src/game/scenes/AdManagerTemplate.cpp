@@ -5,6 +5,7 @@
 #include <engine/core/Scene.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/Canvas.hpp>
+#include <engine/ui/ScreenCover.hpp>
 #include <engine/ui/UIAnchor.hpp>
 #include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
@@ -31,7 +32,6 @@ constexpr int kDimmerOrder = 100;
 constexpr int kCardOrder = 101;
 constexpr engine::Color kDim = engine::Color::rgb(30, 20, 14, 0.62f);
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr float kCoverSize = 6000.0f;
 constexpr float kTextWidth = 740.0f;
 // Narrower: the title stays clear of the close button in the corner.
 constexpr float kTitleWidth = 640.0f;
@@ -189,7 +189,7 @@ void registerAdManagerTemplate(engine::Resources& resources, const art::Art& art
         };
 
         engine::GameObject& dimmer = ui::element(scene, "AdDimmer", root.transform(), {0, 0});
-        dimmer.transform().localScale = {kCoverSize, kCoverSize, 1.0f};
+        dimmer.addComponent<engine::ScreenCover>();
         ui::addImage(dimmer, art.dimmer, kDim, kDimmerOrder);
         dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
         dimmer.addComponent<engine::Button>().pressedScale = 1.0f;

@@ -8,6 +8,7 @@
 #include <engine/ui/Button.hpp>
 #include <engine/ui/Canvas.hpp>
 #include <engine/ui/CanvasGroup.hpp>
+#include <engine/ui/ScreenCover.hpp>
 #include <engine/ui/Text.hpp>
 #include <engine/ui/UIAnchor.hpp>
 #include <engine/ui/UIImage.hpp>
@@ -35,10 +36,6 @@ namespace game {
 using engine::Ref;
 
 namespace layout {
-
-namespace {
-constexpr float kBlockerSize = 6000.0f;  // covers the visible rectangle of any window shape
-}  // namespace
 
 engine::TextRenderer& label(engine::Scene&, engine::Transform& parent, const char* name,
                             glm::vec2 position, const LabelStyle& style, std::string key,
@@ -75,7 +72,7 @@ engine::GameObject& pressBlocker(engine::Scene& scene, engine::Transform& parent
     // The picture is clear: it only gives the layer its place in the drawing order, which
     // decides which button is topmost.
     engine::GameObject& blocker = ui::element(scene, "Blocker", parent, {0, 0});
-    blocker.transform().localScale = {kBlockerSize, kBlockerSize, 1.0f};
+    blocker.addComponent<engine::ScreenCover>();
     ui::addImage(blocker, plain, {0, 0, 0, 0}, sortingOrder);
     blocker.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
     blocker.addComponent<engine::Button>().pressedScale = 1.0f;
@@ -95,9 +92,6 @@ using Align = engine::TextRenderer::Align;
 constexpr engine::Color kBarTint = engine::Color::rgb(255, 252, 246, 0.85f);
 constexpr engine::Color kDim = engine::Color::rgb(40, 28, 20, 0.45f);
 constexpr engine::Color kWhite{1, 1, 1, 1};
-// The side of a layer that covers the whole screen, in reference pixels: more than the visible
-// rectangle of any window shape, landscape included.
-constexpr float kCoverSize = 6000.0f;
 
 engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec2 position,
                            float size, engine::Color color, Align align = Align::Center,
@@ -245,7 +239,7 @@ HammerOverlay& buildHammerOverlay(engine::Scene& scene, engine::Transform& canva
 engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root,
                                   const art::Art& art) {
     engine::GameObject& dimmer = element(scene, "Dimmer", root.transform(), {0, 0});
-    dimmer.transform().localScale = {kCoverSize, kCoverSize, 1.0f};
+    dimmer.addComponent<engine::ScreenCover>();
     addImage(dimmer, art.dimmer, kDim, 20);
     dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
     dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
@@ -387,9 +381,9 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
 
     // The dimming layer of the screens that open over the board.
     engine::GameObject& mask = scene.createObject("MaskLayer", &canvasObject.transform());
-    mask.transform().localScale = {kCoverSize, kCoverSize, 1.0f};
     auto& maskLayer = mask.addComponent<MaskLayerController>();
     maskLayer.mask = Ref<engine::UIImage>(addImage(mask, art.dimmer, kDim, 15));
+    mask.addComponent<engine::ScreenCover>();
     mask.setActive(false);
     hud.maskLayer = &maskLayer;
 

@@ -8,6 +8,7 @@
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/render/TextRenderer.hpp>
+#include <engine/ui/ScreenCover.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
@@ -94,9 +95,10 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     camera.backgroundColor = art::Palette::background;
     auto& cameraKeeper = cameraObject.addComponent<CameraManager>();
 
+    // The camera shows the gradient's middle half, on a window of any shape.
     engine::GameObject& background = createAt(scene, "Background", {0.0f, kCameraY, 5.0f});
-    background.transform().localScale = {40.0f, 20.0f, 1.0f};
     addSprite(background, art.background, -10);
+    background.addComponent<engine::ScreenCover>().reach = 2.0f;
 
     // [SECTION] controllers
     engine::GameObject& controller = scene.createObject("GameManager");
@@ -255,8 +257,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // layer dims everything else, the display included, in the same colour.
     const float dimmerSide = art.dimmer->size.x;
     engine::GameObject& bombMask = createAt(scene, "BombMask", {0.0f, kCameraY, -1.0f});
-    bombMask.transform().localScale = {16.0f / dimmerSide, 16.0f / dimmerSide, 1.0f};
     addSprite(bombMask, art.dimmer, 2).color = art::Palette::toolDim;
+    bombMask.addComponent<engine::ScreenCover>();
     bombMask.setActive(false);
     const engine::Bounds hammerOpening = BoardLayout::box(0.0f);
     engine::GameObject& boardMask = createAt(scene, "HammerBoardMask", hammerOpening.center);

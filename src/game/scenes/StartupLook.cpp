@@ -6,6 +6,7 @@
 #include <engine/render/SpriteRenderer.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <engine/ui/Canvas.hpp>
+#include <engine/ui/ScreenCover.hpp>
 #include <engine/ui/Text.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
@@ -42,12 +43,6 @@ constexpr float kBarInset = 10.0f;
 constexpr float kLineY = -360.0f;
 constexpr float kLineSize = 52.0f;
 
-// The background of the start-up scenes in reference pixels: their camera shows 10 world units
-// of the 20 x 40 background across the canvas's 1920 reference pixels of height. A cover this
-// size looks the same and covers the visible part of the canvas on any window shape.
-constexpr float kBackdropWidth = 40.0f * 192.0f;
-constexpr float kBackdropHeight = 20.0f * 192.0f;
-
 }  // namespace
 
 void addCameraAndBackground(engine::Scene& scene, const art::Art& art) {
@@ -57,10 +52,10 @@ void addCameraAndBackground(engine::Scene& scene, const art::Art& art) {
     cameraObject.addComponent<engine::Camera>().backgroundColor = art::Palette::background;
     engine::GameObject& background = scene.createObject("Background");
     background.transform().localPosition = {0.0f, 0.0f, 5.0f};
-    background.transform().localScale = {40.0f, 20.0f, 1.0f};
     auto& sprite = background.addComponent<engine::SpriteRenderer>();
     sprite.sprite = art.background;
     sprite.sortingOrder = -10;
+    background.addComponent<engine::ScreenCover>().reach = 2.0f;
 }
 
 engine::GameObject& addCanvas(engine::Scene& scene, const char* name) {
@@ -143,9 +138,9 @@ engine::TextRenderer& addLoadingLine(engine::Transform& parent, int sortingOrder
 engine::UIImage& addScreenCover(engine::Scene& scene, engine::Transform& parent,
                                 const art::Art& art, const char* name, int sortingOrder) {
     engine::GameObject& cover = element(scene, name, parent, {0, 0});
-    cover.transform().localScale = {kBackdropWidth / art.background->size.x,
-                                    kBackdropHeight / art.background->size.y, 1.0f};
-    return addImage(cover, art.background, kWhite, sortingOrder);
+    engine::UIImage& image = addImage(cover, art.background, kWhite, sortingOrder);
+    cover.addComponent<engine::ScreenCover>().reach = 2.0f;
+    return image;
 }
 
 }  // namespace game::StartupLook
