@@ -1,9 +1,9 @@
 // Whole games on the rules alone, no scene and no frames: the bot on the rules with each of its
 // players, and a replay of recorded games, which is the rules' own cost with no player's search.
 #include <benchmark/benchmark.h>
-#include <rules/Game.hpp>
 
 #include <cli/CoreBot.hpp>
+#include <rules/Game.hpp>
 
 namespace {
 

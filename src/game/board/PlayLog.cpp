@@ -9,7 +9,7 @@ void PlayLog::begin(const rules::GameState& state) {
 }
 
 void PlayLog::add(const rules::Action& action, const rules::GameState& before) {
-    if (action.kind == rules::ActionKind::restart && actions_.size() >= kMaxActions) {
+    if (actions_.size() >= kMaxActions) {
         begin(before);
     }
     actions_.push_back(action);

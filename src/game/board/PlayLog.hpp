@@ -12,7 +12,8 @@ namespace game {
 
 class PlayLog {
   public:
-    // So many actions that a log starts again at the next new game rather than grow on.
+    // So many actions that the log starts again from the state before the next one rather than
+    // grow on (a game of endless turns would otherwise hold memory without end).
     static constexpr std::size_t kMaxActions = 1 << 16;
 
     struct SetUp {

@@ -100,7 +100,7 @@ engine::Routine Merger::TryMergeNew(engine::Ref<GridTile> tileToCheck, const rul
         for (int i = 0; i < merge->group.size; ++i) {
             score->increaseScore(merge->value);
         }
-        score->secondaryScore += 1;
+        score->increaseSecondaryScore(1);
     }
     tileToCheck->findDirection = Direction::root;
     for (const engine::Ref<GridTile>& t : group) {
