@@ -5,12 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <future>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <utility>
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
@@ -18,145 +14,13 @@
 
 #include <engine/platform/ColorScheme.hpp>
 
+#include "support/FakePortal.hpp"
+
 namespace {
 
 using engine::ColorScheme;
-
-// What the fake portal answers to Settings.Read.
-enum class Answer { value, error, silence };
-
-// org.freedesktop.portal.Desktop on the bus at `address`, serving Settings.Read from a thread of
-// its own (the reader's call blocks the test's thread).
-class FakePortal {
-  public:
-    FakePortal(const std::string& address, Answer answer, GVariant* value)
-        : answer_(answer), value_(value ? g_variant_ref_sink(value) : nullptr) {
-        std::promise<bool> ready;
-        std::future<bool> started = ready.get_future();
-        thread_ = std::thread(
-            [this, address, ready = std::move(ready)]() mutable { serve(address, ready); });
-        if (!started.get()) {
-            ADD_FAILURE() << "the fake portal did not start";
-        }
-    }
-    FakePortal(const FakePortal&) = delete;
-    FakePortal& operator=(const FakePortal&) = delete;
-    ~FakePortal() {
-        if (loop_) {
-            // Run by the loop itself: a quit asked before it runs would be lost.
-            g_main_context_invoke(
-                context_,
-                [](gpointer loop) {
-                    g_main_loop_quit(static_cast<GMainLoop*>(loop));
-                    return G_SOURCE_REMOVE;
-                },
-                loop_);
-        }
-        thread_.join();
-        if (value_) {
-            g_variant_unref(value_);
-        }
-    }
-
-    // The namespace and key of the last Read.
-    std::pair<std::string, std::string> asked() const {
-        std::lock_guard lock(mutex_);
-        return asked_;
-    }
-
-  private:
-    static constexpr const char* kInterface =
-        "<node><interface name='org.freedesktop.portal.Settings'>"
-        "<method name='Read'><arg type='s' direction='in'/><arg type='s' direction='in'/>"
-        "<arg type='v' direction='out'/></method></interface></node>";
-
-    static void onCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-                       GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
-        auto* portal = static_cast<FakePortal*>(data);
-        const gchar* space = nullptr;
-        const gchar* key = nullptr;
-        g_variant_get(parameters, "(&s&s)", &space, &key);
-        {
-            std::lock_guard lock(portal->mutex_);
-            portal->asked_ = {space, key};
-        }
-        switch (portal->answer_) {
-            case Answer::value:
-                g_dbus_method_invocation_return_value(invocation,
-                                                      g_variant_new("(v)", portal->value_));
-                break;
-            case Answer::error:
-                g_dbus_method_invocation_return_dbus_error(invocation,
-                                                           "org.freedesktop.portal.Error.NotFound",
-                                                           "Requested setting not found");
-                break;
-            case Answer::silence:
-                // Answered when the portal goes, long after the reader stopped waiting.
-                portal->unanswered_ = invocation;
-                break;
-        }
-    }
-
-    void serve(const std::string& address, std::promise<bool>& ready) {
-        GMainContext* context = g_main_context_new();
-        context_ = context;
-        g_main_context_push_thread_default(context);
-        GError* error = nullptr;
-        GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
-            address.c_str(),
-            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, nullptr, &error);
-        GDBusNodeInfo* node = bus ? g_dbus_node_info_new_for_xml(kInterface, &error) : nullptr;
-        static const GDBusInterfaceVTable vtable{onCall, nullptr, nullptr, {}};
-        const guint object = node ? g_dbus_connection_register_object(
-                                        bus, "/org/freedesktop/portal/desktop", node->interfaces[0],
-                                        &vtable, this, nullptr, &error)
-                                  : 0;
-        GVariant* owned =
-            object
-                ? g_dbus_connection_call_sync(
-                      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                      "RequestName", g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u),
-                      G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error)
-                : nullptr;
-        g_clear_error(&error);
-        if (owned) {
-            g_variant_unref(owned);
-            loop_ = g_main_loop_new(context, FALSE);
-            ready.set_value(true);
-            g_main_loop_run(loop_);
-            g_main_loop_unref(loop_);
-        } else {
-            ready.set_value(false);
-        }
-        if (unanswered_) {
-            g_dbus_method_invocation_return_dbus_error(unanswered_,
-                                                       "org.freedesktop.DBus.Error.Failed", "gone");
-        }
-        if (object) {
-            g_dbus_connection_unregister_object(bus, object);
-        }
-        if (node) {
-            g_dbus_node_info_unref(node);
-        }
-        if (bus) {
-            g_dbus_connection_close_sync(bus, nullptr, nullptr);
-            g_object_unref(bus);
-        }
-        g_main_context_pop_thread_default(context);
-        g_main_context_unref(context);
-    }
-
-    Answer answer_;
-    GVariant* value_;
-    std::thread thread_;
-    GMainContext* context_ = nullptr;
-    GMainLoop* loop_ = nullptr;
-    GDBusMethodInvocation* unanswered_ = nullptr;
-    mutable std::mutex mutex_;
-    std::pair<std::string, std::string> asked_;
-};
+using testsupport::FakePortal;
+using Answer = testsupport::PortalAnswer;
 
 // A dbus-daemon of the test's own as the session bus, and an empty runtime folder, so that
 // nothing reaches the desktop the tests run on.
@@ -227,6 +91,7 @@ TEST_F(SystemColorScheme, only_a_portal_that_says_dark_gives_the_dark_look) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const FakePortal portal(address(), c.answer, c.value());
+        ASSERT_TRUE(portal.started());
         EXPECT_EQ(engine::systemColorScheme(), c.expected);
         const auto [space, key] = portal.asked();
         EXPECT_EQ(space, "org.freedesktop.appearance");
@@ -254,6 +119,7 @@ TEST_F(SystemColorScheme, the_users_bus_socket_is_found_without_the_address_in_t
     std::filesystem::create_symlink(path, runtime_ / "bus");
     const FakePortal portal(busAddress, Answer::value,
                             g_variant_new_variant(g_variant_new_uint32(1)));
+    ASSERT_TRUE(portal.started());
     // The private bus gave itself a runtime folder; the user's is the test's.
     setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
