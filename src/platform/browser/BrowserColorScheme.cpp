@@ -9,8 +9,7 @@ namespace engine {
 namespace {
 
 EM_JS(int, pagePrefersDark, (), {
-    return typeof matchMedia ==
-           = 'function' && matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
+    return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
 });
 
 }  // namespace
