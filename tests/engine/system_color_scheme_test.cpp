@@ -3,6 +3,7 @@
 // "prefers dark" gives the dark look; no bus, no portal, an error, a value of another type and
 // silence all give light.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -10,6 +11,8 @@
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <engine/platform/ColorScheme.hpp>
@@ -124,6 +127,22 @@ TEST_F(SystemColorScheme, the_users_bus_socket_is_found_without_the_address_in_t
     setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     EXPECT_EQ(engine::systemColorScheme(), ColorScheme::dark);
+}
+
+TEST_F(SystemColorScheme, a_bus_that_takes_the_connection_and_never_speaks_gives_light) {
+    // A socket that is listened on and never answers: the connection is made and its
+    // handshake waits for a reply that does not come, until the reader's time is up.
+    const std::filesystem::path path = runtime_ / "silent.sock";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un place{};
+    place.sun_family = AF_UNIX;
+    std::snprintf(place.sun_path, sizeof place.sun_path, "%s", path.c_str());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&place), sizeof place), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path.string()).c_str(), 1);
+    EXPECT_EQ(engine::systemColorScheme(), ColorScheme::light);
+    ::close(listener);
 }
 
 TEST_F(SystemColorScheme, no_session_bus_gives_light_and_starts_none) {
