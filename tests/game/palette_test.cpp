@@ -151,7 +151,6 @@ TEST(Palette, a_game_set_up_in_the_dark_look_is_built_and_painted_in_it_and_the_
                                       std::pair{engine::ColorScheme::light, &Palette::kLight}}) {
         SCOPED_TRACE(scheme == engine::ColorScheme::dark ? "dark" : "light");
         SetUpGame game(scheme);
-        EXPECT_EQ(Palette::scheme(), scheme);
         EXPECT_EQ(Palette::background, set->background);
         EXPECT_EQ(engine::Camera::main()->backgroundColor, set->background);
         EXPECT_EQ(game.text("Score").color, set->textStrong);
@@ -164,8 +163,8 @@ TEST(Palette, a_game_set_up_in_the_dark_look_is_built_and_painted_in_it_and_the_
 TEST(Palette, a_headless_engine_is_light_unless_asked) {
     Palette::use(engine::ColorScheme::dark);
     const SetUpGame game(engine::EngineConfig{}.colorScheme);
-    EXPECT_EQ(Palette::scheme(), engine::ColorScheme::light);
     EXPECT_EQ(Palette::textStrong, Palette::kLight.textStrong);
+    EXPECT_EQ(engine::Camera::main()->backgroundColor, Palette::kLight.background);
 }
 
 }  // namespace

@@ -150,17 +150,12 @@ constexpr const Set& set(engine::ColorScheme scheme) {
 namespace detail {
 // The set in use; the names below read it.
 inline Set active = kLight;
-inline engine::ColorScheme activeScheme = engine::ColorScheme::light;
 }  // namespace detail
 
 // Chooses the set in use. Colours already copied (into painted art, into components) keep the
 // set they were copied from: call this before painting and building.
 inline void use(engine::ColorScheme scheme) {
     detail::active = set(scheme);
-    detail::activeScheme = scheme;
-}
-inline engine::ColorScheme scheme() {
-    return detail::activeScheme;
 }
 
 // The colours of the set in use, by name.
