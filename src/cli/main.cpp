@@ -16,6 +16,7 @@
 #include <engine/app/Engine.hpp>
 #include <engine/core/UserText.hpp>
 #include <engine/platform/AssetsFolder.hpp>
+#include <engine/platform/ColorScheme.hpp>
 #include <engine/platform/DeviceLanguage.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
@@ -39,6 +40,8 @@ struct CommonOptions {
     std::string assets;
     std::string settings;
     std::string language;
+    // The window's look: light, dark or system (the default). It applies to `play` alone.
+    std::string theme;
 };
 
 // What --lang accepts: the language names the game's language files are named after.
@@ -77,6 +80,15 @@ void addCommonOptions(CLI::App& app, CommonOptions& common) {
                    "Device language, in place of the locale's (e.g. English, ChineseSimplified)")
         ->type_name("NAME")
         ->check(checkedBy(parseLanguage));
+}
+
+// What `play` (and the program without a command, which plays) takes besides the common options.
+void addThemeOption(CLI::App& app, CommonOptions& common) {
+    app.add_option("--theme", common.theme,
+                   "The window's look: light, dark, or system (the default: the desktop's "
+                   "light or dark preference, light when it has none)")
+        ->type_name("light|dark|system")
+        ->check(checkedBy(engine::parseColorSchemeChoice));
 }
 
 // CLI11's own messages echo arguments whole: cut long words and escape control bytes.
@@ -161,6 +173,9 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
     if (!common.language.empty()) {
         config.language = common.language;
     }
+    config.colorScheme = engine::resolveColorScheme(
+        common.theme.empty() ? engine::ColorSchemeChoice::system
+                             : engine::parseColorSchemeChoice(common.theme).value);
     // Held until the window closes: a second copy of the game would overwrite this one's progress.
     const engine::DataFolderLockResult lock = engine::DataFolderLock::acquire(folder.path);
     if (lock.heldElsewhere) {
@@ -231,6 +246,7 @@ int run(int argc, char** argv) {
     app.failure_message(failureMessage);
     CommonOptions common;
     addCommonOptions(app, common);
+    addThemeOption(app, common);
 
     CLI::App* playCommand = app.add_subcommand("play", "Open the game window (the default)");
     PlayOptions playOptions;
@@ -249,6 +265,7 @@ int run(int argc, char** argv) {
     playCommand->add_flag("--skip-intro", playOptions.skipIntro,
                           "Start in the game scene, without the start-up screens");
     addCommonOptions(*playCommand, common);
+    addThemeOption(*playCommand, common);
 
     CLI::App* simCommand = app.add_subcommand("sim", "Run a scenario script headless ('-': stdin)");
     std::string script;
@@ -297,6 +314,10 @@ int run(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         const int code = app.exit(error);
         return code == 0 ? 0 : 2;
+    }
+    if (!common.theme.empty() && (simCommand->parsed() || botCommand->parsed())) {
+        std::cerr << "quonterra: --theme applies to the window (play); sim and bot draw nothing\n";
+        return 2;
     }
     if (botCommand->parsed() && (core || !player.empty())) {
         return runCoreBot(common, games, core, resume, player);

@@ -1,14 +1,15 @@
 // The browser program: the game behind its start-up screens, with the assets the page packed at
 // /assets and the player's progress in /data, which the page keeps in the browser's storage.
-// The page's address may ask for what `play` takes on the command line: `?seed=N` and
-// `?skip-intro` (the page passes them on as arguments); the page adds `--another-copy` when
-// another tab of the game already keeps the progress.
+// The page's address may ask for what `play` takes on the command line: `?seed=N`, `?skip-intro`
+// and `?theme=light|dark|system` (the page passes them on as arguments); the page adds
+// `--another-copy` when another tab of the game already keeps the progress.
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include <engine/core/Log.hpp>
 #include <engine/core/UserText.hpp>
+#include <engine/platform/ColorScheme.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <platform/browser/BrowserHost.hpp>
@@ -19,6 +20,7 @@ struct PageOptions {
     std::uint64_t seed = engine::EngineConfig{}.seed;
     bool skipIntro = false;
     bool anotherCopy = false;  // another tab of the game keeps the progress
+    engine::ColorSchemeChoice theme = engine::ColorSchemeChoice::system;
 };
 
 // Unknown or malformed arguments are logged and left out: the game starts as it would without.
@@ -36,6 +38,14 @@ PageOptions readArguments(int argc, char** argv) {
                 options.seed = seed.value;
             } else {
                 engine::log::warning("seed: " + seed.error + "; the default seed is used");
+            }
+        } else if (argument == "--theme" && i + 1 < argc) {
+            const engine::Parsed<engine::ColorSchemeChoice> theme =
+                engine::parseColorSchemeChoice(argv[++i]);
+            if (theme.error.empty()) {
+                options.theme = theme.value;
+            } else {
+                engine::log::warning("theme: " + theme.error + "; the system's is used");
             }
         } else {
             engine::log::warning("unknown page argument " + engine::quoted(argument) + "; ignored");
@@ -65,6 +75,7 @@ int main(int argc, char** argv) {
         config.dataFolder = "/data";
     }
     config.seed = options.seed;
+    config.colorScheme = engine::resolveColorScheme(options.theme);
     // Kept for the page's life: the loop the host hands to the browser outlives main().
     static std::unique_ptr<game::GameSetup> setup;
     return engine::runBrowser(std::move(config), [&](engine::Engine& engine) {

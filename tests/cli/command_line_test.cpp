@@ -56,11 +56,33 @@ TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
         {{"play", "extra"}, "quonterra: The following argument was not expected: extra"},
         {{"play", "--capture", "/nonexistent/x.png", "--quit-after", "5"},
          "quonterra: --capture: the folder /nonexistent does not exist"},
+        {{"play", "--theme", "blue"},
+         "quonterra: --theme: expected light, dark or system, got 'blue'"},
+        {{"--theme", "Dark"}, "quonterra: --theme: expected light, dark or system, got 'Dark'"},
+        {{"play", "--theme", ""}, "quonterra: --theme: expected light, dark or system, got ''"},
+        {{"play", "--theme"}, "quonterra: --theme: 1 required light|dark|system missing"},
+        {{"--theme", "dark", "sim", "-"},
+         "quonterra: --theme applies to the window (play); sim and bot draw nothing"},
+        {{"--theme", "light", "bot", "--games", "1"},
+         "quonterra: --theme applies to the window (play); sim and bot draw nothing"},
     };
     for (const Case& c : cases) {
         const testsupport::ProgramRun run = quonterra(c.arguments);
         EXPECT_TRUE(run.exited(2)) << c.arguments.back() << ": " << run.ending();
         EXPECT_EQ(firstLine(run.err), c.message);
+    }
+}
+
+TEST(CommandLine, play_and_the_program_without_a_command_take_each_theme) {
+    // The run gets past the theme to the next check, which needs no window.
+    for (const char* theme : {"light", "dark", "system"}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"play", "--theme", theme, "--capture", "x.png"},
+              std::vector<std::string>{"--theme", theme, "play", "--capture", "x.png"}}) {
+            const testsupport::ProgramRun run = quonterra(arguments);
+            EXPECT_TRUE(run.exited(2)) << theme << ": " << run.ending();
+            EXPECT_EQ(firstLine(run.err), "quonterra: --capture needs --quit-after") << theme;
+        }
     }
 }
 

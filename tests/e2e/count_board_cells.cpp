@@ -1,11 +1,12 @@
 // Reads a capture of the game window and checks that it shows the 5 x 5 board: separate regions
 // of the board-cell colour in five rows and five columns, every cell visible except the ones
-// given as covered (by a die).
+// given as covered (by a die). With --dark, the cells are looked for in the dark look's colour.
 //
-//   count_board_cells CAPTURE.png [COLUMN,ROW ...]
+//   count_board_cells [--dark] CAPTURE.png [COLUMN,ROW ...]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -92,8 +93,13 @@ int clusterOf(const std::vector<int>& starts, int value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--dark") == 0) {
+        game::art::Palette::use(engine::ColorScheme::dark);
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: count_board_cells CAPTURE.png [COLUMN,ROW ...]\n");
+        std::fprintf(stderr, "usage: count_board_cells [--dark] CAPTURE.png [COLUMN,ROW ...]\n");
         return 2;
     }
     const std::optional<engine::Image> image = engine::readPng(argv[1]);

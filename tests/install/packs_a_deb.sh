@@ -24,7 +24,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ "$(field Homepage)" != *example.* ]] || fail "the package names a placeholder homepage: $(field Homepage)"
 # The package names of a relationship field, one a line, without their versions.
 names() { field "$1" | tr ',|' '\n\n' | awk 'NF {print $1}'; }
-for library in libc6 libstdc++6 libglfw3 libopenal1 libegl1; do
+for library in libc6 libstdc++6 libglfw3 libopenal1 libegl1 libglib2.0-0; do
   names Depends | grep -qxF "$library" || fail "Depends lacks $library: $(field Depends)"
 done
 for library in libavformat libavcodec libswscale libswresample libavutil; do

@@ -5,7 +5,8 @@
 // pause window, and a reload keeps the coins the hammer cost. A second tab shows the notice that the game is
 // open and touches nothing; a broken stored file is kept aside and the game starts afresh; with
 // the sound stored off the movie plays muted. A desktop-sized window then drags a die with the
-// mouse. Screenshots go to the work folder.
+// mouse. A phone set to the dark look gets the game and the page dark, unless the address asks
+// for the light look. Screenshots go to the work folder.
 //
 //   node browser_test.mjs --page build/web --work DIR
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -27,6 +28,8 @@ const boardCell = [238, 227, 211];  // the board's empty cells
 // The game's background from the top of the page to the bottom (the part of its gradient the
 // game shows).
 const backgroundTop = [248, 241, 230], backgroundBottom = [243, 232, 217];
+// The same in the dark look.
+const dark = { boardCell: [54, 48, 43], backgroundTop: [39, 33, 30], backgroundBottom: [33, 29, 25] };
 // Where things are in the game's 9:16 design rectangle (the largest that fits the stage, centred),
 // as fractions of its width and height (the layout of a 540 x 960 window): the spawn spot of the
 // waiting dice, the release point that drops a lifted single die on the centre tile (it is drawn
@@ -43,7 +46,7 @@ const at = {
 // --- reading screenshots: the board's cells, as the window's end-to-end tests count them -------
 // Decodes a PNG in a page of its own and returns the cells found: separate, filled, nearly square
 // regions of the cell colour, a twelfth to a fifth of the stage's width across, by row and column.
-async function findCells(analysis, png) {
+async function findCells(analysis, png, cellColour = boardCell) {
   return analysis.evaluate(async ({ data, cell }) => {
     const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
@@ -85,7 +88,7 @@ async function findCells(analysis, png) {
       }
     }
     return found;
-  }, { data: png.toString('base64'), cell: boardCell });
+  }, { data: png.toString('base64'), cell: cellColour });
 }
 
 // The pixels of a screenshot, in the analysis page: [r, g, b] of each point asked for.
@@ -145,11 +148,11 @@ async function shoot(page, name) {
 const centreFree = (cells) => cells.some((c) => Math.abs(c.x - at.centreTile[0]) < 0.05 &&
                                                 Math.abs(c.y - at.centreTile[1]) < 0.03);
 
-async function waitForBoard(page, analysis, name, free = 25, seconds = 30) {
+async function waitForBoard(page, analysis, name, free = 25, seconds = 30, cellColour = boardCell) {
   const until = Date.now() + seconds * 1000;
   let cells = [];
   while (Date.now() < until) {
-    cells = await findCells(analysis, await shoot(page, name));
+    cells = await findCells(analysis, await shoot(page, name), cellColour);
     if (cells.length === free) return cells;
     await page.waitForTimeout(250);
   }
@@ -365,6 +368,40 @@ try {
   check(largestStep(edges.down) <= 3 && across <= 3,
         `the page beside a narrower stage has the game's background (largest steps ${largestStep(edges.down)} down, ${across} across)`);
   await page.screenshot({ path: path.join(work, 'phone-page.png') });
+
+  // A phone set to the dark look: the game draws its dark board and the page around it is dark
+  // too, with no band of another colour, and the browser's bar takes the dark colour.
+  const darkPhone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+                                               hasTouch: true, isMobile: true, colorScheme: 'dark' });
+  const darkPage = await darkPhone.newPage();
+  await darkPage.goto(`${address}?seed=1&skip-intro`);
+  cells = await waitForBoard(darkPage, analysis, 'dark-board', 25, 30, dark.boardCell);
+  check(cells.length === 25, `a dark colour scheme gives the dark board (${cells.length} of 25 cells)`);
+  edges = await pageEdges(darkPage, analysis, 'dark-page');
+  const darkTop = edges.down[0], darkBottom = edges.down[edges.down.length - 1];
+  check(largestStep(edges.down) <= 3 && colourDistance(darkTop, dark.backgroundTop) <= 4 &&
+        colourDistance(darkBottom, dark.backgroundBottom) <= 4,
+        `the dark background fills the page from top to bottom (top ${darkTop}, bottom ${darkBottom}, largest step ${largestStep(edges.down)})`);
+  const darkPageColours = await darkPage.evaluate(() => ({
+    themeColour: document.querySelector('meta[name="theme-color"]').content,
+    background: getComputedStyle(document.body).backgroundColor }));
+  check(darkPageColours.themeColour === '#26211d' && darkPageColours.background === 'rgb(38, 33, 29)',
+        `the page's own colours are dark: ${JSON.stringify(darkPageColours)}`);
+  // The address's choice wins over the browser's.
+  await darkPage.goto(`${address}?seed=1&skip-intro&theme=light`);
+  cells = await waitForBoard(darkPage, analysis, 'dark-scheme-light-asked');
+  edges = await pageEdges(darkPage, analysis, 'dark-scheme-light-asked-page');
+  check(cells.length === 25 && colourDistance(edges.down[0], backgroundTop) <= 4,
+        `?theme=light gives the light look in a dark browser (${cells.length} of 25 cells, top ${edges.down[0]})`);
+  // A wider page: the page beside the stage is dark too.
+  const darkDesktop = await browser.newContext({ viewport: { width: 1280, height: 800 }, colorScheme: 'dark' });
+  const darkDesktopPage = await darkDesktop.newPage();
+  await darkDesktopPage.goto(`${address}?seed=1&skip-intro`);
+  cells = await waitForBoard(darkDesktopPage, analysis, 'dark-desktop-board', 25, 30, dark.boardCell);
+  edges = await pageEdges(darkDesktopPage, analysis, 'dark-desktop-page');
+  const darkAcross = Math.max(...edges.across.map(largestStep));
+  check(cells.length === 25 && largestStep(edges.down) <= 3 && darkAcross <= 3,
+        `the dark page beside a narrower stage has the game's dark background (${cells.length} cells, largest steps ${largestStep(edges.down)} down, ${darkAcross} across)`);
 } finally {
   await browser.close();
   server.kill();

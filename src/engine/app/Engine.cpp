@@ -63,6 +63,7 @@ struct Engine::Impl {
     World world;
     Resources resources;
     std::optional<std::string> language;
+    ColorScheme colorScheme;
     bool quitRequested = false;
 
     Impl(EngineConfig& config)
@@ -81,7 +82,8 @@ struct Engine::Impl {
           renderer(*renderBackend, config.assetsFolder),
           capture(*renderBackend, dataFolder),
           resources(config.assetsFolder, world.routines),
-          language(std::move(config.language)) {
+          language(std::move(config.language)),
+          colorScheme(config.colorScheme) {
         world.reseed(config.seed);
     }
 };
@@ -149,6 +151,10 @@ const std::filesystem::path& Engine::dataFolder() const {
 
 std::string Engine::deviceLanguage() const {
     return impl_->language ? *impl_->language : ::engine::deviceLanguage();
+}
+
+ColorScheme Engine::colorScheme() const {
+    return impl_->colorScheme;
 }
 
 void Engine::setScreenSize(int pixelWidth, int pixelHeight) {

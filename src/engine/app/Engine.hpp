@@ -18,6 +18,7 @@
 #include <engine/audio/AudioBackend.hpp>
 #include <engine/core/Context.hpp>
 #include <engine/core/Current.hpp>
+#include <engine/platform/ColorScheme.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/RenderBackend.hpp>
 #include <engine/store/JsonFile.hpp>
@@ -49,6 +50,9 @@ struct EngineConfig {
     std::uint64_t seed = 0x5eed;
     // The device language's name (one of engine::languageNames()) in place of the locale's.
     std::optional<std::string> language;
+    // The look the game is drawn in. Light unless the host resolved a player's or the system's
+    // choice (resolveColorScheme): the headless faces stay light.
+    ColorScheme colorScheme = ColorScheme::light;
 };
 
 namespace detail {
@@ -103,6 +107,8 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     std::uint64_t dataFolderWrites() const;
     // The device language the game uses: the configured override, else the locale's.
     std::string deviceLanguage() const;
+    // The look the game is drawn in (EngineConfig::colorScheme).
+    ColorScheme colorScheme() const;
 
     // The size of this engine's drawing surface in pixels; hosts set it before each frame.
     void setScreenSize(int pixelWidth, int pixelHeight);

@@ -15,7 +15,7 @@ Canvas drawAdStrip(float scale) {
     constexpr float w = kAdStripDesign.x, h = kAdStripDesign.y;
     Canvas canvas(kAdStripDesign, scale);
     canvas.roundedRect(6, 6, w - 6, h - 2, 24, Palette::shadow.withAlpha(0.25f), 4);
-    canvas.roundedRect(6, 4, w - 6, h - 6, 24, kWhite);
+    canvas.roundedRect(6, 4, w - 6, h - 6, 24, Palette::surface);
     return canvas;
 }
 

@@ -16,8 +16,8 @@ Canvas drawCard(float w, float h, float scale) {
     Canvas canvas({w, h}, scale);
     canvas.roundedRect(margin, margin + 8, w - margin, h - margin + 8, radius,
                        Palette::shadow.withAlpha(0.3f), 16);
-    canvas.roundedRect(margin, margin + 6, w - margin, h - margin, radius, Palette::buttonLip);
-    canvas.roundedRect(margin, margin, w - margin, h - margin - 6, radius, kWhite);
+    canvas.roundedRect(margin, margin + 6, w - margin, h - margin, radius, Palette::surfaceLip);
+    canvas.roundedRect(margin, margin, w - margin, h - margin - 6, radius, Palette::surface);
     return canvas;
 }
 

@@ -30,7 +30,6 @@ namespace Palette = art::Palette;
 // Over every screen of the game (the store is drawn at 30 to 32).
 constexpr int kDimmerOrder = 100;
 constexpr int kCardOrder = 101;
-constexpr engine::Color kDim = engine::Color::rgb(30, 20, 14, 0.62f);
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr float kTextWidth = 740.0f;
 // Narrower: the title stays clear of the close button in the corner.
@@ -83,7 +82,7 @@ CardParts buildCard(engine::Scene& scene, engine::Transform& canvas, const art::
 
     engine::UIImage* icon = nullptr;
     parts.close = &layout::iconButton(scene, face, "AdClose", {345, 405}, art.roundButton,
-                                      Palette::textSoft, art.closeIcon, 0, kCardOrder + 1, &icon);
+                                      Palette::secondary, art.closeIcon, 0, kCardOrder + 1, &icon);
     // 0.85 of the round button: at least 44 points across on a phone 390 points wide.
     parts.close->transform().localScale = {0.85f, 0.85f, 1.0f};
     parts.closeIcon = &icon->gameObject();
@@ -190,7 +189,7 @@ void registerAdManagerTemplate(engine::Resources& resources, const art::Art& art
 
         engine::GameObject& dimmer = ui::element(scene, "AdDimmer", root.transform(), {0, 0});
         dimmer.addComponent<engine::ScreenCover>();
-        ui::addImage(dimmer, art.dimmer, kDim, kDimmerOrder);
+        ui::addImage(dimmer, art.dimmer, Palette::adDim, kDimmerOrder);
         dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
         dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
         dimmer.setActive(false);

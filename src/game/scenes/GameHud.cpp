@@ -88,9 +88,6 @@ using ui::addImage;
 using ui::element;
 using Align = engine::TextRenderer::Align;
 
-// The display's own colours: the top bar's tint and the dimming layer.
-constexpr engine::Color kBarTint = engine::Color::rgb(255, 252, 246, 0.85f);
-constexpr engine::Color kDim = engine::Color::rgb(40, 28, 20, 0.45f);
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec2 position,
@@ -125,8 +122,8 @@ InGameGUI& buildTopBar(engine::Scene& scene, engine::Transform& canvas, const ar
     anchor.offset = {0.0f, -140.0f};
     auto& display = bar.addComponent<InGameGUI>();
 
-    hud.topBar =
-        &addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar, kBarTint, 10);
+    hud.topBar = &addImage(element(scene, "TopBar", bar.transform(), {0, 0}), art.topBar,
+                           art::Palette::barTint, 10);
     hud.cup = &addImage(element(scene, "Cup", bar.transform(), {-318, 0}), art.cupIcon, kWhite, 11);
     hud.coin =
         &addImage(element(scene, "Coin", bar.transform(), {160, 0}), art.coinIcon, kWhite, 11);
@@ -240,7 +237,7 @@ engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root
                                   const art::Art& art) {
     engine::GameObject& dimmer = element(scene, "Dimmer", root.transform(), {0, 0});
     dimmer.addComponent<engine::ScreenCover>();
-    addImage(dimmer, art.dimmer, kDim, 20);
+    addImage(dimmer, art.dimmer, art::Palette::dim, 20);
     dimmer.addComponent<engine::UIRect>().size = {1.0f, 1.0f};
     dimmer.addComponent<engine::Button>().pressedScale = 1.0f;
 
@@ -382,7 +379,7 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     // The dimming layer of the screens that open over the board.
     engine::GameObject& mask = scene.createObject("MaskLayer", &canvasObject.transform());
     auto& maskLayer = mask.addComponent<MaskLayerController>();
-    maskLayer.mask = Ref<engine::UIImage>(addImage(mask, art.dimmer, kDim, 15));
+    maskLayer.mask = Ref<engine::UIImage>(addImage(mask, art.dimmer, art::Palette::dim, 15));
     mask.addComponent<engine::ScreenCover>();
     mask.setActive(false);
     hud.maskLayer = &maskLayer;

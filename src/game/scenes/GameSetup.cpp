@@ -4,6 +4,7 @@
 #include <engine/render/RenderBackend.hpp>
 #include <engine/render/RenderSystem.hpp>
 #include <game/art/ArtKeeper.hpp>
+#include <game/art/Palette.hpp>
 #include <game/art/ShareArt.hpp>
 #include <game/board/Boot.hpp>
 #include <game/progress/ProgressTie.hpp>
@@ -21,13 +22,21 @@
 
 namespace game {
 
+namespace {
+
+// The art in the engine's look: the palette is chosen before anything is painted or built. Only
+// what the start-up screens show is painted before the first frame.
+std::unique_ptr<art::Art> paintArt(engine::Engine& engine) {
+    art::Palette::use(engine.colorScheme());
+    return std::make_unique<art::Art>(
+        engine.renderBackend(),
+        glm::ivec2(engine.renderer().screenWidth(), engine.renderer().screenHeight()), true);
+}
+
+}  // namespace
+
 GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
-    : engine_(&engine),
-      // Only what the start-up screens show is painted before the first frame.
-      art_(std::make_unique<art::Art>(
-          engine.renderBackend(),
-          glm::ivec2(engine.renderer().screenWidth(), engine.renderer().screenHeight()), true)),
-      settings_(std::move(settings)) {
+    : engine_(&engine), art_(paintArt(engine)), settings_(std::move(settings)) {
     const art::Art* art = art_.get();
     registerGameTemplates(engine.resources(), *art);
     registerAdManagerTemplate(engine.resources(), *art, settings_);

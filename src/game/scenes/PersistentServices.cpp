@@ -7,6 +7,7 @@
 #include <engine/ui/UIAnchor.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
+#include <game/art/Palette.hpp>
 #include <game/scenes/PersistentServices.hpp>
 #include <game/services/ScreenCapt.hpp>
 #include <game/services/ToastView.hpp>
@@ -19,14 +20,13 @@ namespace {
 constexpr int kToastOrder = 200;
 // Above the bar of tools under the board.
 constexpr float kToastAboveBottom = 380;
-constexpr engine::Color kToastBack = engine::Color::rgb(58, 42, 32, 0.9f);
 
 engine::UIImage& image(engine::Scene& scene, engine::Transform& parent, const char* name,
                        const engine::SpriteRef& sprite, int order) {
     engine::GameObject& object = scene.createObject(name, &parent);
     auto& picture = object.addComponent<engine::UIImage>();
     picture.sprite = sprite;
-    picture.color = kToastBack;
+    picture.color = art::Palette::toastBack;
     picture.sortingOrder = order;
     return picture;
 }
@@ -52,7 +52,7 @@ ToastView& createPersistentServices(engine::SceneManager& scenes, const art::Art
     engine::UIImage& right =
         image(scene, label.transform(), "RightCap", art.toastCapRight, kToastOrder);
     engine::TextRenderer& text =
-        engine::createText(label.transform(), "Text", "", 46, {1.0f, 1.0f, 1.0f, 1.0f});
+        engine::createText(label.transform(), "Text", "", 46, art::Palette::toastText);
     text.transform().localPosition = {0.0f, -4.0f, 0.0f};
     text.sortingOrder = kToastOrder + 1;
 

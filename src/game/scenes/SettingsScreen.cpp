@@ -94,7 +94,7 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
 
     engine::Button& close =
         layout::iconButton(scene, face, "SettingsClose", {0, -420}, art.button,
-                           art::Palette::textSoft, art.closeIcon, -120, kCardOrder + 1);
+                           art::Palette::secondary, art.closeIcon, -120, kCardOrder + 1);
     layout::label(scene, close.transform(), "Label", {30, 4},
                   {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");
     close.onClick.push_back([] {

@@ -47,7 +47,6 @@ constexpr float kDotDiameter = 24.0f;
 constexpr float kRingDiameter = 32.0f;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kWindow = art::Palette::lighter(art::Palette::boardCell, 0.35f);
 
 struct Page {
     const char* name;
@@ -131,7 +130,7 @@ SliderController& buildStorePages(engine::Scene& scene, engine::Transform& paren
     engine::GameObject& backdrop = element(scene, "Backdrop", window.transform(), {0.0f, 0.0f});
     backdrop.transform().localScale = {size.x / art.dimmer->size.x, size.y / art.dimmer->size.y,
                                        1.0f};
-    addImage(backdrop, art.dimmer, kWindow, kWindowOrder);
+    addImage(backdrop, art.dimmer, art::Palette::inset, kWindowOrder);
 
     // [SECTION] the content: the pages side by side, the first one in the window
     engine::GameObject& content = element(scene, "Content", window.transform(), {0.0f, 0.0f});

@@ -88,8 +88,8 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     slider.moreHint = engine::Ref<engine::GameObject>(swipeHint.gameObject());
 
     engine::Button& close =
-        layout::iconButton(scene, face, "StoreClose", {0, -500}, art.button, art::Palette::textSoft,
-                           art.closeIcon, -120, kCardOrder + 1);
+        layout::iconButton(scene, face, "StoreClose", {0, -500}, art.button,
+                           art::Palette::secondary, art.closeIcon, -120, kCardOrder + 1);
     layout::label(scene, close.transform(), "Label", {30, 4},
                   {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");
 
