@@ -81,7 +81,7 @@ void ScenarioSetup::setCoins(int coins) {
     score.specialPoints = coins;
     score.AccountData();
     if (game::InGameGUI::instance) {
-        game::InGameGUI::instance->RefreshCoins();
+        game::InGameGUI::instance->ShowCoinsNow();
     }
     resyncRules();
 }

@@ -389,7 +389,7 @@ TEST(SoundEffects, keep_the_samples_they_ship_with) {
     const Case cases[] = {
         {game::art::kSoundClick, 1764, 0xe80631ac2a81a2ab},
         {game::art::kSoundRotate, 7056, 0x5fb8bab37ec320bf},
-        {game::art::kSoundHammer, 11025, 0x5b6b451b20e0141a},
+        {game::art::kSoundHammer, 13230, 0x74e7bd57d674c649},
         {game::art::kSoundTopValue, 30870, 0xed0558862e59ec21},
         {game::art::kSoundGameOver, 52920, 0xc29513b7489feac1},
         {game::art::kSoundDrop, 3969, 0xf98b8c30eadbf515},

@@ -187,6 +187,8 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     world(bombToken, "bombToken", {0.8f, 0.8f}, kBombTokenDesign, drawBombToken);
     world(particle, "particle", {0.6f, 0.6f}, kParticleDesign, drawParticle);
     world(ring, "ring", {0.9f, 0.9f}, kRingDesign, drawRing);
+    world(shard, "shard", {0.1f, 0.1f}, kShardDesign, drawShard);
+    world(crack, "crack", {0.3f, 0.3f}, kCrackDesign, drawCrack);
     world(rowHighlight, "rowHighlight", {4.5f, 0.9f}, kRowHighlightDesign, drawRowHighlight);
     world(tileCursor, "tileCursor", {0.9f, 0.9f}, kTileCursorDesign, drawTileCursor);
     world(dropTarget, "dropTarget", {1.0f, 1.0f}, kDropTargetDesign, drawDropTarget);
@@ -233,6 +235,12 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     icon(soundOffIcon, "soundOffIcon", Icon::soundOff);
     icon(hammerIcon, "hammerIcon", Icon::hammer);
     icon(trashIcon, "trashIcon", Icon::trash);
+    icon(trashCan, "trashCan", Icon::trashCan);
+    ui(trashLid, "trashLid", kIconSize, kIconDesign,
+       [](float s) { return drawIcon(Icon::trashLid, s); })
+        .get()
+        .pieces.front()
+        .sprite->pivot = kTrashLidHinge;
     icon(storeIcon, "storeIcon", Icon::store);
     icon(homeIcon, "homeIcon", Icon::home);
     icon(shareIcon, "shareIcon", Icon::share);

@@ -67,6 +67,8 @@ class Art {
     engine::SpriteRef bombToken;                 // the bomb at its place, 0.8 x 0.8
     engine::SpriteRef particle;                  // a white and gold sparkle, 0.6 x 0.6
     engine::SpriteRef ring;                      // a white ring to tint, 0.9 x 0.9
+    engine::SpriteRef shard;                     // a white chip of a die to tint, 0.1 x 0.1
+    engine::SpriteRef crack;                     // white cracks to tint, 0.3 x 0.3
     engine::SpriteRef rowHighlight;              // a glowing frame over a row, 4.5 x 0.9
     engine::SpriteRef tileCursor;                // the keyboard's frame over a tile, 0.9 x 0.9
     engine::SpriteRef dropTarget;                // a lit tile with its glow, 1 x 1
@@ -90,6 +92,8 @@ class Art {
     engine::SpriteRef soundOffIcon;
     engine::SpriteRef hammerIcon;
     engine::SpriteRef trashIcon;
+    engine::SpriteRef trashCan;  // the trash icon in two: the can, and the lid turning at its
+    engine::SpriteRef trashLid;  // hinge (the sprite's pivot), both on the icon's square
     engine::SpriteRef storeIcon;
     engine::SpriteRef homeIcon;
     engine::SpriteRef shareIcon;

@@ -97,6 +97,38 @@ Canvas drawRing(float scale) {
     return canvas;
 }
 
+Canvas drawShard(float scale) {
+    Canvas canvas(kShardDesign, scale);
+    const glm::vec2 chip[5] = {{6, 30}, {20, 4}, {44, 14}, {38, 40}, {14, 44}};
+    canvas.polygon(chip, Color{1, 1, 1, 1});
+    // The facet turned from the light: darker once tinted.
+    const glm::vec2 facet[4] = {{24, 26}, {44, 14}, {38, 40}, {14, 44}};
+    canvas.polygon(facet, Color{0.78f, 0.78f, 0.78f, 1});
+    return canvas;
+}
+
+Canvas drawCrack(float scale) {
+    constexpr float c = kCrackDesign.x / 2.0f;
+    Canvas canvas(kCrackDesign, scale);
+    // Each crack zigzags outwards and thins; the turns are fixed, so every hit looks the same.
+    constexpr int kCracks = 7;
+    constexpr float kBends[3] = {18.0f, -14.0f, 10.0f};
+    for (int i = 0; i < kCracks; ++i) {
+        const float heading = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.3f) /
+                              static_cast<float>(kCracks);
+        glm::vec2 from{c, c};
+        for (int step = 0; step < 3; ++step) {
+            const float turn = heading + kBends[step] * (i % 2 == 0 ? 1.0f : -1.0f) *
+                                             std::numbers::pi_v<float> / 180.0f;
+            const float length = i % 3 == 0 ? 30.0f : 24.0f;
+            const glm::vec2 to = from + length * glm::vec2(std::cos(turn), -std::sin(turn));
+            canvas.line(from, to, 16.0f - 5.0f * static_cast<float>(step), Color{1, 1, 1, 1});
+            from = to;
+        }
+    }
+    return canvas;
+}
+
 Canvas drawRowHighlight(float scale) {
     constexpr float w = kRowHighlightDesign.x, h = kRowHighlightDesign.y;
     Canvas canvas(kRowHighlightDesign, scale);

@@ -1,6 +1,7 @@
 // The world pictures around the dice: the background, the board panel and its shadow, the
 // compound's spawn pad and rotate ring, the bomb token, the sparkle, the ring of a burst's wave,
-// the bomb's row highlight, the keyboard's tile cursor and the mark where a dragged die lands.
+// the shards and cracks of the hammer's hit, the bomb's row highlight, the keyboard's tile cursor
+// and the mark where a dragged die lands.
 #pragma once
 
 #include <game/art/Canvas.hpp>
@@ -13,6 +14,8 @@ inline constexpr glm::vec2 kRotateIndicatorDesign{320, 320};
 inline constexpr glm::vec2 kBombTokenDesign{256, 256};
 inline constexpr glm::vec2 kParticleDesign{128, 128};
 inline constexpr glm::vec2 kRingDesign{192, 192};
+inline constexpr glm::vec2 kShardDesign{48, 48};
+inline constexpr glm::vec2 kCrackDesign{192, 192};
 inline constexpr glm::vec2 kRowHighlightDesign{480, 96};
 inline constexpr glm::vec2 kTileCursorDesign{128, 128};
 inline constexpr glm::vec2 kDropTargetDesign{144, 144};
@@ -32,6 +35,10 @@ Canvas drawBombToken(float scale);
 Canvas drawParticle(float scale);
 // A thin white ring with a soft halo, to tint: the wave of a burst.
 Canvas drawRing(float scale);
+// A chip broken off a die: a white splinter with a shaded facet, to tint with the die's colour.
+Canvas drawShard(float scale);
+// Jagged white cracks running out from the middle, to tint: a die breaking.
+Canvas drawCrack(float scale);
 // A glowing frame one tile tall and five wide (a 5 : 1 picture).
 Canvas drawRowHighlight(float scale);
 // A bright frame around one tile, open in the middle so that a die shows through.

@@ -56,10 +56,13 @@ void drawHammer(Canvas& canvas) {
     canvas.box({94, 68}, {13, 19}, -45, kWhite);
 }
 
-void drawTrash(Canvas& canvas) {
+void drawTrashLid(Canvas& canvas) {
     canvas.roundedRect(50, 14, 78, 32, 6, kWhite);
     canvas.roundedRect(57, 20, 71, 32, 2, Fill::eraser());
     canvas.roundedRect(20, 28, 108, 40, 5, kWhite);
+}
+
+void drawTrashCan(Canvas& canvas) {
     const glm::vec2 bin[4] = {{28, 46}, {100, 46}, {94, 112}, {34, 112}};
     canvas.polygon(bin, kWhite);
     for (const float x : {50.0f, 64.0f, 78.0f}) {
@@ -196,7 +199,14 @@ Canvas drawIcon(Icon icon, float scale) {
             drawHammer(canvas);
             break;
         case Icon::trash:
-            drawTrash(canvas);
+            drawTrashLid(canvas);
+            drawTrashCan(canvas);
+            break;
+        case Icon::trashCan:
+            drawTrashCan(canvas);
+            break;
+        case Icon::trashLid:
+            drawTrashLid(canvas);
             break;
         case Icon::store:
             drawStore(canvas);

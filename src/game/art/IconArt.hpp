@@ -14,6 +14,8 @@ enum class Icon {
     soundOff,
     hammer,
     trash,
+    trashCan,  // the trash can without its lid
+    trashLid,  // the lid alone, in its closed place on the icon's square
     store,
     home,
     share,
@@ -29,6 +31,9 @@ enum class Icon {
 };
 
 inline constexpr glm::vec2 kIconDesign{128, 128};
+// Where the trash lid turns when it opens: its left end, as fractions of the icon's square from
+// the bottom-left.
+inline constexpr glm::vec2 kTrashLidHinge{22.0f / 128.0f, 1.0f - 40.0f / 128.0f};
 
 Canvas drawIcon(Icon icon, float scale);
 

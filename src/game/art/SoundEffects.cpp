@@ -187,10 +187,21 @@ void rotate(Mix& mix) {
     mix.tone(0.11f, 0.045f, 2600, 2500, 0.35f, {0.001f, 0.008f});
 }
 
+// A knock that cracks the die, then its shards tinkling down: nothing like a merge's chime.
 void hammer(Mix& mix) {
     mix.tone(0.0f, 0.24f, 150, 60, 1.0f, {0.002f, 0.05f}, kKnock);
     mix.noise(0.0f, 0.03f, 0.5f, {0.0005f, 0.006f}, 1500, 6000, 37u);
     mix.tone(0.0f, 0.05f, 1400, 1300, 0.3f, {0.001f, 0.012f});
+    mix.noise(0.004f, 0.05f, 0.45f, {0.0005f, 0.012f}, 3000, 9000, 41u);
+    const float shards[5][3] = {{0.04f, 3520, 0.22f},
+                                {0.07f, 4390, 0.16f},
+                                {0.1f, 3950, 0.14f},
+                                {0.15f, 4980, 0.1f},
+                                {0.2f, 4170, 0.07f}};
+    for (const auto& [start, hz, gain] : shards) {
+        mix.tone(start, 0.07f, hz, hz * 0.98f, gain, {0.0008f, 0.018f}, kMetal);
+    }
+    mix.noise(0.03f, 0.22f, 0.12f, {0.002f, 0.06f}, 4000, 10000, 43u);
 }
 
 void topValue(Mix& mix) {
@@ -254,7 +265,7 @@ constexpr std::array<Recipe, kSoundEffectCount> kRecipes = [] {
     std::array<Recipe, kSoundEffectCount> recipes{};
     recipes[kSoundClick] = {"click", 0.04f, 0.28f, click};
     recipes[kSoundRotate] = {"rotate", 0.16f, 0.3f, rotate};
-    recipes[kSoundHammer] = {"hammer", 0.25f, 0.5f, hammer};
+    recipes[kSoundHammer] = {"hammer", 0.3f, 0.5f, hammer};
     recipes[kSoundTopValue] = {"top value", 0.7f, 0.4f, topValue};
     recipes[kSoundGameOver] = {"game over", 1.2f, 0.38f, gameOver};
     recipes[kSoundDrop] = {"drop", 0.09f, 0.42f, drop};

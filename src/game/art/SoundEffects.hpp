@@ -13,7 +13,7 @@ namespace game::art {
 enum SoundEffect : int {
     kSoundClick = 0,     // a UI click
     kSoundRotate = 1,    // a pair turns: a swish and a tick
-    kSoundHammer = 2,    // a hammer knock
+    kSoundHammer = 2,    // a hammer knock that cracks a die, and its shards
     kSoundTopValue = 3,  // a die reaches the top value: a bright two-note chime
     kSoundGameOver = 4,  // a gentle descending phrase
     kSoundDrop = 5,      // a die set down: a soft thud

@@ -1,9 +1,6 @@
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include <engine/core/Scene.hpp>
-#include <engine/render/ClipAnimation.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/Canvas.hpp>
@@ -16,6 +13,7 @@
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/GameHud.hpp>
+#include <game/scenes/RewardEffects.hpp>
 #include <game/scenes/SettingsScreen.hpp>
 #include <game/scenes/StoreScreen.hpp>
 #include <game/scenes/UiParts.hpp>
@@ -168,15 +166,6 @@ engine::Button& buildToolButton(engine::Scene& scene, engine::Transform& bar, co
     return button;
 }
 
-// The trash can's "eat": the can squashes down and springs back up.
-void addEatClip(engine::GameObject& can) {
-    can.addComponent<engine::ClipAnimation>().clips["eat"] = {
-        0.45, [](engine::GameObject& object, float t) {
-            const float bounce = std::sin(std::numbers::pi_v<float> * 2.0f * t) * (1.0f - t);
-            object.transform().localScale = {1.0f + 0.25f * bounce, 1.0f - 0.25f * bounce, 1.0f};
-        }};
-}
-
 // The bar under the board: the trash can on the left, the store in the middle, the hammer on
 // the right.
 void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Art& art,
@@ -188,7 +177,6 @@ void buildToolBar(engine::Scene& scene, engine::Transform& canvas, const art::Ar
     display.trashButton = Ref<engine::Button>(
         buildToolButton(scene, bar.transform(), art, "Trash", -270, art.trashIcon,
                         display.trashPrice, hud.trashCoin, &hud.trashIcon));
-    addEatClip(*hud.trashIcon);
     display.hammerButton =
         Ref<engine::Button>(buildToolButton(scene, bar.transform(), art, "Hammer", 270,
                                             art.hammerIcon, display.hammerText, hud.hammerCoin));
@@ -366,6 +354,7 @@ GameHud buildGameHud(engine::Scene& scene, const art::Art& art) {
     GameHud hud;
     hud.display = &buildTopBar(scene, canvasObject.transform(), art, hud);
     buildToolBar(scene, canvasObject.transform(), art, *hud.display, hud);
+    buildRewardEffects(scene, canvasObject.transform(), art, hud);
     hud.hammerOverlay = &buildHammerOverlay(scene, canvasObject.transform(), art, *hud.display);
     hud.gameOver = &buildGameOver(scene, canvasObject.transform(), art);
     PauseWindow& pause = buildPauseWindow(scene, canvasObject.transform(), art);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,8 +9,8 @@
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/dice/Dice.hpp>
-#include <game/merge/BurstEffect.hpp>
 #include <game/merge/ExplosionEffect.hpp>
+#include <game/merge/ShatterEffect.hpp>
 #include <game/scenes/GameTemplates.hpp>
 
 namespace game {
@@ -58,12 +59,27 @@ void registerGameTemplates(engine::Resources& resources, const art::Art& art) {
         dice.spriteImage = engine::Ref<engine::SpriteRenderer>(faceRenderer);
         dice.SpriteImages = art.diceFaces;
     });
-    // The hammer's removal effect: a burst that swells and fades where the die was.
+    // The hammer's removal effect: the die cracks and its shards fly apart where it was.
     resources.registerTemplate("effe", [&art](engine::GameObject& root) {
-        auto& burst = root.addComponent<engine::SpriteRenderer>();
-        burst.sprite = art.particle;
-        burst.sortingOrder = 4;
-        root.addComponent<BurstEffect>();
+        engine::Scene& scene = root.scene();
+        auto& effect = root.addComponent<ShatterEffect>();
+        std::copy_n(Palette::diceBody.begin(), effect.dieColours.size(), effect.dieColours.begin());
+        // The effect is shown three times as large: the face and the cracks are scaled back to
+        // a die's size.
+        auto part = [&](const char* name, const engine::SpriteRef& sprite, float scale,
+                        int sortingOrder) {
+            engine::GameObject& object = scene.createObject(name, &root.transform());
+            object.transform().localScale = {scale, scale, 1.0f};
+            auto& renderer = object.addComponent<engine::SpriteRenderer>();
+            renderer.sprite = sprite;
+            renderer.sortingOrder = sortingOrder;
+            return engine::Ref<engine::SpriteRenderer>(renderer);
+        };
+        effect.face = part("Face", art.diceFaces[0], 1.0f / 3.0f, 4);
+        effect.crack = part("Crack", art.crack, 0.85f, 5);
+        for (int i = 0; i < 10; ++i) {
+            effect.shards.push_back(part("Shard", art.shard, 1.0f, 6));
+        }
     });
     // The bomb's burst on every die of the cleared row: warm golds and oranges.
     resources.registerTemplate("BombWave", [&art](engine::GameObject& root) {

@@ -11,7 +11,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/GridTile.hpp>
 #include <game/dice/DieSorting.hpp>
-#include <game/score/ScoreHandler.hpp>
+#include <game/merge/ShatterEffect.hpp>
 #include <game/shared/SoundManager.hpp>
 #include <game/tools/ExplodeSkill.hpp>
 #include <game/tools/Hammer.hpp>
@@ -67,13 +67,18 @@ void Hammer::RayCast(const glm::vec3& clickPosition) {
                 engine::GameObject& burst =
                     scene.instantiate(*effect, tile->transform().position());
                 burst.transform().localScale = {3.0f, 3.0f, 0.0f};
+                auto* shatter = burst.getComponent<ShatterEffect>();
+                if (shatter && tile->placedDice && tile->placedDice->spriteImage) {
+                    shatter->breakDie(tile->tileValue, tile->placedDice->spriteImage->sprite);
+                }
                 burst.setActive(true);
                 scene.destroy(burst, 1.0);
                 tile->Reset();
                 playSoundEffect(2);
-                ScoreHandler::instance->removeSpecialPoints(result.events.coinsSpent);
+                InGameGUI& display = *InGameGUI::instance;
+                display.spendCoins(result.events.coinsSpent, display.hammerButton);
                 manager.HammerPrice = result.state.hammerPrice;
-                InGameGUI::instance->RefreshCoins();
+                display.RefreshCoins();
             }
         }
     }

@@ -105,11 +105,14 @@ void InGameGUI::OnTrashButtonClick() {
     if (trashButton) {
         trashButton->interactable = false;
     }
-    ScoreHandler::instance->removeSpecialPoints(drawn.coinsSpent);
+    spendCoins(drawn.coinsSpent, trashButton);
     manager.trashPrice = result.state.trashPrice;
     playSoundEffect(7);
     RefreshTrashPrice();
     if (DiceCompound::instance) {
+        if (trashFlight) {
+            trashFlight->take(DiceCompound::instance->dices);
+        }
         DiceCompound::instance->RespawnDice(drawn);
     }
 }
@@ -155,9 +158,32 @@ void InGameGUI::update() {
 }
 
 void InGameGUI::RefreshCoins() {
-    if (ScoreHandler::instance) {
+    if (!ScoreHandler::instance) {
+        return;
+    }
+    if (coinCounter) {
+        coinCounter->countTo(ScoreHandler::instance->specialPoints, spendingOn_);
+    } else {
         setNumber(coinsText, ScoreHandler::instance->specialPoints);
     }
+}
+
+void InGameGUI::ShowCoinsNow() {
+    if (!ScoreHandler::instance) {
+        return;
+    }
+    if (coinCounter) {
+        coinCounter->showNow(ScoreHandler::instance->specialPoints);
+    } else {
+        setNumber(coinsText, ScoreHandler::instance->specialPoints);
+    }
+}
+
+void InGameGUI::spendCoins(int amount, const engine::Ref<engine::Button>& tool) {
+    spendingOn_ = tool ? engine::Ref<engine::GameObject>(tool->gameObject())
+                       : engine::Ref<engine::GameObject>();
+    ScoreHandler::instance->removeSpecialPoints(amount);
+    spendingOn_ = {};
 }
 
 void InGameGUI::RefreshScore() {
@@ -197,7 +223,7 @@ void InGameGUI::RefreshSkillCount() {
 }
 
 void InGameGUI::RefreshAll() {
-    RefreshCoins();
+    ShowCoinsNow();
     RefreshHighScore();
     RefreshScore();
     RefreshTrashPrice();

@@ -11,6 +11,8 @@
 #include <engine/core/Instance.hpp>
 #include <engine/render/TextRenderer.hpp>
 #include <engine/ui/Button.hpp>
+#include <game/tools/CoinCounter.hpp>
+#include <game/tools/TrashFlight.hpp>
 
 namespace game {
 
@@ -32,6 +34,10 @@ class InGameGUI : public engine::ComponentOf<InGameGUI> {
     engine::Ref<engine::Button> cancelHammer;  // leaves hammer mode without a pick
     engine::Ref<engine::Button> pauseButton;
     engine::Ref<engine::Button> storeButton;
+    // The coin count's animation and the trash can's flight; without them the count changes at
+    // once and the discarded dice just vanish.
+    engine::Ref<CoinCounter> coinCounter;
+    engine::Ref<TrashFlight> trashFlight;
     engine::Ref<engine::GameObject> tip;        // hint next to the trash can
     engine::Ref<engine::GameObject> shovelTip;  // hint next to the hammer
     bool useHammer = false;
@@ -59,18 +65,26 @@ class InGameGUI : public engine::ComponentOf<InGameGUI> {
     void OpenUIMask();
     void CloseUIMask();
 
+    // Brings the coin count to the keeper's figure: it counts there, with coins flying.
     void RefreshCoins();
+    // Shows the keeper's coin figure at once.
+    void ShowCoinsNow();
+    // Takes `amount` coins for a tool through the score keeper; they fly from the counter to the
+    // tool's button.
+    void spendCoins(int amount, const engine::Ref<engine::Button>& tool);
     void RefreshScore();
     void RefreshHighScore();
     void RefreshTrashPrice();
     void RefreshHanmmerPrice() { RefreshCoins(); }
     void RefreshSkillCount();
-    // Coins, best score, score, trash price and bomb count, then the stored best score.
+    // Coins (at once), best score, score, trash price and bomb count, then the stored best score.
     void RefreshAll();
     void Deactivate() { gameObject().setActive(false); }
 
   private:
     void setButtonsInteractable(bool value);
+
+    engine::Ref<engine::GameObject> spendingOn_;  // the tool a removal of coins is for
 };
 
 }  // namespace game
