@@ -206,8 +206,10 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     };
     popupCard(card, "card", {860, 980});
     popupCard(tallCard, "tallCard", {860, 1120});
-    popupCard(wideCard, "wideCard", {720, 560});
     popupCard(storeCard, "storeCard", {960, 1300});
+    // The same sliced picture at other sizes.
+    resultCard = slice(tallCard, 0, 1, {860, 1220});
+    wideCard = slice(tallCard, 0, 1, {720, 680});
     auto pill = [&](engine::SpriteRef& member, const char* name, glm::vec2 size) {
         return ui(member, name, size, size,
                   [size](float s) { return drawButton(size.x, size.y, s); });
@@ -215,6 +217,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     pill(button, "button", {420, 140}).get().startup = true;
     pill(toolButton, "toolButton", {340, 140});
     pill(listButton, "listButton", {680, 130}).get().popup = true;
+    pill(mainButton, "mainButton", {560, 150}).get().popup = true;
     ui(roundButton, "roundButton", {150, 150}, kRoundButtonDesign, drawRoundButton);
     ui(switchOn, "switchOn", kSwitchDesign, kSwitchDesign,
        [](float s) { return drawSwitch(true, s); })

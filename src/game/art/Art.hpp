@@ -74,12 +74,14 @@ class Art {
 
     // Interface sprites, white unless they say otherwise.
     engine::SpriteRef card;         // a popup card with its shadow, 860 x 980
-    engine::SpriteRef tallCard;     // the game-over and settings card, 860 x 1120
-    engine::SpriteRef wideCard;     // the pause window's card, 720 x 560
+    engine::SpriteRef tallCard;     // the settings card, 860 x 1120
+    engine::SpriteRef resultCard;   // the game-over card, 860 x 1220
+    engine::SpriteRef wideCard;     // the pause window's card, 720 x 680
     engine::SpriteRef storeCard;    // 960 x 1300
     engine::SpriteRef button;       // a pill, 420 x 140
     engine::SpriteRef toolButton;   // a shorter pill for the tools under the board, 340 x 140
     engine::SpriteRef listButton;   // a long pill for a screen's rows, 680 x 130
+    engine::SpriteRef mainButton;   // the large pill of a popup's main action, 560 x 150
     engine::SpriteRef roundButton;  // 150 x 150
     engine::SpriteRef topBar;       // 1040 x 170
     engine::SpriteRef dimmer;       // a plain square to tint black, 4 x 4

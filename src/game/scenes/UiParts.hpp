@@ -1,5 +1,5 @@
 // Small builders that the scene files share for interface objects: a child placed on its parent,
-// an image with its sprite, colour and drawing order.
+// an image with its sprite, colour and drawing order; and the tints of a screen's quiet buttons.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -9,8 +9,15 @@
 #include <engine/math/Color.hpp>
 #include <engine/render/Sprite.hpp>
 #include <engine/ui/UIImage.hpp>
+#include <game/art/Palette.hpp>
 
 namespace game::ui {
+
+// A screen's one main action is a filled accent button; its other actions are quiet: a pale
+// face with the icon and label in darker tints.
+inline constexpr engine::Color kQuietFace = art::Palette::lighter(art::Palette::accent, 0.8f);
+inline constexpr engine::Color kQuietIcon = art::Palette::darker(art::Palette::accent, 0.82f);
+inline constexpr engine::Color kQuietText = art::Palette::textStrong;
 
 inline engine::GameObject& element(engine::Scene& scene, const char* name,
                                    engine::Transform& parent, glm::vec2 position) {
