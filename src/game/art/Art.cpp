@@ -218,6 +218,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     pill(toolButton, "toolButton", {340, 140});
     pill(listButton, "listButton", {680, 130}).get().popup = true;
     pill(mainButton, "mainButton", {560, 150}).get().popup = true;
+    ui(dotTrack, "dotTrack", kDotTrackDesign, kDotTrackDesign, drawDotTrack).get().popup = true;
     ui(roundButton, "roundButton", {150, 150}, kRoundButtonDesign, drawRoundButton);
     ui(switchOn, "switchOn", kSwitchDesign, kSwitchDesign,
        [](float s) { return drawSwitch(true, s); })

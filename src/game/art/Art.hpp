@@ -82,6 +82,7 @@ class Art {
     engine::SpriteRef toolButton;   // a shorter pill for the tools under the board, 340 x 140
     engine::SpriteRef listButton;   // a long pill for a screen's rows, 680 x 130
     engine::SpriteRef mainButton;   // the large pill of a popup's main action, 560 x 150
+    engine::SpriteRef dotTrack;     // the strip under a paged view's dots, 176 x 52
     engine::SpriteRef roundButton;  // 150 x 150
     engine::SpriteRef topBar;       // 1040 x 170
     engine::SpriteRef dimmer;       // a plain square to tint black, 4 x 4
