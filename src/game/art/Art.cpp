@@ -182,7 +182,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
             .get()
             .startup = true;
     }
-    world(rotateIndicator, "rotateIndicator", {2.2f, 2.2f}, kRotateIndicatorDesign,
+    world(rotateIndicator, "rotateIndicator", {1.6f, 1.6f}, kRotateIndicatorDesign,
           drawRotateIndicator);
     world(bombToken, "bombToken", {0.8f, 0.8f}, kBombTokenDesign, drawBombToken);
     world(particle, "particle", {0.6f, 0.6f}, kParticleDesign, drawParticle);
@@ -190,7 +190,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     world(rowHighlight, "rowHighlight", {4.5f, 0.9f}, kRowHighlightDesign, drawRowHighlight);
     world(tileCursor, "tileCursor", {0.9f, 0.9f}, kTileCursorDesign, drawTileCursor);
     world(dropTarget, "dropTarget", {1.0f, 1.0f}, kDropTargetDesign, drawDropTarget);
-    world(spawnSpot, "spawnSpot", {2.2f, 1.2f}, kSpawnSpotDesign, drawSpawnSpot);
+    world(spawnSpot, "spawnSpot", {2.2f, 1.4f}, kSpawnSpotDesign, drawSpawnSpot);
 
     // [SECTION] interface
     // The cards are nine-sliced from one small picture: their faces are plain white and their

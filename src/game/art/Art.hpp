@@ -63,14 +63,14 @@ class Art {
     std::array<engine::SpriteRef, 4> boardShadow;
     engine::SpriteRef tile;                      // a plain square of one tile (drawn invisible)
     std::array<engine::SpriteRef, 8> diceFaces;  // by value - 1; 8 is the bomb; 0.8 x 0.8
-    engine::SpriteRef rotateIndicator;           // translucent ring behind a pair, 2.2 x 2.2
+    engine::SpriteRef rotateIndicator;           // translucent ring behind a pair, 1.6 x 1.6
     engine::SpriteRef bombToken;                 // the bomb at its place, 0.8 x 0.8
     engine::SpriteRef particle;                  // a white and gold sparkle, 0.6 x 0.6
     engine::SpriteRef ring;                      // a white ring to tint, 0.9 x 0.9
     engine::SpriteRef rowHighlight;              // a glowing frame over a row, 4.5 x 0.9
     engine::SpriteRef tileCursor;                // the keyboard's frame over a tile, 0.9 x 0.9
     engine::SpriteRef dropTarget;                // a lit tile with its glow, 1 x 1
-    engine::SpriteRef spawnSpot;                 // the pad under the compound, 2.2 x 1.2
+    engine::SpriteRef spawnSpot;                 // the pad under the compound, 2.2 x 1.4
 
     // Interface sprites, white unless they say otherwise.
     engine::SpriteRef card;         // a popup card with its shadow, 860 x 980
