@@ -103,6 +103,43 @@ TEST(BoundedText, a_long_text_is_cut_when_it_is_set_and_lets_the_long_buffer_go)
     EXPECT_EQ(text, "short");
 }
 
+TEST_F(TextRenderer, a_line_break_stacks_two_lines_each_aligned_and_the_block_centred) {
+    engine::TextRenderer& text = label("WW");
+    const float wide = text.width();
+    text.text = "WW\nii";
+    EXPECT_FLOAT_EQ(text.width(), wide);  // the widest line
+    EXPECT_EQ(text.lineCount(), 2);
+
+    const engine::DrawList& list = drawFrame();
+    ASSERT_EQ(list.vertices.size(), 4u * 6u);
+    // The first two glyphs (the line above) lie higher than the last two, and the block is centred
+    // on the object vertically, each line horizontally.
+    const auto bounds = [&](std::size_t firstGlyph) {
+        glm::vec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (std::size_t i = firstGlyph * 6; i < (firstGlyph + 2) * 6; ++i) {
+            const engine::Vertex& v = list.vertices[i];
+            box = {std::min(box.x, v.x), std::min(box.y, v.y), std::max(box.z, v.x),
+                   std::max(box.w, v.y)};
+        }
+        return box;
+    };
+    const glm::vec4 upper = bounds(0), lower = bounds(2);
+    EXPECT_GT(upper.y, lower.w);
+    EXPECT_NEAR(upper.x + upper.z, 0.0f, 0.05f);
+    EXPECT_NEAR(lower.x + lower.z, 0.0f, 0.05f);
+    EXPECT_LT(lower.z - lower.x, upper.z - upper.x);
+    EXPECT_NEAR(upper.w + lower.y, 0.0f, 0.3f);
+
+    text.text = "one line";
+    EXPECT_EQ(text.lineCount(), 1);
+    text.alignment = engine::TextRenderer::Align::Left;
+    text.text = "WW\nii";
+    const engine::DrawList& left = drawFrame();
+    ASSERT_EQ(left.vertices.size(), 4u * 6u);
+    // Left-aligned lines start at the object.
+    EXPECT_NEAR(left.vertices[0].x, left.vertices[12].x, 0.1f);
+}
+
 TEST_F(TextRenderer, a_megabyte_label_lays_out_and_draws_a_bounded_number_of_glyphs) {
     const engine::TextRenderer& text = label(std::string(1'000'000, 'A'));
     const std::size_t glyphs = engine::BoundedText::kMaxBytes;

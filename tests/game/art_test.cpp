@@ -172,7 +172,7 @@ TEST(Art, sprites_are_painted_at_about_the_pixels_they_are_drawn_at) {
         // World sprites: 216 pixels a unit at the reference (the board fitted to the width).
         EXPECT_NEAR(spritePixels(backend, *art.boardFrame).width, 4.5f * 216 * c.scale, 1.0f);
         EXPECT_NEAR(spritePixels(backend, *art.diceFaces[0]).width, 0.8f * 216 * c.scale, 1.0f);
-        EXPECT_NEAR(spritePixels(backend, *art.spawnSpot).height, 1.2f * 216 * c.scale, 1.0f);
+        EXPECT_NEAR(spritePixels(backend, *art.spawnSpot).height, 1.4f * 216 * c.scale, 1.0f);
         // Interface sprites: at the canvas's scale of their reference pixels.
         const float ui = std::min(c.screen.x / 1080.0f, c.screen.y / 1920.0f);
         EXPECT_NEAR(spritePixels(backend, *art.pauseIcon).width, 96 * ui, 1.0f);

@@ -68,6 +68,8 @@ const Pair kPairs[] = {
      [](const Set& s) { return s.accent; }},
     {"Close and the ad's countdown on a quiet button", [](const Set&) { return kWhite; },
      [](const Set& s) { return s.secondary; }},
+    {"a quiet button's label", [](const Set& s) { return s.textStrong; },
+     [](const Set& s) { return s.quietFace; }},
     {"the bomb count on its badge", [](const Set&) { return kWhite; },
      [](const Set& s) { return s.badge; }},
     {"the name on the splash, at the top", [](const Set& s) { return s.textStrong; },

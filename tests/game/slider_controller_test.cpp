@@ -361,6 +361,33 @@ TEST_F(StorePages, swipes_through_the_hammer_trash_and_bomb_pages_and_lights_the
     EXPECT_EQ(seen, (std::vector<std::string>{"1.o.", "2..o", "2..o", "1.o.", "0o..", "0o.."}));
 }
 
+TEST_F(StorePages, the_current_pages_dot_is_drawn_larger_than_the_others_on_a_dark_strip) {
+    build();
+    // The dots' drawn widths, current first marked by its colour.
+    const auto widths = [&] {
+        std::vector<float> out;
+        for (engine::Transform* dot : object("Point").transform().children()) {
+            const auto* image = dot->gameObject().getComponent<engine::UIImage>();
+            out.push_back(image->sprite->size.x * dot->lossyScale().x);
+        }
+        return out;
+    };
+    for (float dx : {0.0f, -300.0f, -300.0f}) {
+        swipe(dx);
+        const auto page = static_cast<std::size_t>(*SliderController::index);
+        const std::vector<float> drawn = widths();
+        ASSERT_EQ(drawn.size(), 3u);
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (i != page) {
+                EXPECT_LT(drawn[i], 0.7f * drawn[page]) << "page " << page << ", dot " << i;
+            }
+        }
+    }
+    // The strip under the dots is darker than the white of the current one.
+    const Color strip = object("Point").getComponent<engine::UIImage>()->color;
+    EXPECT_LT(strip.r + strip.g + strip.b, 1.5f);
+}
+
 TEST_F(StorePages, shows_each_tool_with_its_icon_title_and_two_lines) {
     build();
     const char* titles[] = {"Hammer", "Trash can", "Bomb"};

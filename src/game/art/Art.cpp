@@ -182,7 +182,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
             .get()
             .startup = true;
     }
-    world(rotateIndicator, "rotateIndicator", {2.2f, 2.2f}, kRotateIndicatorDesign,
+    world(rotateIndicator, "rotateIndicator", {1.6f, 1.6f}, kRotateIndicatorDesign,
           drawRotateIndicator);
     world(bombToken, "bombToken", {0.8f, 0.8f}, kBombTokenDesign, drawBombToken);
     world(particle, "particle", {0.6f, 0.6f}, kParticleDesign, drawParticle);
@@ -192,7 +192,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     world(rowHighlight, "rowHighlight", {4.5f, 0.9f}, kRowHighlightDesign, drawRowHighlight);
     world(tileCursor, "tileCursor", {0.9f, 0.9f}, kTileCursorDesign, drawTileCursor);
     world(dropTarget, "dropTarget", {1.0f, 1.0f}, kDropTargetDesign, drawDropTarget);
-    world(spawnSpot, "spawnSpot", {2.2f, 1.2f}, kSpawnSpotDesign, drawSpawnSpot);
+    world(spawnSpot, "spawnSpot", {2.2f, 1.4f}, kSpawnSpotDesign, drawSpawnSpot);
 
     // [SECTION] interface
     // The cards are nine-sliced from one small picture: their faces are plain white and their
@@ -208,8 +208,10 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     };
     popupCard(card, "card", {860, 980});
     popupCard(tallCard, "tallCard", {860, 1120});
-    popupCard(wideCard, "wideCard", {720, 560});
     popupCard(storeCard, "storeCard", {960, 1300});
+    // The same sliced picture at other sizes.
+    resultCard = slice(tallCard, 0, 1, {860, 1220});
+    wideCard = slice(tallCard, 0, 1, {720, 680});
     auto pill = [&](engine::SpriteRef& member, const char* name, glm::vec2 size) {
         return ui(member, name, size, size,
                   [size](float s) { return drawButton(size.x, size.y, s); });
@@ -217,6 +219,8 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
     pill(button, "button", {420, 140}).get().startup = true;
     pill(toolButton, "toolButton", {340, 140});
     pill(listButton, "listButton", {680, 130}).get().popup = true;
+    pill(mainButton, "mainButton", {560, 150}).get().popup = true;
+    ui(dotTrack, "dotTrack", kDotTrackDesign, kDotTrackDesign, drawDotTrack).get().popup = true;
     ui(roundButton, "roundButton", {150, 150}, kRoundButtonDesign, drawRoundButton);
     ui(switchOn, "switchOn", kSwitchDesign, kSwitchDesign,
        [](float s) { return drawSwitch(true, s); })

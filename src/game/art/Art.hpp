@@ -63,7 +63,7 @@ class Art {
     std::array<engine::SpriteRef, 4> boardShadow;
     engine::SpriteRef tile;                      // a plain square of one tile (drawn invisible)
     std::array<engine::SpriteRef, 8> diceFaces;  // by value - 1; 8 is the bomb; 0.8 x 0.8
-    engine::SpriteRef rotateIndicator;           // translucent ring behind a pair, 2.2 x 2.2
+    engine::SpriteRef rotateIndicator;           // translucent ring behind a pair, 1.6 x 1.6
     engine::SpriteRef bombToken;                 // the bomb at its place, 0.8 x 0.8
     engine::SpriteRef particle;                  // a white and gold sparkle, 0.6 x 0.6
     engine::SpriteRef ring;                      // a white ring to tint, 0.9 x 0.9
@@ -72,16 +72,19 @@ class Art {
     engine::SpriteRef rowHighlight;              // a glowing frame over a row, 4.5 x 0.9
     engine::SpriteRef tileCursor;                // the keyboard's frame over a tile, 0.9 x 0.9
     engine::SpriteRef dropTarget;                // a lit tile with its glow, 1 x 1
-    engine::SpriteRef spawnSpot;                 // the pad under the compound, 2.2 x 1.2
+    engine::SpriteRef spawnSpot;                 // the pad under the compound, 2.2 x 1.4
 
     // Interface sprites, white unless they say otherwise.
     engine::SpriteRef card;         // a popup card with its shadow, 860 x 980
-    engine::SpriteRef tallCard;     // the game-over and settings card, 860 x 1120
-    engine::SpriteRef wideCard;     // the pause window's card, 720 x 560
+    engine::SpriteRef tallCard;     // the settings card, 860 x 1120
+    engine::SpriteRef resultCard;   // the game-over card, 860 x 1220
+    engine::SpriteRef wideCard;     // the pause window's card, 720 x 680
     engine::SpriteRef storeCard;    // 960 x 1300
     engine::SpriteRef button;       // a pill, 420 x 140
     engine::SpriteRef toolButton;   // a shorter pill for the tools under the board, 340 x 140
     engine::SpriteRef listButton;   // a long pill for a screen's rows, 680 x 130
+    engine::SpriteRef mainButton;   // the large pill of a popup's main action, 560 x 150
+    engine::SpriteRef dotTrack;     // the strip under a paged view's dots, 176 x 52
     engine::SpriteRef roundButton;  // 150 x 150
     engine::SpriteRef topBar;       // 1040 x 170
     engine::SpriteRef dimmer;       // a plain square to tint black, 4 x 4

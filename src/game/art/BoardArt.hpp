@@ -19,7 +19,7 @@ inline constexpr glm::vec2 kCrackDesign{192, 192};
 inline constexpr glm::vec2 kRowHighlightDesign{480, 96};
 inline constexpr glm::vec2 kTileCursorDesign{128, 128};
 inline constexpr glm::vec2 kDropTargetDesign{144, 144};
-inline constexpr glm::vec2 kSpawnSpotDesign{352, 192};
+inline constexpr glm::vec2 kSpawnSpotDesign{352, 224};
 inline constexpr glm::vec2 kBoardShadowDesign{256, 256};
 
 // A soft vertical gradient: smooth at any enlargement, so drawn at one small size.
@@ -46,7 +46,7 @@ Canvas drawTileCursor(float scale);
 // A tile lit from edge to edge with a glow around it, for 1 / 1.1 of its size: where a dragged
 // die would land.
 Canvas drawDropTarget(float scale);
-// The pad under the waiting compound (an 11 : 6 picture).
+// The pad under the waiting compound (an 11 : 7 picture).
 Canvas drawSpawnSpot(float scale);
 
 }  // namespace game::art

@@ -63,6 +63,10 @@ struct Set {
     Color accent;
     // The fill of the quieter buttons (close), under white labels and icons.
     Color secondary;
+    // A screen's actions beside its main one: a pale face, with the icon in quietIcon and the
+    // label in textStrong.
+    Color quietFace;
+    Color quietIcon;
 
     // The face of cards, popups and the ad banner, and the lip under it.
     Color surface;
@@ -107,6 +111,8 @@ inline constexpr Set kLight{
     .textSoft = Color::rgb(128, 96, 70),
     .accent = Color::rgb(208, 72, 8),
     .secondary = Color::rgb(128, 96, 70),
+    .quietFace = lighter(Color::rgb(208, 72, 8), 0.8f),
+    .quietIcon = darker(Color::rgb(208, 72, 8), 0.82f),
     .surface = Color::rgb(255, 255, 255),
     .surfaceLip = Color::rgb(205, 205, 212),
     .inset = lighter(Color::rgb(238, 227, 211), 0.35f),
@@ -132,6 +138,8 @@ inline constexpr Set kDark = [] {
     set.textStrong = Color::rgb(244, 235, 224);
     set.textSoft = Color::rgb(200, 184, 168);
     set.secondary = Color::rgb(104, 92, 82);
+    set.quietFace = Color::rgb(84, 74, 66);
+    set.quietIcon = lighter(set.accent, 0.5f);
     set.surface = Color::rgb(58, 51, 46);
     set.surfaceLip = Color::rgb(36, 32, 29);
     set.inset = Color::rgb(44, 39, 35);
@@ -184,6 +192,8 @@ inline const Color& textStrong = detail::active.textStrong;
 inline const Color& textSoft = detail::active.textSoft;
 inline const Color& accent = detail::active.accent;
 inline const Color& secondary = detail::active.secondary;
+inline const Color& quietFace = detail::active.quietFace;
+inline const Color& quietIcon = detail::active.quietIcon;
 inline const Color& surface = detail::active.surface;
 inline const Color& surfaceLip = detail::active.surfaceLip;
 inline const Color& inset = detail::active.inset;

@@ -46,6 +46,13 @@ Canvas drawSwitch(bool on, float scale) {
     return canvas;
 }
 
+Canvas drawDotTrack(float scale) {
+    constexpr float w = kDotTrackDesign.x, h = kDotTrackDesign.y;
+    Canvas canvas(kDotTrackDesign, scale);
+    canvas.roundedRect(2, 2, w - 2, h - 2, h / 2 - 2, kWhite);
+    return canvas;
+}
+
 Canvas drawTopBar(float scale) {
     constexpr float w = kTopBarDesign.x, h = kTopBarDesign.y;
     Canvas canvas(kTopBarDesign, scale);

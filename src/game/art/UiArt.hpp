@@ -21,6 +21,9 @@ Canvas drawRoundButton(float scale);
 // a faint track with the knob at the left when off.
 inline constexpr glm::vec2 kSwitchDesign{120, 68};
 Canvas drawSwitch(bool on, float scale);
+// A plain pill to tint, for the strip the page dots of a paged view sit on.
+inline constexpr glm::vec2 kDotTrackDesign{176, 52};
+Canvas drawDotTrack(float scale);
 // The bar across the top of the screen, with a soft shadow (1040 : 170).
 Canvas drawTopBar(float scale);
 // A red count badge with a white rim.

@@ -18,6 +18,7 @@
 #include <game/scenes/StoreScreen.hpp>
 #include <game/scenes/UiParts.hpp>
 #include <game/screens/FittedLabel.hpp>
+#include <game/screens/FittedRow.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/MaskLayerController.hpp>
@@ -63,6 +64,51 @@ engine::Button& iconButton(engine::Scene& scene, engine::Transform& parent, cons
         *iconImage = &image;
     }
     return button;
+}
+
+engine::Button& mainButton(engine::Scene& scene, engine::Transform& parent, const char* name,
+                           glm::vec2 position, const art::Art& art, const engine::SpriteRef& icon,
+                           std::string key, std::string fallback, int sortingOrder) {
+    constexpr float kIconX = -190, kLabelX = 40, kLabelWidth = 340;
+    engine::Button& button = iconButton(scene, parent, name, position, art.mainButton,
+                                        art::Palette::accent, icon, kIconX, sortingOrder);
+    label(scene, button.transform(), "Label", {kLabelX, 4},
+          {62, {1, 1, 1, 1}, engine::TextRenderer::Align::Center, sortingOrder + 1, kLabelWidth},
+          std::move(key), std::move(fallback));
+    return button;
+}
+
+engine::Button& quietButton(engine::Scene& scene, engine::Transform& parent, const char* name,
+                            glm::vec2 position, const engine::SpriteRef& sprite,
+                            const engine::SpriteRef& icon, float iconX, int sortingOrder,
+                            engine::UIImage** iconImage) {
+    engine::UIImage* image = nullptr;
+    engine::Button& button = iconButton(scene, parent, name, position, sprite,
+                                        art::Palette::quietFace, icon, iconX, sortingOrder, &image);
+    image->color = art::Palette::quietIcon;
+    if (iconImage) {
+        *iconImage = image;
+    }
+    return button;
+}
+
+FittedRow& captionRow(engine::Scene& scene, engine::Transform& parent, const char* name,
+                      glm::vec2 position, const LabelStyle& style,
+                      std::span<const Caption> captions, bool growDown) {
+    engine::GameObject& row = ui::element(scene, name, parent, position);
+    auto& fitted = row.addComponent<FittedRow>();
+    fitted.designSize = style.size;
+    fitted.slotWidth = style.maxWidth;
+    fitted.growDown = growDown;
+    for (const Caption& caption : captions) {
+        engine::TextRenderer& text =
+            engine::createText(row.transform(), caption.name, "", style.size, style.color);
+        text.transform().localPosition = {caption.x, 0.0f, 0.0f};
+        text.alignment = style.align;
+        text.sortingOrder = style.sortingOrder;
+        fitted.labels.push_back({Ref<engine::TextRenderer>(text), caption.key, caption.english});
+    }
+    return fitted;
 }
 
 engine::GameObject& pressBlocker(engine::Scene& scene, engine::Transform& parent,
@@ -235,17 +281,32 @@ engine::CanvasGroup& addPopupBase(engine::Scene& scene, engine::GameObject& root
     return group;
 }
 
-// A round accent button of a popup card with its label under it.
-engine::Button& labelledButton(engine::Scene& scene, engine::Transform& card, const char* name,
-                               glm::vec2 position, const art::Art& art,
-                               const engine::SpriteRef& icon, const char* key, const char* english,
-                               engine::UIImage** iconImage = nullptr, float labelWidth = 200) {
-    engine::Button& button = layout::iconButton(scene, card, name, position, art.roundButton,
-                                                art::Palette::accent, icon, 0, 23, iconImage);
-    const LabelStyle style{40, art::Palette::textSoft, Align::Center, 22, labelWidth};
-    layout::label(scene, card, (std::string(name) + "Label").c_str(),
-                  {position.x, position.y - 118}, style, key, english);
+// The quiet round buttons of a popup card, smaller than its main action; their captions go
+// under them in one row (captionRow).
+constexpr float kQuietRoundScale = 0.86f;
+// The captions' place under a quiet round button's centre.
+constexpr float kCaptionBelow = 105.0f;
+// Their style, in the colours of the set in use.
+LabelStyle captionStyle() {
+    return {40, art::Palette::textSoft, Align::Center, 22, 0};
+}
+
+engine::Button& quietRoundButton(engine::Scene& scene, engine::Transform& card, const char* name,
+                                 glm::vec2 position, const art::Art& art,
+                                 const engine::SpriteRef& icon,
+                                 engine::UIImage** iconImage = nullptr) {
+    engine::Button& button =
+        layout::quietButton(scene, card, name, position, art.roundButton, icon, 0, 23, iconImage);
+    button.transform().localScale = {kQuietRoundScale, kQuietRoundScale, 1.0f};
     return button;
+}
+
+// The captions under a row of quiet round buttons at `y`, each in a slot `slot` wide.
+void captions(engine::Scene& scene, engine::Transform& card, const char* name, float y, float slot,
+              std::span<const layout::Caption> row) {
+    LabelStyle style = captionStyle();
+    style.maxWidth = slot;
+    layout::captionRow(scene, card, name, {0, y - kCaptionBelow}, style, row);
 }
 
 // One line of the game-over result: an icon, a label and the number on the right.
@@ -268,57 +329,59 @@ engine::Ref<engine::TextRenderer> resultRow(engine::Scene& scene, engine::Transf
                                           art::Palette::textStrong, Align::Right, 22));
 }
 
-// The game-over popup: a card that slides up over a dimmed board, with the title, the result,
-// and buttons to open the store, to restart, to share the result and to see more games, each
-// labelled.
+// The game-over popup: a card that slides up over a dimmed board, with the title, the result, a
+// new game as its main action, and quieter buttons to open the store, to share the result and
+// to see more games, each labelled.
 GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
-    // Raised a little so that the buttons stay clear of the compound's spawn spot: a press there
-    // also reaches the compound.
-    engine::GameObject& root = element(scene, "GameOver", canvas, {0, 80});
+    // Raised so that the buttons stay clear of the compound's spawn spot (a press there also
+    // reaches the compound), its top under the display's bar.
+    engine::GameObject& root = element(scene, "GameOver", canvas, {0, 100});
     engine::CanvasGroup& group = addPopupBase(scene, root, art);
     engine::GameObject& card = group.gameObject();
-    addImage(card, art.tallCard, kWhite, 21);
+    addImage(card, art.resultCard, kWhite, 21);
     auto& popup = root.addComponent<GameOver>();
     popup.PopupObj = Ref<engine::CanvasGroup>(group);
     engine::Transform& face = card.transform();
 
-    layout::label(scene, face, "Title", {0, 470},
+    layout::label(scene, face, "Title", {0, 525},
                   {72, art::Palette::textStrong, Align::Center, 22, 700}, "game_over", "Game over");
-    addImage(element(scene, "Cup", face, {0, 365}), art.cupIcon, kWhite, 22);
+    addImage(element(scene, "Cup", face, {0, 415}), art.cupIcon, kWhite, 22);
     popup.score = Ref<engine::TextRenderer>(
-        text(face, "ScoreLabel", {0, 275}, 52, art::Palette::textSoft, Align::Center, 22));
+        text(face, "ScoreLabel", {0, 330}, 52, art::Palette::textSoft, Align::Center, 22));
     popup.ScoreText = Ref<engine::TextRenderer>(
-        text(face, "ScoreText", {0, 180}, 128, art::Palette::textStrong, Align::Center, 22));
+        text(face, "ScoreText", {0, 245}, 128, art::Palette::textStrong, Align::Center, 22));
     // The die stands for the merges; its face is a world sprite, scaled to the icons' 96 pixels.
     const float dieScale = 80.0f / art.diceFaces[2]->size.x;
     popup.mergedText =
-        resultRow(scene, face, "Merged", 55, art.diceFaces[2], dieScale, &popup.merged, "", "");
+        resultRow(scene, face, "Merged", 125, art.diceFaces[2], dieScale, &popup.merged, "", "");
     popup.coinsText =
-        resultRow(scene, face, "Coins", -40, art.coinIcon, 0.9f, nullptr, "coins", "Coins");
+        resultRow(scene, face, "Coins", 37, art.coinIcon, 0.9f, nullptr, "coins", "Coins");
     popup.HighScore =
-        resultRow(scene, face, "Best", -135, art.cupIcon, 0.9f, nullptr, "best", "Best");
+        resultRow(scene, face, "Best", -51, art.cupIcon, 0.9f, nullptr, "best", "Best");
 
-    // Four buttons in a row, their labels kept apart.
-    constexpr float kStep = 190, kLabelWidth = 180, kRowY = -320;
-    popup.store = Ref<engine::Button>(labelledButton(scene, face, "GameOverStore",
-                                                     {-1.5f * kStep, kRowY}, art, art.storeIcon,
-                                                     "store", "Store", nullptr, kLabelWidth));
-    popup.restart = Ref<engine::Button>(labelledButton(scene, face, "Restart",
-                                                       {-0.5f * kStep, kRowY}, art, art.restartIcon,
-                                                       "restart", "Restart", nullptr, kLabelWidth));
-    popup.shareButtons.emplace_back(labelledButton(scene, face, "Share", {0.5f * kStep, kRowY}, art,
-                                                   art.shareIcon, "share", "Share", nullptr,
-                                                   kLabelWidth));
+    popup.restart = Ref<engine::Button>(layout::mainButton(
+        scene, face, "Restart", {0, -185}, art, art.restartIcon, "new_game", "New game", 23));
+
+    constexpr float kStep = 270, kRowY = -355;
+    popup.store = Ref<engine::Button>(
+        quietRoundButton(scene, face, "GameOverStore", {-kStep, kRowY}, art, art.storeIcon));
+    popup.shareButtons.emplace_back(
+        quietRoundButton(scene, face, "Share", {0, kRowY}, art, art.shareIcon));
     popup.moreGames = Ref<engine::Button>(
-        labelledButton(scene, face, "MoreGames", {1.5f * kStep, kRowY}, art, art.moreGamesIcon,
-                       "more_games", "More games", nullptr, kLabelWidth));
+        quietRoundButton(scene, face, "MoreGames", {kStep, kRowY}, art, art.moreGamesIcon));
+    constexpr std::array<layout::Caption, 3> kCaptions = {{
+        {"GameOverStoreLabel", -kStep, "store", "Store"},
+        {"ShareLabel", 0, "share", "Share"},
+        {"MoreGamesLabel", kStep, "more_games", "More games"},
+    }};
+    captions(scene, face, "GameOverCaptions", kRowY, kStep - 30, kCaptions);
 
     root.setActive(false);
     return popup;
 }
 
-// The pause window: a card titled "Paused" with restart, resume and the sound effects switch,
-// each labelled.
+// The pause window: a card titled "Paused" with resume as its main action and quieter buttons to
+// restart and to switch the sound effects, each labelled.
 PauseWindow& buildPauseWindow(engine::Scene& scene, engine::Transform& canvas,
                               const art::Art& art) {
     engine::GameObject& root = scene.createObject("PauseWindow", &canvas);
@@ -329,15 +392,22 @@ PauseWindow& buildPauseWindow(engine::Scene& scene, engine::Transform& canvas,
     window.PopupObj = Ref<engine::CanvasGroup>(group);
     engine::Transform& face = card.transform();
 
-    layout::label(scene, face, "Title", {0, 170},
+    layout::label(scene, face, "Title", {0, 230},
                   {68, art::Palette::textStrong, Align::Center, 22, 560}, "paused", "Paused");
-    window.restartButton = Ref<engine::Button>(labelledButton(
-        scene, face, "Restart", {-220, 0}, art, art.restartIcon, "restart", "Restart"));
-    window.resumeButton = Ref<engine::Button>(
-        labelledButton(scene, face, "Resume", {0, 0}, art, art.playIcon, "resume", "Resume"));
+    window.resumeButton = Ref<engine::Button>(layout::mainButton(
+        scene, face, "Resume", {0, 80}, art, art.playIcon, "resume", "Resume", 23));
+
+    constexpr float kStep = 150, kRowY = -100;
+    window.restartButton = Ref<engine::Button>(
+        quietRoundButton(scene, face, "Restart", {-kStep, kRowY}, art, art.restartIcon));
     engine::UIImage* soundIcon = nullptr;
-    window.soundButton = Ref<engine::Button>(labelledButton(
-        scene, face, "Sound", {220, 0}, art, art.soundOnIcon, "effects", "Effects", &soundIcon));
+    window.soundButton = Ref<engine::Button>(
+        quietRoundButton(scene, face, "Sound", {kStep, kRowY}, art, art.soundOnIcon, &soundIcon));
+    constexpr std::array<layout::Caption, 2> kCaptions = {{
+        {"RestartLabel", -kStep, "restart", "Restart"},
+        {"SoundLabel", kStep, "effects", "Effects"},
+    }};
+    captions(scene, face, "PauseCaptions", kRowY, 2 * kStep - 30, kCaptions);
     window.soundImg = Ref<engine::UIImage>(soundIcon);
     window.soundOn = art.soundOnIcon;
     window.soundOff = art.soundOffIcon;

@@ -4,6 +4,7 @@
 // manager over them. The builders at the end are shared by the screens' layouts.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -22,6 +23,7 @@ class UIImage;
 
 namespace game {
 
+class FittedRow;
 class GameOver;
 class GUIManager;
 class HammerOverlay;
@@ -80,6 +82,31 @@ engine::Button& iconButton(engine::Scene& scene, engine::Transform& parent, cons
                            glm::vec2 position, const engine::SpriteRef& sprite, engine::Color color,
                            const engine::SpriteRef& icon, float iconX, int sortingOrder,
                            engine::UIImage** iconImage = nullptr);
+
+// A screen's one main action: the large accent pill with its white icon on the left and its
+// label, which shrinks only when it would not fit the pill.
+engine::Button& mainButton(engine::Scene& scene, engine::Transform& parent, const char* name,
+                           glm::vec2 position, const art::Art& art, const engine::SpriteRef& icon,
+                           std::string key, std::string fallback, int sortingOrder);
+// A quieter action of a screen: `sprite` in the pale quiet tint, with its icon at `iconX` in the
+// quiet icon tint.
+engine::Button& quietButton(engine::Scene& scene, engine::Transform& parent, const char* name,
+                            glm::vec2 position, const engine::SpriteRef& sprite,
+                            const engine::SpriteRef& icon, float iconX, int sortingOrder,
+                            engine::UIImage** iconImage = nullptr);
+
+// One label of a row: its object's name, its x on the row, and its language table entry.
+struct Caption {
+    const char* name;
+    float x;
+    const char* key;
+    const char* english;
+};
+// The labels of a row at `position` under `parent`, fitted together (FittedRow) at the style's
+// size in slots of the style's maxWidth: one size for all, a second line before a smaller size.
+FittedRow& captionRow(engine::Scene& scene, engine::Transform& parent, const char* name,
+                      glm::vec2 position, const LabelStyle& style,
+                      std::span<const Caption> captions, bool growDown = true);
 
 // A clear layer over the whole screen at `sortingOrder` that takes every press, so that none
 // reaches a button drawn under it; `plain` is any picture (it is drawn fully transparent).

@@ -22,6 +22,7 @@
 #include <game/compound/DiceCompoundSpawner.hpp>
 #include <game/compound/KeyboardPlay.hpp>
 #include <game/compound/SwitchRotationEffect.hpp>
+#include <game/compound/WaitingPairLook.hpp>
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/BurstEffect.hpp>
 #include <game/merge/Merger.hpp>
@@ -193,7 +194,9 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // second (hammer mode hides it).
     engine::GameObject& bombPad =
         createAt(scene, "Pad", {0.0f, 0.0f, 0.1f}, &bombPlace.transform());
-    bombPad.transform().localScale = {0.45f, 0.75f, 1.0f};
+    // The tray's picture, 0.99 x 0.9 units.
+    bombPad.transform().localScale = {0.99f / art.spawnSpot->size.x, 0.9f / art.spawnSpot->size.y,
+                                      1.0f};
     addSprite(bombPad, art.spawnSpot, -1);
     engine::GameObject& tokenEnd =
         createAt(scene, "TokenPathEnd", {kBombPlaceX, kSpawnSpotY, 0.0f});
@@ -207,6 +210,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     // controller's, and before the first game starts.
     auto& compound = compoundObject.addComponent<DiceCompound>();
     compound.test = Ref<engine::GameObject>(anchor);
+    compoundObject.addComponent<WaitingPairLook>().compound = Ref<DiceCompound>(compound);
     compound.explodeEffect = Ref<engine::GameObject>(burst);
     // Where a dragged compound would land: over the tiles (order 1, depth 0), under the placed
     // dice (nearer, at the drop depth) and the dragged ones (order 2).

@@ -3,12 +3,14 @@
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/CanvasGroup.hpp>
+#include <engine/ui/Text.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/SettingsScreen.hpp>
 #include <game/scenes/UiParts.hpp>
+#include <game/screens/FittedRow.hpp>
 #include <game/screens/SettingsGUI.hpp>
 #include <game/screens/UIEvent.hpp>
 #include <game/services/ShareManager.hpp>
@@ -25,6 +27,7 @@ using Align = engine::TextRenderer::Align;
 // Drawing orders: above the popups (20 to 24), as the store.
 constexpr int kBlockerOrder = 30;
 constexpr int kCardOrder = 31;
+constexpr float kCloseScale = 0.9f;
 
 // The card pops up from a little smaller and fades in; "S2" is the reverse, shorter.
 void addClips(engine::GameObject& card) {
@@ -45,17 +48,21 @@ void addClips(engine::GameObject& card) {
     animation.defaultClip = "open";
 }
 
-// One row of the screen: a long pill with an icon and its label.
+// One row of the screen: a long pill with an icon and its label, which the screen's list fits
+// together with the other rows' labels.
 engine::Button& row(engine::Scene& scene, engine::Transform& card, const char* name, float y,
                     const art::Art& art, const engine::SpriteRef& icon, const char* key,
-                    const char* english, engine::UIImage** iconImage = nullptr,
+                    const char* english, FittedRow& list, engine::UIImage** iconImage = nullptr,
                     engine::TextRenderer** labelText = nullptr) {
     engine::Button& button =
         layout::iconButton(scene, card, name, {0, y}, art.listButton, art::Palette::accent, icon,
                            -250, kCardOrder + 1, iconImage);
-    const layout::LabelStyle style{52, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 430};
     engine::TextRenderer& text =
-        layout::label(scene, button.transform(), "Label", {-170, 4}, style, key, english);
+        engine::createText(button.transform(), "Label", "", list.designSize, {1, 1, 1, 1});
+    text.transform().localPosition = {-170, 4, 0};
+    text.alignment = Align::Left;
+    text.sortingOrder = kCardOrder + 2;
+    list.labels.push_back({Ref<engine::TextRenderer>(text), key, english});
     if (labelText) {
         *labelText = &text;
     }
@@ -74,17 +81,23 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
     addClips(card);
     engine::Transform& face = card.transform();
 
+    // The rows' labels share one size, on one line each inside their pills.
+    auto& list = ui::element(scene, "Rows", face, {0, 0}).addComponent<FittedRow>();
+    list.designSize = 52;
+    list.slotWidth = 430;
+    list.maxLines = 1;
+    list.growDown = false;
     engine::UIImage* soundIcon = nullptr;
     engine::TextRenderer* contact = nullptr;
-    engine::Button& sound =
-        row(scene, face, "MasterSound", 300, art, art.soundOnIcon, "sound", "Sound", &soundIcon);
+    engine::Button& sound = row(scene, face, "MasterSound", 300, art, art.soundOnIcon, "sound",
+                                "Sound", list, &soundIcon);
     engine::Button& contactButton =
-        row(scene, face, "Contact", 160, art, art.chatIcon, "", "", nullptr, &contact);
-    engine::Button& rate = row(scene, face, "Rate", 20, art, art.starIcon, "rate", "Rate us");
+        row(scene, face, "Contact", 160, art, art.chatIcon, "", "", list, nullptr, &contact);
+    engine::Button& rate = row(scene, face, "Rate", 20, art, art.starIcon, "rate", "Rate us", list);
     engine::Button& gamePage =
-        row(scene, face, "GamePage", -120, art, art.moreGamesIcon, "game_page", "Game page");
-    engine::Button& feedback =
-        row(scene, face, "Feedback", -260, art, art.mailIcon, "send_feedback", "Send feedback");
+        row(scene, face, "GamePage", -120, art, art.moreGamesIcon, "game_page", "Game page", list);
+    engine::Button& feedback = row(scene, face, "Feedback", -260, art, art.mailIcon,
+                                   "send_feedback", "Send feedback", list);
     feedback.onClick.push_back([] {
         playSoundEffect(0);
         if (ShareManager::instance) {
@@ -92,11 +105,13 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
         }
     });
 
-    engine::Button& close =
-        layout::iconButton(scene, face, "SettingsClose", {0, -420}, art.button,
-                           art::Palette::secondary, art.closeIcon, -120, kCardOrder + 1);
+    // A list of equal rows has no main action: closing is a quieter, smaller button under it.
+    engine::Button& close = layout::quietButton(scene, face, "SettingsClose", {0, -420}, art.button,
+                                                art.closeIcon, -120, kCardOrder + 1);
+    close.transform().localScale = {kCloseScale, kCloseScale, 1.0f};
     layout::label(scene, close.transform(), "Label", {30, 4},
-                  {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");
+                  {56, art::Palette::textStrong, Align::Center, kCardOrder + 2, 220}, "close",
+                  "Close");
     close.onClick.push_back([] {
         if (UIEvent::instance) {
             UIEvent::instance->CloseSetting();

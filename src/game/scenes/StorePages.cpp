@@ -39,12 +39,12 @@ constexpr float kFirstLineY = -80.0f;
 constexpr float kLineSpacing = 60.0f;
 constexpr float kLineSize = 46.0f;
 constexpr float kTextMargin = 30.0f;  // on each side of a page
-// The dots, below the window. Each sits in a darker ring, so that the lit (white) one shows on a
-// white card.
+// The dots, below the window, on a dark strip: the current page's dot is white and larger, the
+// others grey and small, so that the current one reads as the filled one.
 constexpr float kDotsBelow = 44.0f;
 constexpr float kDotSpacing = 48.0f;
-constexpr float kDotDiameter = 24.0f;
-constexpr float kRingDiameter = 32.0f;
+constexpr float kLitDotDiameter = 30.0f;
+constexpr float kDimDotDiameter = 18.0f;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
@@ -151,17 +151,17 @@ SliderController& buildStorePages(engine::Scene& scene, engine::Transform& paren
     // [SECTION] the page dots, below the window; the controller lights the current one
     engine::GameObject& point =
         element(scene, "Point", parent, {0.0f, -0.5f * size.y - kDotsBelow * scale});
+    point.transform().localScale = {scale, scale, 1.0f};
+    addImage(point, art.dotTrack, art::Palette::textStrong, kWindowOrder);
+    const float dotSize = art.roundButton->size.x;
+    slider.litDotScale = kLitDotDiameter / dotSize;
+    slider.dimDotScale = kDimDotDiameter / dotSize;
     for (std::size_t i = 0; i < kPages.size(); ++i) {
         const std::string name = "Dot" + std::to_string(i);
-        const float x = (static_cast<float>(i) - 1.0f) * kDotSpacing * scale;
-        engine::GameObject& dot =
-            picture(scene, name.c_str(), point.transform(), {x, 0.0f}, art.roundButton,
-                    kDotDiameter * scale,
-                    i == 0 ? SliderController::kLitDot : SliderController::kDimDot, kPageOrder);
-        // The ring is a child of its dot: the dots stay children 0, 1 and 2 of "Point".
-        picture(scene, "Ring", dot.transform(), {0.0f, 0.0f}, art.roundButton,
-                kRingDiameter / kDotDiameter * art.roundButton->size.x, art::Palette::textSoft,
-                kWindowOrder);
+        const float x = (static_cast<float>(i) - 1.0f) * kDotSpacing;
+        picture(scene, name.c_str(), point.transform(), {x, 0.0f}, art.roundButton,
+                i == 0 ? kLitDotDiameter : kDimDotDiameter,
+                i == 0 ? SliderController::kLitDot : SliderController::kDimDot, kPageOrder);
     }
     return slider;
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <engine/core/Scene.hpp>
 #include <engine/math/Ease.hpp>
 #include <engine/render/ClipAnimation.hpp>
@@ -28,6 +30,7 @@ constexpr float kAwayY = -3000.0f;
 // The paged view's size and place on the card.
 constexpr glm::vec2 kPagesSize{760.0f, 420.0f};
 constexpr float kPagesY = -20.0f;
+constexpr float kCloseScale = 0.9f;
 
 // The panel slides in from below and back out; while it is out of view its face (the card and
 // everything on it) is switched off, so that a closed store costs nothing to draw or update.
@@ -72,9 +75,11 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     engine::Button& reward =
         layout::iconButton(scene, face, "RewardOffer", {0, 390}, art.listButton,
                            art::Palette::accent, art.playIcon, -250, kCardOrder + 1);
-    layout::label(scene, reward.transform(), "Label", {-170, 4},
-                  {46, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 460}, "reward_offer",
-                  "Watch an ad for 100 coins");
+    // A long offer takes a second line in the pill before it is drawn smaller.
+    constexpr std::array<layout::Caption, 1> kOffer = {
+        {{"Label", 0, "reward_offer", "Watch an ad for 100 coins"}}};
+    layout::captionRow(scene, reward.transform(), "Offer", {-170, 4},
+                       {46, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 460}, kOffer, false);
 
     layout::label(scene, face, "ToolsTitle", {0, 230},
                   {50, art::Palette::textStrong, Align::Center, kCardOrder + 1, 780}, "tools",
@@ -87,11 +92,13 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
                       "Swipe for more");
     slider.moreHint = engine::Ref<engine::GameObject>(swipeHint.gameObject());
 
-    engine::Button& close =
-        layout::iconButton(scene, face, "StoreClose", {0, -500}, art.button,
-                           art::Palette::secondary, art.closeIcon, -120, kCardOrder + 1);
+    // The rewarded offer is the store's main action; closing is a quieter, smaller button.
+    engine::Button& close = layout::quietButton(scene, face, "StoreClose", {0, -500}, art.button,
+                                                art.closeIcon, -120, kCardOrder + 1);
+    close.transform().localScale = {kCloseScale, kCloseScale, 1.0f};
     layout::label(scene, close.transform(), "Label", {30, 4},
-                  {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");
+                  {56, art::Palette::textStrong, Align::Center, kCardOrder + 2, 220}, "close",
+                  "Close");
 
     auto& store = root.addComponent<Store>();
     store.storeText = Ref<engine::TextRenderer>(title);

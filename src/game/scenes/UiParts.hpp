@@ -9,6 +9,7 @@
 #include <engine/math/Color.hpp>
 #include <engine/render/Sprite.hpp>
 #include <engine/ui/UIImage.hpp>
+#include <game/art/Palette.hpp>
 
 namespace game::ui {
 

@@ -16,7 +16,7 @@ void SliderController::start() {
             points.emplace_back(&dots[i]->gameObject());
         }
     }
-    colourDots(0);
+    markDots(0);
     if (engine::ScrollRect* view = rect.get()) {
         const engine::Ref<SliderController> self(this);
         view->onBeginDrag.push_back([self](glm::vec2 pointer) {
@@ -87,19 +87,24 @@ void SliderController::OnEndDrag(glm::vec2 pointer) {
         page = std::max(page - 1, 0);
     }
     targethorizontal = pages[static_cast<std::size_t>(page)];
-    colourDots(page);
+    markDots(page);
 }
 
-void SliderController::colourDots(int lit) {
+void SliderController::markDots(int lit) {
     if (moreHint) {
         moreHint->setActive(lit + 1 < static_cast<int>(points.size()));
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         engine::GameObject* dot = points[i].get();
-        engine::SpriteRenderer* image = dot ? dot->getComponent<engine::SpriteRenderer>() : nullptr;
-        if (image) {
-            image->color = static_cast<int>(i) == lit ? kLitDot : kDimDot;
+        if (!dot) {
+            continue;
         }
+        const bool current = static_cast<int>(i) == lit;
+        if (auto* image = dot->getComponent<engine::SpriteRenderer>()) {
+            image->color = current ? kLitDot : kDimDot;
+        }
+        const float scale = current ? litDotScale : dimDotScale;
+        dot->transform().localScale = {scale, scale, 1.0f};
     }
 }
 

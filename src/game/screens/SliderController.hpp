@@ -1,4 +1,5 @@
-// Snaps a horizontal scroll view to its pages and colours its page dots. The view rests on the
+// Snaps a horizontal scroll view to its pages and marks its page dots: the current page's dot is
+// white and drawn at its own size, the others grey and at theirs. The view rests on the
 // current page and glides there after each drag; during a drag it follows the finger. A drag moves
 // one page in the direction the finger went, however short it was; only the direction counts.
 //
@@ -30,7 +31,9 @@ class SliderController : public engine::ComponentOf<SliderController> {
     // active children.
     std::vector<float> pages;
     std::vector<engine::Ref<engine::GameObject>> points;  // the page dots
-    float smooting = 4.0f;  // speed of the glide to the target page, per second
+    float litDotScale = 1.0f;  // the local scale of the current page's dot
+    float dimDotScale = 1.0f;  // the local scale of the others
+    float smooting = 4.0f;     // speed of the glide to the target page, per second
     float targethorizontal = 0.0f;
     bool isDrag = false;
     float preX = 0.0f;  // pointer x (screen pixels) when the drag began
@@ -51,7 +54,7 @@ class SliderController : public engine::ComponentOf<SliderController> {
 
   private:
     void rebuildPages();
-    void colourDots(int lit);
+    void markDots(int lit);
 };
 
 }  // namespace game
