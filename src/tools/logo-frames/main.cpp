@@ -1,8 +1,7 @@
-// Writes the logo movie's pictures, drawn by the game's own art, for scripts/make-logo-movie to
-// encode: DIR/picture-000.png and on, 1080 x 1920, and DIR/beats.txt, the moments (seconds, one
-// a line) that the movie's sound marks: each die's landing, then the wordmark's swell.
-//
-//   quonterra_logo_frames DIR
+// quonterra_logo_frames DIR: writes the logo movie's pictures, drawn by the game's own art, for
+// scripts/make-logo-movie to encode: DIR/picture-000.png and on, 1080 x 1920, and DIR/beats.txt,
+// the moments (seconds, one a line) that the movie's sound marks: each die's landing, then the
+// wordmark's swell.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
