@@ -46,8 +46,8 @@ bool near(const std::array<int, 4>& got, const std::array<int, 4>& want, int tol
 TEST(MovieDecoder, reports_the_logo_movies_size_length_and_rate) {
     const auto movie = openLogo();
     ASSERT_TRUE(movie);
-    EXPECT_EQ(movie->width(), 540);
-    EXPECT_EQ(movie->height(), 960);
+    EXPECT_EQ(movie->width(), 1080);
+    EXPECT_EQ(movie->height(), 1920);
     EXPECT_NEAR(movie->duration(), 2.0, 1.0 / 30.0);
     EXPECT_DOUBLE_EQ(movie->frameRate(), 30.0);
     EXPECT_TRUE(movie->picture().empty());
@@ -77,7 +77,7 @@ TEST(MovieDecoder, steps_of_a_sixtieth_of_a_second_reach_every_picture_once_and_
     EXPECT_EQ(newPictures, 60);
     EXPECT_EQ(shown, 59);
     EXPECT_EQ(step, 120) << "the last picture is shown until 2.0 s";
-    EXPECT_EQ(movie->picture().size(), 540u * 960u * 4u);
+    EXPECT_EQ(movie->picture().size(), 1080u * 1920u * 4u);
 }
 
 TEST(MovieDecoder, a_late_time_skips_to_its_picture_and_an_earlier_one_keeps_it) {
@@ -93,12 +93,12 @@ TEST(MovieDecoder, converts_pictures_to_rgba_with_the_colours_of_the_logo) {
     const auto movie = openLogo();
     ASSERT_TRUE(movie);
     movie->advanceTo(0.0);
-    // The warm light background, opaque, before any die has come in.
-    EXPECT_TRUE(near(pixel(*movie, 270, 40), {252, 240, 226, 255}, 12));
+    // The warm light background, opaque.
+    EXPECT_TRUE(near(pixel(*movie, 540, 80), {247, 241, 230, 255}, 6));
     movie->advanceTo(1.5);
-    // The green die in the middle, beside its centre pip, and that white pip.
-    EXPECT_TRUE(near(pixel(*movie, 250, 390), {80, 190, 110, 255}, 30));
-    EXPECT_TRUE(near(pixel(*movie, 270, 390), {255, 255, 255, 255}, 25));
+    // The green die at rest in the middle of the logo, beside its centre pip, and that white pip.
+    EXPECT_TRUE(near(pixel(*movie, 515, 692), {80, 200, 110, 255}, 30));
+    EXPECT_TRUE(near(pixel(*movie, 540, 692), {250, 250, 252, 255}, 12));
 }
 
 TEST(MovieDecoder, finds_a_sound_track_of_the_movies_length) {

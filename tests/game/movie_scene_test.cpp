@@ -1,6 +1,8 @@
 // The logo movie's scene: it plays the movie for its 2 s whatever the pointer does, then loads
-// "Loading"; a movie that cannot play sends the start-up chain on at once.
+// "Loading"; a movie that cannot play sends the start-up chain on at once; around the movie, on a
+// screen of another shape, shows the start-up screens' background.
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
 #include <engine/platform/MoviePlayer.hpp>
+#include <engine/render/null/NullRenderBackend.hpp>
 #include <game/art/Art.hpp>
 #include <game/scenes/MovieScene.hpp>
 #include <game/screens/PlayMovie.hpp>
@@ -77,4 +80,30 @@ TEST_F(MovieScene, a_movie_that_cannot_play_is_logged_once_and_loading_follows_a
     EXPECT_EQ(sceneName(), "Loading");
     ASSERT_EQ(log.lines().size(), 1u) << log;
     EXPECT_NE(log.lines()[0].text.find("media/Missing.mp4"), std::string::npos) << log;
+}
+
+TEST_F(MovieScene, a_taller_screen_shows_the_start_up_background_around_the_movie_not_white) {
+    auto& backend = dynamic_cast<engine::NullRenderBackend&>(engine.renderBackend());
+    backend.recordDrawLists = true;
+    engine.setScreenSize(540, 1200);
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.frame(kFrame);
+    }
+    const engine::DrawList& list = backend.lastList;
+    ASSERT_GE(list.commands.size(), 2u);
+    // The start-up screens' background first, over the whole screen.
+    const engine::DrawCommand& first = list.commands.front();
+    EXPECT_EQ(first.texture, art.background->texture);
+    float top = -2, bottom = 2;
+    for (std::uint32_t i = 0; i < first.vertexCount; ++i) {
+        top = std::max(top, list.vertices[first.firstVertex + i].y);
+        bottom = std::min(bottom, list.vertices[first.firstVertex + i].y);
+    }
+    EXPECT_GE(top, 1.0f);
+    EXPECT_LE(bottom, -1.0f);
+    // The movie over it, and nothing of a colour of its own around it.
+    EXPECT_NE(list.commands.back().texture, art.background->texture);
+    for (const engine::DrawCommand& command : list.commands) {
+        EXPECT_NE(command.texture, 0u) << "a plain surround is drawn";
+    }
 }

@@ -249,6 +249,24 @@ try {
   console.log(`first frame drawn ${timing.firstFrame.toFixed(0)} ms after navigation; canvas ${timing.canvas.join(' x ')}`);
   check(timing.canvas[0] === 390 * 3, 'the canvas has a pixel for each device pixel');
 
+  // The logo movie, held near its end (the logo at rest), on a page taller than the movie: the
+  // game's background shows around it and meets the movie's own without a band, white or other.
+  const movieHeld = await page.waitForFunction(() => {
+    const video = document.querySelector('#stage video');
+    if (!video || video.ended || video.currentTime < 1.6) return false;
+    video.pause();
+    return true;
+  }, null, { timeout: 30000, polling: 'raf' }).then(() => true, () => false);
+  check(movieHeld, 'the logo movie plays in the page');
+  if (movieHeld) {
+    const around = await pageEdges(page, analysis, 'phone-page-movie');
+    const first = around.down[0], last = around.down[around.down.length - 1];
+    check(largestStep(around.down) <= 3 && colourDistance(first, backgroundTop) <= 4 &&
+          colourDistance(last, backgroundBottom) <= 4,
+          `the movie shows on the game's background from top to bottom (top ${first}, bottom ${last}, largest step ${largestStep(around.down)})`);
+    await page.evaluate(() => document.querySelector('#stage video').play());
+  }
+
   let cells = await waitForBoard(page, analysis, 'phone-board');
   check(cells.length === 25, `the board appears behind the start-up screens (${cells.length} of 25 cells)`);
   // The game's background reaches every edge of the page: no band of another colour above,

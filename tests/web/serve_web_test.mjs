@@ -4,10 +4,9 @@
 //
 //   node serve_web_test.mjs --work DIR
 import { mkdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
-import { request } from 'node:http';
 import path from 'node:path';
 
-import { check, failures, serve } from './support.mjs';
+import { check, failures, fetchRaw, serve } from './support.mjs';
 
 const at = process.argv.indexOf('--work');
 if (at < 0 || !process.argv[at + 1]) throw new Error('usage: serve_web_test.mjs --work DIR');
@@ -32,19 +31,6 @@ symlinkSync(path.join(outside, 'secret.txt'), path.join(served, 'leak.txt'));
 symlinkSync('../outside', path.join(served, 'elsewhere'));
 symlinkSync('Logo.mp4', path.join(served, 'same-movie.mp4'));
 symlinkSync(served, path.join(work, 'served-link'));
-
-// One request with exactly these headers; the status, the headers and the body's bytes.
-function fetchRaw(address, name, { method = 'GET', headers = {} } = {}) {
-  return new Promise((resolve, reject) => {
-    const sent = request({ host: address.hostname, port: address.port, path: name, method, headers }, (reply) => {
-      const chunks = [];
-      reply.on('data', (chunk) => chunks.push(chunk));
-      reply.on('end', () => resolve({ status: reply.statusCode, headers: reply.headers, body: Buffer.concat(chunks) }));
-    });
-    sent.on('error', reject);
-    sent.end();
-  });
-}
 
 const started = await serve(path.join(work, 'served-link'));
 const { server } = started;

@@ -1,6 +1,8 @@
-// What the browser test and the server's test share: checks that are counted rather than
-// thrown, and the page's server (scripts/serve-web.mjs) started on a folder at a free port.
+// What the browser tests and the server's test share: checks that are counted rather than
+// thrown, the page's server (scripts/serve-web.mjs) started on a folder at a free port, and a
+// request that gets the bytes as the server sends them.
 import { spawn } from 'node:child_process';
+import { request } from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -25,5 +27,19 @@ export function serve(folder) {
       const address = /http:\/\/\S+/.exec(String(data));
       if (address) resolve({ server, address: address[0] });
     });
+  });
+}
+
+// One request with exactly these headers to the server at `address` (a URL); the status, the
+// headers and the body's bytes as sent (not unzipped).
+export function fetchRaw(address, name, { method = 'GET', headers = {} } = {}) {
+  return new Promise((resolve, reject) => {
+    const sent = request({ host: address.hostname, port: address.port, path: name, method, headers }, (reply) => {
+      const chunks = [];
+      reply.on('data', (chunk) => chunks.push(chunk));
+      reply.on('end', () => resolve({ status: reply.statusCode, headers: reply.headers, body: Buffer.concat(chunks) }));
+    });
+    sent.on('error', reject);
+    sent.end();
   });
 }

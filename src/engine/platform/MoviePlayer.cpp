@@ -139,8 +139,10 @@ void MoviePlayer::emit(DrawEmitter& out) const {
     const int screenWidth = Screen::width(context());
     const int screenHeight = Screen::height(context());
     const float alpha = groupAlpha();
-    emitRect(out, 0, {0, 0}, {screenWidth, screenHeight},
-             background.withAlpha(background.a * alpha).packed());
+    if (background.a > 0.0f) {
+        emitRect(out, 0, {0, 0}, {screenWidth, screenHeight},
+                 background.withAlpha(background.a * alpha).packed());
+    }
     if (texture_ != 0) {
         const MovieRect rect = fitMovie(screenWidth, screenHeight, textureWidth_, textureHeight_);
         emitRect(out, texture_, rect.origin, rect.size, Color{1, 1, 1, alpha}.packed());

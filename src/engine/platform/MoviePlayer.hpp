@@ -1,5 +1,6 @@
 // Plays a movie full screen: the movie scaled to fit the screen with its aspect kept, on a
-// background colour (white by default) that fills the rest; no controls, and input is ignored,
+// background colour (white by default; a clear one lets what is drawn under the player show)
+// that fills the rest; no controls, and input is ignored,
 // so it cannot be skipped. Time is the engine's frame time: a headless run at 1/60 s shows every
 // picture of a movie of up to 60 pictures a second, in order. Each frame decodes only the
 // pictures it reaches and uploads the shown one into a single texture. The sound track, if there

@@ -17,6 +17,8 @@ std::vector<AtlasRect> ShelfPacker::pack(std::span<const glm::ivec2> sizes,
         return group(a) != group(b) ? group(a) < group(b) : sizes[a].y > sizes[b].y;
     });
 
+    const int lowestGroup = order.empty() ? 0 : group(order.front());
+
     // Narrower pages can waste less of the shelves' width: the narrowest width that needs the
     // fewest pages and the least area wins.
     std::vector<AtlasRect> best;
@@ -32,8 +34,18 @@ std::vector<AtlasRect> ShelfPacker::pack(std::span<const glm::ivec2> sizes,
         for (const glm::ivec2& page : pages_) {
             area += static_cast<long long>(page.x) * page.y;
         }
-        // More pictures placed comes first, then fewer pages, then less area.
-        const long long score = area + static_cast<long long>(pages_.size()) * (1LL << 32) -
+        // The pages that the lowest group's pictures take.
+        std::vector<bool> lowest(pages_.size(), false);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (placed[i].page >= 0 && group(i) == lowestGroup) {
+                lowest[static_cast<std::size_t>(placed[i].page)] = true;
+            }
+        }
+        const auto lowestPages = std::count(lowest.begin(), lowest.end(), true);
+        // More pictures placed comes first, then fewer pages for the lowest group, then fewer
+        // pages, then less area.
+        const long long score = area + static_cast<long long>(pages_.size()) * (1LL << 32) +
+                                static_cast<long long>(lowestPages) * (1LL << 40) -
                                 static_cast<long long>(fitted) * (1LL << 48);
         if (best.empty() || score < bestScore) {
             bestScore = score;

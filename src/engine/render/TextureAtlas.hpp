@@ -31,8 +31,9 @@ class ShelfPacker {
     ShelfPacker(int maxSize, int padding);
 
     // Places pictures of `sizes`, in that order in the result. Pages fill one after the other.
-    // With `groups` (one number a picture), lower groups are placed first, so that pictures drawn
-    // together can keep to one page while the others fill the room left and the further pages.
+    // With `groups` (one number a picture), lower groups are placed first and the lowest takes as
+    // few pages as it can, so that pictures drawn together can keep to one page while the others
+    // fill the room left and the further pages.
     std::vector<AtlasRect> pack(std::span<const glm::ivec2> sizes,
                                 std::span<const int> groups = {});
     // The size each page needs: the extent of what was placed on it, padding included.

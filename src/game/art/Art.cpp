@@ -13,6 +13,7 @@
 #include <game/art/OpaquePart.hpp>
 #include <game/art/ShareArt.hpp>
 #include <game/art/UiArt.hpp>
+#include <game/art/Wordmark.hpp>
 #include <game/board/BoardLayout.hpp>
 #include <game/board/CameraFit.hpp>
 
@@ -85,8 +86,8 @@ struct Art::Picture {
     // pixels than they cover.
     float detail = 1e9f;
     bool startup = false;
-    // Shown only on popups and ads: when the pictures need more than one page, packed after the
-    // rest, which then keeps to as few pages as it can.
+    // Shown only on popups, ads or the start-up screens: when the pictures need more than one
+    // page, packed after the rest, which then keeps to as few pages as it can.
     bool popup = false;
     bool painted = false;
     float canvasScale = 1;
@@ -231,6 +232,14 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
         .get()
         .popup = true;
     ui(topBar, "topBar", {1040, 170}, kTopBarDesign, drawTopBar).get().startup = true;
+    {
+        // Shown on the start-up screens alone, never with the board: when the pictures need more
+        // than one page, it goes with the popups'.
+        Picture& name = ui(wordmark, "wordmark", kWordmarkDesign, kWordmarkDesign,
+                           [](float s) { return drawWordmark(s); });
+        name.startup = true;
+        name.popup = true;
+    }
     add(dimmer, "dimmer", {4, 4}, Space::Fixed, {4, 4}, 4, [](float) { return drawDimmer(); });
     icon(pauseIcon, "pauseIcon", Icon::pause);
     icon(playIcon, "playIcon", Icon::play);

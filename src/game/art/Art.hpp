@@ -87,6 +87,7 @@ class Art {
     engine::SpriteRef dotTrack;     // the strip under a paged view's dots, 176 x 52
     engine::SpriteRef roundButton;  // 150 x 150
     engine::SpriteRef topBar;       // 1040 x 170
+    engine::SpriteRef wordmark;     // coloured: the logo's name, 900 x 200
     engine::SpriteRef dimmer;       // a plain square to tint black, 4 x 4
     engine::SpriteRef pauseIcon;    // icons: 96 x 96
     engine::SpriteRef playIcon;

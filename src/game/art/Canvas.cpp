@@ -334,6 +334,68 @@ void Canvas::verticalGradient(engine::Color top, engine::Color bottom) {
           [](float, float) { return -1.0f; });
 }
 
+void Canvas::picture(const Canvas& picture, glm::vec2 centre, glm::vec2 size, float degrees) {
+    const glm::vec2 c = centre * scale_;
+    const glm::vec2 half = 0.5f * size * scale_;
+    if (half.x <= 0.0f || half.y <= 0.0f) {
+        return;
+    }
+    // The picture's right and down directions on this canvas.
+    const glm::vec2 u = onCircle({0, 0}, 1.0f, degrees);
+    const glm::vec2 v(-u.y, u.x);
+    const glm::vec2 reach = glm::abs(u) * half.x + glm::abs(v) * half.y;
+    const int ix0 = std::max(0, static_cast<int>(std::floor(c.x - reach.x)));
+    const int iy0 = std::max(0, static_cast<int>(std::floor(c.y - reach.y)));
+    const int ix1 = std::min(image_.width, static_cast<int>(std::ceil(c.x + reach.x)));
+    const int iy1 = std::min(image_.height, static_cast<int>(std::ceil(c.y + reach.y)));
+    const int pw = picture.width(), ph = picture.height();
+    const std::vector<std::uint8_t>& from = picture.image().rgba;
+    // A pixel of the picture with its colour weighted by its opacity; none outside it.
+    const auto texel = [&](int x, int y, float weight, float* sum) {
+        if (x < 0 || y < 0 || x >= pw || y >= ph || weight <= 0.0f) {
+            return;
+        }
+        const std::uint8_t* p = &from[(static_cast<std::size_t>(y) * static_cast<std::size_t>(pw) +
+                                       static_cast<std::size_t>(x)) *
+                                      4];
+        const float a = weight * static_cast<float>(p[3]) / 255.0f;
+        for (int i = 0; i < 3; ++i) {
+            sum[i] += a * static_cast<float>(p[i]) / 255.0f;
+        }
+        sum[3] += a;
+    };
+    for (int y = iy0; y < iy1; ++y) {
+        std::uint8_t* row =
+            &image_.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) * 4];
+        for (int x = ix0; x < ix1; ++x) {
+            const glm::vec2 d = glm::vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5f - c;
+            const float sx = (glm::dot(d, u) / (2.0f * half.x) + 0.5f) * static_cast<float>(pw);
+            const float sy = (glm::dot(d, v) / (2.0f * half.y) + 0.5f) * static_cast<float>(ph);
+            const float fx = sx - 0.5f, fy = sy - 0.5f;
+            const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+            const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+            float sum[4] = {0, 0, 0, 0};
+            texel(x0, y0, (1 - tx) * (1 - ty), sum);
+            texel(x0 + 1, y0, tx * (1 - ty), sum);
+            texel(x0, y0 + 1, (1 - tx) * ty, sum);
+            texel(x0 + 1, y0 + 1, tx * ty, sum);
+            if (sum[3] <= 0.0f) {
+                continue;
+            }
+            const engine::Color color{sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], 1.0f};
+            std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+            if (sum[3] >= 1.0f - 0.5f / 255.0f || p[3] == 0) {
+                p[0] = toByte(color.r);
+                p[1] = toByte(color.g);
+                p[2] = toByte(color.b);
+                p[3] = toByte(sum[3]);
+            } else {
+                blend(p, color, sum[3]);
+            }
+        }
+    }
+}
+
 void Canvas::fade(float opacity) {
     for (std::size_t i = 3; i < image_.rgba.size(); i += 4) {
         image_.rgba[i] = toByte(image_.rgba[i] / 255.0f * opacity);

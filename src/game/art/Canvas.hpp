@@ -76,6 +76,10 @@ class Canvas {
                      float toDegrees, float headSize, const Fill& fill);
     // A vertical gradient over the whole canvas, from the top colour to the bottom colour.
     void verticalGradient(engine::Color top, engine::Color bottom);
+    // Another canvas's picture over this one, `size` design pixels large, centred at `centre` and
+    // turned about it, sampled between its pixels. Drawn at its own pixels' size, unturned and
+    // with its corner on a pixel's corner, it is copied exactly.
+    void picture(const Canvas& picture, glm::vec2 centre, glm::vec2 size, float degrees = 0.0f);
     // Multiplies every pixel's opacity, to make a picture drawn opaque translucent as a whole.
     void fade(float opacity);
 

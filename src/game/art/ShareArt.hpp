@@ -1,5 +1,5 @@
-// The pictures of sharing and toasts: the promotional picture shared as share.png (the board with
-// a few dice under the game's name) and the two round ends of a toast's label.
+// The pictures of sharing and toasts: the promotional picture shared as share.png (the game's
+// logo over its board with a few of its dice) and the two round ends of a toast's label.
 #pragma once
 
 #include <array>
@@ -25,7 +25,14 @@ inline constexpr std::array<PlacedDie, 10> kPromotionalDice{{{0, 0, 2},
                                                              {3, 4, 7},
                                                              {4, 3, 2}}};
 
-// 800 x 800.
+// The picture's side, and its board's: a square of kBoardSize cells a side this far from the top,
+// centred across. A die's picture is this much of a cell across.
+inline constexpr float kPromotionalPictureSize = 800.0f;
+inline constexpr float kPromotionalBoardSize = 470.0f;
+inline constexpr float kPromotionalBoardTop = 262.0f;
+inline constexpr float kPromotionalDieFill = 0.98f;
+
+// The promotional picture, kPromotionalPictureSize square.
 Canvas drawPromotionalPicture();
 // The left or right half of a white disc, 60 x 120 at scale 1; a plain strip between the two
 // makes a pill of any width.

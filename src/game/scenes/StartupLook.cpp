@@ -10,6 +10,7 @@
 #include <engine/ui/Text.hpp>
 #include <engine/ui/UIImage.hpp>
 #include <game/art/Art.hpp>
+#include <game/art/LogoArt.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/StartupLook.hpp>
 #include <game/scenes/UiParts.hpp>
@@ -24,16 +25,8 @@ using ui::element;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
-// The logo: five dice, 1 to 5, in a gentle wave over the name.
-constexpr int kLogoDice = 5;
-constexpr float kLogoY = 170.0f;
-// The die sprite, 0.8 world units across, scaled to 144 reference pixels.
-constexpr float kDieScale = 180.0f;
-constexpr float kDiceSpacing = 156.0f;
-constexpr float kDiceY = 110.0f;
-constexpr float kDiceWave = 16.0f;
-constexpr float kNameY = -80.0f;
-constexpr float kNameSize = 168.0f;
+// The die sprite, 0.8 world units across, scaled to the logo's die size.
+constexpr float kDieScale = art::kLogoDieSize / 0.8f;
 
 // The bar: a rounded track with the filling bar inset in it.
 constexpr float kBarY = -260.0f;
@@ -66,19 +59,16 @@ engine::GameObject& addCanvas(engine::Scene& scene, const char* name) {
 
 engine::GameObject& addLogo(engine::Scene& scene, engine::Transform& parent, const art::Art& art,
                             int sortingOrder) {
-    engine::GameObject& logo = element(scene, "Logo", parent, {0, kLogoY});
-    for (int i = 0; i < kLogoDice; ++i) {
+    engine::GameObject& logo = element(scene, "Logo", parent, {0, art::kLogoAboveMiddle});
+    for (int i = 0; i < art::kLogoDice; ++i) {
         const std::string name = "Die" + std::to_string(i + 1);
-        const float x = (static_cast<float>(i) - (kLogoDice - 1) / 2.0f) * kDiceSpacing;
-        const float y = kDiceY + (i % 2 == 0 ? -kDiceWave : kDiceWave);
-        engine::GameObject& die = element(scene, name.c_str(), logo.transform(), {x, y});
+        engine::GameObject& die =
+            element(scene, name.c_str(), logo.transform(), art::logoDieCentre(i));
         die.transform().localScale = {kDieScale, kDieScale, 1.0f};
         addImage(die, art.diceFaces[static_cast<std::size_t>(i)], kWhite, sortingOrder);
     }
-    engine::TextRenderer& title = engine::createText(logo.transform(), "Name", "Quonterra",
-                                                     kNameSize, art::Palette::textStrong);
-    title.transform().localPosition = {0.0f, kNameY, 0.0f};
-    title.sortingOrder = sortingOrder;
+    engine::GameObject& name = element(scene, "Name", logo.transform(), art::kLogoWordmarkCentre);
+    addImage(name, art.wordmark, kWhite, sortingOrder);
     return logo;
 }
 
