@@ -4,6 +4,7 @@
 #include <engine/ui/Button.hpp>
 #include <engine/ui/CanvasGroup.hpp>
 #include <engine/ui/UIImage.hpp>
+#include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/GameHud.hpp>
@@ -45,7 +46,10 @@ void addClips(engine::GameObject& card) {
     animation.defaultClip = "open";
 }
 
-// One row of the screen: a long pill with an icon and its label.
+// One row of the screen: a long pill with an icon and its label, pressed anywhere on its share
+// of the column (the rows stand kRowPitch apart), so that it stays a finger's size on a phone
+// held sideways, where the card is shrunk to the screen's height.
+constexpr float kRowPitch = 140;
 engine::Button& row(engine::Scene& scene, engine::Transform& card, const char* name, float y,
                     const art::Art& art, const engine::SpriteRef& icon, const char* key,
                     const char* english, engine::UIImage** iconImage = nullptr,
@@ -53,6 +57,7 @@ engine::Button& row(engine::Scene& scene, engine::Transform& card, const char* n
     engine::Button& button =
         layout::iconButton(scene, card, name, {0, y}, art.listButton, art::Palette::accent, icon,
                            -250, kCardOrder + 1, iconImage);
+    button.gameObject().getComponent<engine::UIRect>()->size.y = kRowPitch;
     const layout::LabelStyle style{52, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 430};
     engine::TextRenderer& text =
         layout::label(scene, button.transform(), "Label", {-170, 4}, style, key, english);

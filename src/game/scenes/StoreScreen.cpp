@@ -3,6 +3,7 @@
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/UIImage.hpp>
+#include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/GameHud.hpp>
@@ -25,6 +26,9 @@ constexpr int kBlockerOrder = 30;
 constexpr int kCardOrder = 31;
 // Where the panel waits: far enough below that no part of it shows on a screen of any shape.
 constexpr float kAwayY = -3000.0f;
+// The offer and the close button are pressed on a band taller than their pills, up to their
+// neighbours: the tall card is shrunk most on a phone held sideways.
+constexpr float kTallHit = 170;
 // The paged view's size and place on the card.
 constexpr glm::vec2 kPagesSize{760.0f, 420.0f};
 constexpr float kPagesY = -20.0f;
@@ -72,6 +76,7 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     engine::Button& reward =
         layout::iconButton(scene, face, "RewardOffer", {0, 390}, art.listButton,
                            art::Palette::accent, art.playIcon, -250, kCardOrder + 1);
+    reward.gameObject().getComponent<engine::UIRect>()->size.y = kTallHit;
     layout::label(scene, reward.transform(), "Label", {-170, 4},
                   {46, {1, 1, 1, 1}, Align::Left, kCardOrder + 2, 460}, "reward_offer",
                   "Watch an ad for 100 coins");
@@ -90,6 +95,7 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     engine::Button& close =
         layout::iconButton(scene, face, "StoreClose", {0, -500}, art.button, art::Palette::textSoft,
                            art.closeIcon, -120, kCardOrder + 1);
+    close.gameObject().getComponent<engine::UIRect>()->size.y = kTallHit;
     layout::label(scene, close.transform(), "Label", {30, 4},
                   {56, {1, 1, 1, 1}, Align::Center, kCardOrder + 2, 220}, "close", "Close");
 
