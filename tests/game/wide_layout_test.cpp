@@ -4,6 +4,7 @@
 // sizes, the popups whole) and going back restores the portrait one exactly; a phone's safe-area
 // insets keep the display clear of the notch and the home bar.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -308,4 +309,26 @@ TEST_F(WideLayoutTest, the_display_keeps_clear_of_the_notch_and_the_home_bar) {
             {static_cast<float>(c.size.width) - 1, static_cast<float>(c.size.height) - 1}));
         driver.resume();
     }
+}
+
+// [SECTION] odd screens
+
+// Screens of no usable shape, and a window flipped between portrait and wide every frame: the
+// camera keeps a finite fit, and back on a window of the reference shape a die lands where it
+// is released.
+TEST_F(WideLayoutTest, odd_screens_and_a_window_flipping_every_frame_leave_the_game_playable) {
+    for (const Size size : {Size{1, 1}, Size{5000, 10}, Size{10, 5000}, Size{3000, 300}}) {
+        SCOPED_TRACE(named(size));
+        resize(size);
+        const float fit = engine::Camera::main()->orthographicSize;
+        EXPECT_TRUE(std::isfinite(fit) && fit > 0.0f) << fit;
+    }
+    for (int i = 0; i < 60; ++i) {
+        driver.engine().setScreenSize(i % 2 ? 1600 : 540, i % 2 ? 600 : 960);
+        driver.frame();
+    }
+    resize({540, 960});
+    driver.setNext({4});
+    driver.drop(1, 1);
+    EXPECT_TRUE(gametest::boardHolds({".....", ".4...", ".....", ".....", "....."}));
 }
