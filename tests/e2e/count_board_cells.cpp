@@ -115,10 +115,9 @@ int main(int argc, char** argv) {
     // of its height (a wider window shows more around the board). A window wide enough for the
     // wide layout shows the board nearly as high as itself: a cell there is measured against the
     // layout's height (the window's, or less where the width decides).
-    const int layoutWidth =
-        game::WideFraming::isWide(image->width, image->height)
-            ? std::min(image->height, image->width * 1080 / 2180)
-            : std::min(image->width, image->height * 9 / 16);
+    const int layoutWidth = game::WideFraming::isWide(image->width, image->height)
+                                ? std::min(image->height, image->width * 1080 / 2180)
+                                : std::min(image->width, image->height * 9 / 16);
     // A cell is a filled, nearly square region a twelfth to a fifth of the layout's width across;
     // specks and bands of a similar colour elsewhere do not count.
     std::vector<Region> cells;

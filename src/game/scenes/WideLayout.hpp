@@ -5,10 +5,10 @@
 // back on a portrait screen everything returns to where the scene placed it. The world positions
 // of the board never change: the camera moves.
 //
-// The switch waits until nothing is in hand or under way (no press, no drop, cascade, turn or
-// flight of the compound, the bomb at its place), since those hold places of the old
-// arrangement; until then the camera fits the old arrangement to the new screen. A screen that
-// keeps its shape (the headless runs' portrait reference) never switches.
+// The switch waits until nothing is in hand or under way (no press or release, no drop, cascade,
+// turn or flight of the compound, no bomb token flying, the bomb at its place), since those hold
+// places of the old arrangement; until then the camera fits the old arrangement to the new
+// screen. A screen that keeps its shape (the headless runs' portrait reference) never switches.
 #pragma once
 
 #include <initializer_list>
