@@ -12,6 +12,7 @@
 
 #include <engine/render/ImageFile.hpp>
 #include <game/art/Palette.hpp>
+#include <game/board/WideFraming.hpp>
 
 namespace {
 
@@ -117,8 +118,12 @@ int main(int argc, char** argv) {
         expectedCovered.insert({column, row});
     }
     // The layout's width: the whole window on a portrait window up to 9:16, else a 9:16 strip
-    // of its height (a wider window shows more around the board).
-    const int layoutWidth = std::min(image->width, image->height * 9 / 16);
+    // of its height (a wider window shows more around the board). A window wide enough for the
+    // wide layout shows the board nearly as high as itself: a cell there is measured against the
+    // layout's height (the window's, or less where the width decides).
+    const int layoutWidth = game::WideFraming::isWide(image->width, image->height)
+                                ? std::min(image->height, image->width * 1080 / 2180)
+                                : std::min(image->width, image->height * 9 / 16);
     // A cell is a filled, nearly square region a twelfth to a fifth of the layout's width across;
     // specks and bands of a similar colour elsewhere do not count.
     std::vector<Region> cells;

@@ -18,13 +18,14 @@ require_single_first_die() {
 
 # play_in_window STEPS ARGUMENTS...: runs `play --skip-intro ARGUMENTS...` (straight into the
 # game scene, without the start-up screens) with a data folder in WORK on a new
-# X display (no window manager: the window sits at 0,0). When STEPS is not empty, these shell
+# X display of SCREEN pixels (1080x1920 unless set; no window manager: the window sits at 0,0,
+# and neither it nor the pointer reaches past the display). When STEPS is not empty, these shell
 # commands run once the window is open and the first game has started, with the window's id in
 # $window; the game is then left to reach its --quit-after.
 play_in_window() {
   local steps=$1
   shift
-  STEPS=$steps xvfb-run -a -s "-screen 0 1080x1920x24" bash -c '
+  STEPS=$steps xvfb-run -a -s "-screen 0 ${SCREEN:-1080x1920}x24" bash -c '
     set -euo pipefail
     "$PROGRAM" play --skip-intro --data-dir "$WORK/data" "$@" &
     game=$!

@@ -119,6 +119,28 @@ TEST_P(AScreenCover, KeepsACanvasBlockerOverTheWholeScreenAndCatchesPressesInEve
     EXPECT_EQ(clicks, 4);
 }
 
+// Insets move the layout into the safe area; a layer under the canvas still covers the notch and
+// the home bar too.
+TEST_P(AScreenCover, KeepsACanvasLayerOverTheInsetsToo) {
+    GameObject& layer = scene().createObject("Layer", &canvasObject.transform());
+    layer.addComponent<engine::UIImage>().sprite = plainSprite({4, 4});
+    layer.addComponent<ScreenCover>();
+    runFrames(1);
+    const Shape& shape = GetParam();
+    engine::Screen::setSize(shape.width, shape.height);
+    engine.setSafeInsets({0.1f * static_cast<float>(shape.width), 0.0f,
+                          0.05f * static_cast<float>(shape.height),
+                          0.2f * static_cast<float>(shape.height)});
+    runFrames(1);
+    // The layout's centre is off the screen's: its edges land within rounding of the screen's.
+    const glm::vec4 box = drawnBox();
+    constexpr float kRounding = 1e-3f;
+    EXPECT_LE(box.x, kRounding);
+    EXPECT_LE(box.y, kRounding);
+    EXPECT_GE(box.z, static_cast<float>(shape.width) - kRounding);
+    EXPECT_GE(box.w, static_cast<float>(shape.height) - kRounding);
+}
+
 INSTANTIATE_TEST_SUITE_P(OnWindowsOfAnyShape, AScreenCover,
                          testing::Values(Shape{"design", 1080, 1920}, Shape{"tall", 360, 1900},
                                          Shape{"wide", 1600, 600}, Shape{"very_wide", 3000, 300},

@@ -272,6 +272,125 @@ TEST_F(ACanvas, LaysOutOnlyTheAnchorsBelowItAndNoneWhileDisabled) {
     EXPECT_FLOAT_EQ(mine.transform().localPosition.y, 960);
 }
 
+// [SECTION] the safe area
+
+// Insets on a screen: the layout fits inside them, anchored elements keep to their edges, and
+// the visible rectangle still reaches every edge of the screen.
+struct InsetCase {
+    const char* name;
+    int width, height;
+    engine::Screen::SafeInsets insets;
+    float scale;
+    glm::vec2 topBar;     // where an element anchored 100 below the top centre lands, in pixels
+    glm::vec2 bottomBar;  // and one anchored 100 above the bottom right, 40 in from it
+};
+
+void PrintTo(const InsetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ACanvasInsideInsets : public ACanvas, public testing::WithParamInterface<InsetCase> {};
+
+TEST_P(ACanvasInsideInsets, FitsTheSafeAreaAndAnchorsToItsEdges) {
+    const InsetCase& c = GetParam();
+    GameObject& top = element("top", {0, 0});
+    auto& topAnchor = top.addComponent<UIAnchor>();
+    topAnchor.vertical = UIAnchor::Vertical::Top;
+    topAnchor.offset = {0, -100};
+    GameObject& bottom = element("bottom", {0, 0});
+    auto& bottomAnchor = bottom.addComponent<UIAnchor>();
+    bottomAnchor.horizontal = UIAnchor::Horizontal::Right;
+    bottomAnchor.vertical = UIAnchor::Vertical::Bottom;
+    bottomAnchor.offset = {-40, 100};
+    engine::Screen::setSize(c.width, c.height);
+    engine.setSafeInsets(c.insets);
+    runFrames(1);
+
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
+    EXPECT_NEAR(top.transform().position().x, c.topBar.x, 0.01f);
+    EXPECT_NEAR(top.transform().position().y, c.topBar.y, 0.01f);
+    EXPECT_NEAR(bottom.transform().position().x, c.bottomBar.x, 0.01f);
+    EXPECT_NEAR(bottom.transform().position().y, c.bottomBar.y, 0.01f);
+    const engine::Bounds visible = canvas.visibleRect();
+    const glm::vec2 low = canvas.canvasToScreen(glm::vec2(visible.min()));
+    const glm::vec2 high = canvas.canvasToScreen(glm::vec2(visible.max()));
+    EXPECT_NEAR(low.x, 0, 0.01f);
+    EXPECT_NEAR(low.y, 0, 0.01f);
+    EXPECT_NEAR(high.x, c.width, 0.01f);
+    EXPECT_NEAR(high.y, c.height, 0.01f);
+    const engine::Bounds safe = canvas.safeRect();
+    EXPECT_NEAR(safe.size.x * c.scale, c.width - c.insets.left - c.insets.right, 0.01f);
+    EXPECT_NEAR(safe.size.y * c.scale, c.height - c.insets.bottom - c.insets.top, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnPhones, ACanvasInsideInsets,
+    testing::Values(
+        // Width-limited: the scale stays 390 / 1080; the bars keep clear of the notch and the
+        // home bar.
+        InsetCase{"a_phone_with_a_notch_and_a_home_bar",
+                  390,
+                  844,
+                  {0, 0, 34, 47},
+                  390.0f / 1080.0f,
+                  {195, 844 - 47 - 100 * 390.0f / 1080.0f},
+                  {390 - 40 * 390.0f / 1080.0f, 34 + 100 * 390.0f / 1080.0f}},
+        // The notch on the left: the layout centres in the 750 pixels right of it and left of the
+        // rounded corner on the right.
+        InsetCase{"a_phone_held_sideways",
+                  844,
+                  390,
+                  {47, 47, 21, 0},
+                  369.0f / 1920.0f,
+                  {422, 390 - 100 * 369.0f / 1920.0f},
+                  {844 - 47 - 40 * 369.0f / 1920.0f, 21 + 100 * 369.0f / 1920.0f}},
+        InsetCase{"no_insets", 540, 960, {0, 0, 0, 0}, 0.5f, {270, 910}, {520, 50}}),
+    [](const testing::TestParamInfo<InsetCase>& info) { return std::string(info.param.name); });
+
+// Insets a broken host could report: the safe area stays on the screen, at least a pixel across,
+// and the canvas keeps a finite, positive scale.
+TEST_F(ACanvas, KeepsASafeAreaOfAtLeastAPixelWhateverTheInsets) {
+    const float nan = std::nanf("");
+    const engine::Screen::SafeInsets hostile[] = {
+        {nan, nan, nan, nan}, {-50, -50, -50, -50}, {1e9f, 0, 0, 1e9f},
+        {300, 300, 500, 500}, {540, 540, 960, 960}, {1e38f, 1e38f, 1e38f, 1e38f}};
+    engine::Screen::setSize(540, 960);
+    for (const engine::Screen::SafeInsets& insets : hostile) {
+        engine.setSafeInsets(insets);
+        runFrames(1);
+        const engine::Screen::PixelRect safe = engine::Screen::safeArea(canvas.context());
+        EXPECT_GE(safe.min.x, 0.0f);
+        EXPECT_GE(safe.min.y, 0.0f);
+        EXPECT_LE(safe.max.x, 540.0f);
+        EXPECT_LE(safe.max.y, 960.0f);
+        EXPECT_GE(safe.size().x, 1.0f);
+        EXPECT_GE(safe.size().y, 1.0f);
+        EXPECT_TRUE(std::isfinite(canvas.scaleFactor()) && canvas.scaleFactor() > 0.0f);
+    }
+}
+
+// A card anchored with a fit size shrinks just enough to stay inside the safe rectangle, and
+// never grows.
+TEST_F(ACanvas, ShrinksAFittedElementToTheSafeRectangleAndNeverGrowsIt) {
+    struct Case {
+        glm::vec2 offset, fitSize;
+        float scale;
+    };
+    canvas.referenceResolution = {2000, 1000};
+    engine::Screen::setSize(2000, 1000);
+    GameObject& card = element("card", {0, 0});
+    auto& anchor = card.addComponent<UIAnchor>();
+    for (const Case& c :
+         {Case{{0, 0}, {860, 900}, 1.0f}, Case{{0, 0}, {860, 1120}, 1000.0f / 1120},
+          Case{{0, 100}, {860, 1120}, 800.0f / 1120}, Case{{0, 0}, {3000, 500}, 2000.0f / 3000}}) {
+        anchor.offset = c.offset;
+        anchor.fitSize = c.fitSize;
+        runFrames(1);
+        EXPECT_NEAR(card.transform().localScale.x, c.scale, 1e-4f) << c.fitSize.y;
+        EXPECT_NEAR(card.transform().localScale.y, c.scale, 1e-4f) << c.fitSize.y;
+    }
+}
+
 // [SECTION] hit rectangles
 
 TEST_F(ACanvas, HitTestsARectangleThroughTheWholeTransform) {

@@ -162,10 +162,14 @@ TEST(Art, each_die_sprite_shows_the_face_of_its_value) {
 TEST(Art, sprites_are_painted_at_about_the_pixels_they_are_drawn_at) {
     struct Case {
         glm::ivec2 screen;
-        float scale;  // of the reference layout
+        float scale;  // of the world, from 216 pixels a unit
+        float ui;     // of the interface's reference pixels
     };
-    for (const Case& c : {Case{{1080, 1920}, 1.0f}, Case{{540, 960}, 0.5f},
-                          Case{{1920, 1080}, 1.0f}, Case{{720, 720}, 0.6667f}}) {
+    // The wide 1920 x 1080 shows the wide arrangement: 10.9 units and 2180 reference pixels
+    // across its width.
+    for (const Case& c : {Case{{1080, 1920}, 1.0f, 1.0f}, Case{{540, 960}, 0.5f, 0.5f},
+                          Case{{1920, 1080}, 1920.0f / 10.9f / 216, 1920.0f / 2180},
+                          Case{{720, 720}, 0.6667f, 0.375f}}) {
         SCOPED_TRACE(std::to_string(c.screen.x) + " x " + std::to_string(c.screen.y));
         engine::NullRenderBackend backend;
         const game::art::Art art(backend, c.screen);
@@ -174,7 +178,7 @@ TEST(Art, sprites_are_painted_at_about_the_pixels_they_are_drawn_at) {
         EXPECT_NEAR(spritePixels(backend, *art.diceFaces[0]).width, 0.8f * 216 * c.scale, 1.0f);
         EXPECT_NEAR(spritePixels(backend, *art.spawnSpot).height, 1.4f * 216 * c.scale, 1.0f);
         // Interface sprites: at the canvas's scale of their reference pixels.
-        const float ui = std::min(c.screen.x / 1080.0f, c.screen.y / 1920.0f);
+        const float ui = c.ui;
         EXPECT_NEAR(spritePixels(backend, *art.pauseIcon).width, 96 * ui, 1.0f);
         EXPECT_NEAR(spritePixels(backend, *art.button).width, 420 * ui, 1.0f);
         EXPECT_NEAR(spritePixels(backend, *art.topBar).height, 170 * ui, 1.0f);
@@ -316,6 +320,22 @@ TEST(Art, the_game_paints_the_rest_after_the_splash_is_shown_and_repaints_on_a_r
     EXPECT_EQ(art.boardFrame, frame);
     EXPECT_NE(frame->texture, before);
     EXPECT_EQ(art.drawScale(), game::art::DrawScale::forScreen(1080, 1920));
+}
+
+// Pictures are painted as large as they are shown: a phone held sideways draws the display at
+// the wide arrangement's scale, as the canvas lays it out, not at the portrait one's.
+TEST(Art, a_wide_screen_paints_at_the_scale_of_the_wide_arrangement) {
+    struct Case {
+        int width, height;
+        game::art::DrawScale expected;
+    };
+    for (const Case& c : {Case{540, 960, {0.5f, 0.5f}}, Case{1080, 1920, {1.0f, 1.0f}},
+                          Case{844, 390, {390.0f / 1080 * 200 / 216, 390.0f / 1080}},
+                          Case{1600, 600, {600.0f / 1080 * 200 / 216, 600.0f / 1080}}}) {
+        const game::art::DrawScale scale = game::art::DrawScale::forScreen(c.width, c.height);
+        EXPECT_NEAR(scale.world, c.expected.world, 1e-4f) << c.width << " x " << c.height;
+        EXPECT_NEAR(scale.interface, c.expected.interface, 1e-4f) << c.width << " x " << c.height;
+    }
 }
 
 TEST(ArtCanvas, a_shape_gives_its_colour_to_the_bare_pixels_just_outside_and_leaves_them_clear) {

@@ -222,7 +222,48 @@ TEST(BoardRules, the_camera_fits_a_width_at_start_and_shows_that_area_whole_afte
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         EXPECT_NEAR(game::CameraFit::fitWidth(4.6f, c.width, c.height), c.fitted, 1e-4f);
-        EXPECT_NEAR(game::CameraFit::showWhole({5.0f, 80.0f / 9.0f}, c.width, c.height), c.shown,
-                    1e-4f);
+        const glm::vec2 screen{static_cast<float>(c.width), static_cast<float>(c.height)};
+        const game::CameraFit::Placement whole =
+            game::CameraFit::showWholeInside({5.0f, 80.0f / 9.0f}, screen, {{0, 0}, screen});
+        EXPECT_NEAR(whole.orthographicSize, c.shown, 1e-4f);
+        EXPECT_NEAR(whole.shift.x, 0.0f, 1e-6f);
+        EXPECT_NEAR(whole.shift.y, 0.0f, 1e-6f);
+    }
+}
+
+// Inside a safe area, the area fills the tighter side of that part of the screen, centred on it:
+// the camera stands off the area's centre by the part's offset from the screen's.
+TEST(BoardRules, the_camera_shows_an_area_whole_inside_the_safe_part_of_the_screen) {
+    struct Case {
+        const char* name;
+        glm::vec2 screen;
+        engine::Screen::PixelRect part;
+        float orthographicSize;
+        glm::vec2 shift;
+    };
+    // 10.9 x 5.4 units: the wide arrangement.
+    const glm::vec2 area{10.9f, 5.4f};
+    const Case cases[] = {
+        {"the whole of a wide screen", {1600, 600}, {{0, 0}, {1600, 600}}, 2.7f, {0, 0}},
+        // 369 pixels high: 68.33 a unit; the part's centre is 10.5 pixels above the screen's.
+        {"a phone held sideways, its home bar below",
+         {844, 390},
+         {{47, 21}, {797, 390}},
+         195.0f / (369.0f / 5.4f),
+         {0, -10.5f / (369.0f / 5.4f)}},
+        // 750 pixels wide for 10.9 units: the width decides.
+        {"a narrow part of a square screen",
+         {800, 800},
+         {{50, 0}, {800, 800}},
+         400.0f / (750.0f / 10.9f),
+         {-25.0f / (750.0f / 10.9f), 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const game::CameraFit::Placement placed =
+            game::CameraFit::showWholeInside(area, c.screen, c.part);
+        EXPECT_NEAR(placed.orthographicSize, c.orthographicSize, 1e-4f);
+        EXPECT_NEAR(placed.shift.x, c.shift.x, 1e-4f);
+        EXPECT_NEAR(placed.shift.y, c.shift.y, 1e-4f);
     }
 }

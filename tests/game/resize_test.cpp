@@ -69,7 +69,9 @@ class ResizeTest : public gametest::DriverTest {
     }
 };
 
-const Size kSizes[] = {{540, 960}, {1080, 960}, {2160, 3840}, {720, 960}, {400, 960}};
+// Portrait, a little wider than tall (still portrait), and the wide arrangement's shapes.
+const Size kSizes[] = {{540, 960}, {1080, 960}, {2160, 3840}, {720, 960},
+                       {400, 960}, {1600, 600}, {844, 390},   {1920, 1080}};
 
 std::string named(Size size) {
     return std::to_string(size.width) + " x " + std::to_string(size.height);

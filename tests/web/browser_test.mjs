@@ -4,9 +4,11 @@
 // centre tile, a reload resumes that board, the hammer removes the die, a hidden tab opens the
 // pause window, and a reload keeps the coins the hammer cost. A second tab shows the notice that the game is
 // open and touches nothing; a broken stored file is kept aside and the game starts afresh; with
-// the sound stored off the movie plays muted. A desktop-sized window then drags a die with the
-// mouse. A phone set to the dark look gets the game and the page dark, unless the address asks
-// for the light look. Screenshots go to the work folder.
+// the sound stored off the movie plays muted. A desktop-sized window (wide enough for the wide
+// layout) then drags a die with the mouse. A phone held sideways plays in the wide layout and
+// keeps its board as it is turned upright and back; a phone with a notch and a home bar has its
+// bars pressed inside them. A phone set to the dark look gets the game and the page dark,
+// unless the address asks for the light look. Screenshots go to the work folder.
 //
 //   node browser_test.mjs --page build/web --work DIR
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -30,22 +32,38 @@ const boardCell = [238, 227, 211];  // the board's empty cells
 const backgroundTop = [248, 241, 230], backgroundBottom = [243, 232, 217];
 // The same in the dark look.
 const dark = { boardCell: [54, 48, 43], backgroundTop: [39, 33, 30], backgroundBottom: [33, 29, 25] };
-// Where things are in the game's 9:16 design rectangle (the largest that fits the stage, centred),
-// as fractions of its width and height (the layout of a 540 x 960 window): the spawn spot of the
-// waiting dice, the release point that drops a lifted single die on the centre tile (it is drawn
-// a tenth of the height above the finger), the centre tile, the hammer button (on the bar kept at
-// the stage's bottom) and the pause window's resume button.
-const at = {
-  spawn: [0.5, 761 / 960],
-  releaseOnCentre: [0.5, 511 / 960],
-  centreTile: [0.5, 415 / 960],
-  hammer: [400 / 540, 890 / 960, 'bottom'],
-  resume: [0.5, 478 / 960],
+// Where things are in the game's design rectangle (the largest of its shape that fits the stage's
+// safe area, centred), as fractions of its width and height. A page less than 1.25 times as wide
+// as tall shows the portrait design (9:16; the layout of a 540 x 960 window): the spawn spot of
+// the waiting dice, the centre tile, the pause button (on the bar kept at the top of the safe
+// area), the hammer button (on the bar kept at its bottom) and the pause window's resume button.
+// A wider page shows the wide design (2180 x 1080 reference pixels): the board's centre 550 left
+// of the middle, the waiting dice 610 right of it, the gear 90 right and 400 up. A lifted die is
+// drawn a tenth of the stage's height above the finger: 'lifted' points are that much lower.
+const layouts = {
+  portrait: {
+    aspect: 540 / 960,
+    spawn: [0.5, 761 / 960],
+    releaseOnCentre: [0.5, 415 / 960, 'lifted'],
+    centreTile: [0.5, 415 / 960],
+    pause: [485 / 540, 70 / 960, 'top'],
+    hammer: [400 / 540, 890 / 960, 'bottom'],
+    resume: [0.5, 478 / 960],
+  },
+  wide: {
+    aspect: 2180 / 1080,
+    spawn: [1700 / 2180, 0.5],
+    releaseOnCentre: [540 / 2180, 0.5, 'lifted'],
+    centreTile: [540 / 2180, 0.5],
+    gear: [1180 / 2180, 140 / 1080],
+  },
 };
+const wideAspect = 1.25;
 
 // --- reading screenshots: the board's cells, as the window's end-to-end tests count them -------
 // Decodes a PNG in a page of its own and returns the cells found: separate, filled, nearly square
-// regions of the cell colour, a twelfth to a fifth of the stage's width across, by row and column.
+// regions of the cell colour, a twelfth to a quarter of the picture's shorter side across, by row
+// and column.
 async function findCells(analysis, png, cellColour = boardCell) {
   return analysis.evaluate(async ({ data, cell }) => {
     const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
@@ -81,7 +99,8 @@ async function findCells(analysis, png, cellColour = boardCell) {
         }
       }
       const w = region.maxX - region.minX + 1, h = region.maxY - region.minY + 1;
-      const sized = w * 12 >= width && w * 5 <= width;
+      const side = Math.min(width, height);
+      const sized = w * 12 >= side && w * 4 <= side;
       const square = w * 5 >= h * 4 && h * 5 >= w * 4;
       if (sized && square && region.area * 10 >= w * h * 8) {
         found.push({ x: (region.minX + region.maxX) / 2 / width, y: (region.minY + region.maxY) / 2 / height });
@@ -128,13 +147,22 @@ async function pageEdges(page, analysis, name) {
 // The largest step between neighbouring samples (a band's edge is a step).
 const largestStep = (colours) => Math.max(0, ...colours.slice(1).map((c, i) => colourDistance(c, colours[i])));
 
+// The page's layout and design rectangle, inside the safe-area insets the page's probe reports
+// (in CSS pixels).
 async function designBox(page) {
-  return page.evaluate((aspect) => {
+  const box = await page.evaluate(() => {
     const stage = document.getElementById('stage').getBoundingClientRect();
-    const width = Math.min(stage.width, stage.height * aspect), height = width / aspect;
-    return { x: stage.left + (stage.width - width) / 2, y: stage.top + (stage.height - height) / 2, width, height,
-             bottom: stage.bottom };
-  }, 540 / 960);
+    const style = getComputedStyle(document.getElementById('safe-area'));
+    const inset = (name) => parseFloat(style[name]) || 0;
+    return { left: stage.left + inset('paddingLeft'), right: stage.right - inset('paddingRight'),
+             top: stage.top + inset('paddingTop'), bottom: stage.bottom - inset('paddingBottom'),
+             stageHeight: stage.height, wide: stage.width >= 1.25 * stage.height };
+  });
+  const layout = box.wide ? layouts.wide : layouts.portrait;
+  const safeWidth = box.right - box.left, safeHeight = box.bottom - box.top;
+  const width = Math.min(safeWidth, safeHeight * layout.aspect), height = width / layout.aspect;
+  return { layout, x: box.left + (safeWidth - width) / 2, y: box.top + (safeHeight - height) / 2, width, height,
+           top: box.top, bottom: box.bottom, stageHeight: box.stageHeight };
 }
 
 async function shoot(page, name) {
@@ -145,8 +173,10 @@ async function shoot(page, name) {
 }
 
 // Whether the centre tile is among the cells found (it is not when a die covers it).
-const centreFree = (cells) => cells.some((c) => Math.abs(c.x - at.centreTile[0]) < 0.05 &&
-                                                Math.abs(c.y - at.centreTile[1]) < 0.03);
+async function centreFree(page, cells) {
+  const [x, y] = (await designBox(page)).layout.centreTile;
+  return cells.some((c) => Math.abs(c.x - x) < 0.05 && Math.abs(c.y - y) < 0.03);
+}
 
 async function waitForBoard(page, analysis, name, free = 25, seconds = 30, cellColour = boardCell) {
   const until = Date.now() + seconds * 1000;
@@ -159,9 +189,15 @@ async function waitForBoard(page, analysis, name, free = 25, seconds = 30, cellC
   return cells;
 }
 
-async function pointOf(page, [fx, fy, edge]) {
+// A point of the page's layout by name, in CSS pixels: from the top or the bottom of the safe
+// area for a point on a bar kept there.
+async function pointOf(page, name) {
   const box = await designBox(page);
-  return { x: box.x + fx * box.width, y: edge === 'bottom' ? box.bottom - (1 - fy) * box.height : box.y + fy * box.height };
+  const [fx, fy, edge] = box.layout[name];
+  const x = box.x + fx * box.width;
+  if (edge === 'bottom') return { x, y: box.bottom - (1 - fy) * box.width / box.layout.aspect };
+  if (edge === 'top') return { x, y: box.top + fy * box.width / box.layout.aspect };
+  return { x, y: box.y + fy * box.height + (edge === 'lifted' ? box.stageHeight / 10 : 0) };
 }
 
 // --- fingers and the mouse ----------------------------------------------------------------------
@@ -194,6 +230,7 @@ async function mouseDrag(page, from, to) {
   const start = await pointOf(page, from), end = await pointOf(page, to);
   await page.mouse.move(start.x, start.y);
   await page.mouse.down();
+  await page.waitForTimeout(150);  // the press in a frame of its own, where it began
   await page.mouse.move(end.x, end.y, { steps: 8 });
   await page.waitForTimeout(300);
   await page.mouse.up();
@@ -283,10 +320,10 @@ try {
   // start early; the touch must start it in any case.)
 
   const session = await phone.newCDPSession(page);
-  await fingerDrag(page, session, at.spawn, at.releaseOnCentre);
+  await fingerDrag(page, session, 'spawn', 'releaseOnCentre');
   await page.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(page, 'phone-dropped'));
-  check(cells.length === 24 && !centreFree(cells), `a finger drops the first die on the centre tile (${cells.length} cells free)`);
+  check(cells.length === 24 && !(await centreFree(page, cells)), `a finger drops the first die on the centre tile (${cells.length} cells free)`);
 
   const audioAfter = await page.evaluate(() => window.testAudio.map((c) => c.state));
   check(audioAfter[0] === 'running', `the first touch starts the sound (${audioAfter})`);
@@ -294,11 +331,11 @@ try {
   // The game in progress survives a reload: the die is still on the centre tile.
   await page.reload();
   cells = await waitForBoard(page, analysis, 'phone-resumed-board', 24);
-  check(cells.length === 24 && !centreFree(cells), `a reload resumes the board (${cells.length} cells free)`);
+  check(cells.length === 24 && !(await centreFree(page, cells)), `a reload resumes the board (${cells.length} cells free)`);
 
-  await fingerTap(page, session, at.hammer);
+  await fingerTap(page, session, 'hammer');
   await page.waitForTimeout(800);
-  await fingerTap(page, session, at.centreTile);
+  await fingerTap(page, session, 'centreTile');
   await page.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(page, 'phone-hammered'));
   check(cells.length === 25, `the hammer removes the die (${cells.length} cells free)`);
@@ -319,7 +356,7 @@ try {
   const brightest = Math.max(...edges.down.map((c) => c[0]));
   check(brightest < 200 && largestStep(edges.down) <= 3,
         `the pause window's dimming covers the page from top to bottom (brightest red ${brightest}, largest step ${largestStep(edges.down)})`);
-  await fingerTap(page, session, at.resume);
+  await fingerTap(page, session, 'resume');
   await page.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(page, 'phone-resumed'));
   check(cells.length === 25, `the resume button closes the pause window (${cells.length} cells seen)`);
@@ -376,15 +413,16 @@ try {
   await desktopPage.goto(`${address}?seed=1&skip-intro`);
   cells = await waitForBoard(desktopPage, analysis, 'desktop-board');
   check(cells.length === 25, `the board appears in a desktop window (${cells.length} of 25 cells)`);
-  await mouseDrag(desktopPage, at.spawn, at.releaseOnCentre);
+  await mouseDrag(desktopPage, 'spawn', 'releaseOnCentre');
   await desktopPage.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(desktopPage, 'desktop-dropped'));
-  check(cells.length === 24 && !centreFree(cells), `the mouse drops the first die on the centre tile (${cells.length} cells free)`);
-  // A page wider than the game's design: the page beside the stage has the game's colours.
+  check(cells.length === 24 && !(await centreFree(desktopPage, cells)), `the mouse drops the first die on the centre tile (${cells.length} cells free)`);
+  // A page wider than the portrait design: the stage is the whole page, and the game's
+  // background reaches its edges.
   edges = await pageEdges(desktopPage, analysis, 'desktop-page');
   const across = Math.max(...edges.across.map(largestStep));
   check(largestStep(edges.down) <= 3 && across <= 3,
-        `the page beside a narrower stage has the game's background (largest steps ${largestStep(edges.down)} down, ${across} across)`);
+        `the wide page has the game's background at its edges (largest steps ${largestStep(edges.down)} down, ${across} across)`);
   await page.screenshot({ path: path.join(work, 'phone-page.png') });
 
   // A phone set to the dark look: the game draws its dark board and the page around it is dark
@@ -411,7 +449,7 @@ try {
   edges = await pageEdges(darkPage, analysis, 'dark-scheme-light-asked-page');
   check(cells.length === 25 && colourDistance(edges.down[0], backgroundTop) <= 4,
         `?theme=light gives the light look in a dark browser (${cells.length} of 25 cells, top ${edges.down[0]})`);
-  // A wider page: the page beside the stage is dark too.
+  // A wide page: dark to its edges too.
   const darkDesktop = await browser.newContext({ viewport: { width: 1280, height: 800 }, colorScheme: 'dark' });
   const darkDesktopPage = await darkDesktop.newPage();
   await darkDesktopPage.goto(`${address}?seed=1&skip-intro`);
@@ -419,7 +457,62 @@ try {
   edges = await pageEdges(darkDesktopPage, analysis, 'dark-desktop-page');
   const darkAcross = Math.max(...edges.across.map(largestStep));
   check(cells.length === 25 && largestStep(edges.down) <= 3 && darkAcross <= 3,
-        `the dark page beside a narrower stage has the game's dark background (${cells.length} cells, largest steps ${largestStep(edges.down)} down, ${darkAcross} across)`);
+        `the wide dark page has the game's dark background (${cells.length} cells, largest steps ${largestStep(edges.down)} down, ${darkAcross} across)`);
+
+  // A phone held sideways: the wide layout, its board whole and large, played with a finger; the
+  // gear beside the board opens the settings; turning the phone upright and back keeps the board.
+  const sideways = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3,
+                                              hasTouch: true, isMobile: true });
+  const turned = await sideways.newPage();
+  await turned.goto(`${address}?seed=1&skip-intro`);
+  cells = await waitForBoard(turned, analysis, 'sideways-board');
+  check(cells.length === 25 && (await designBox(turned)).layout === layouts.wide,
+        `a phone held sideways shows the whole board in the wide layout (${cells.length} of 25 cells)`);
+  const turnedSession = await sideways.newCDPSession(turned);
+  await fingerDrag(turned, turnedSession, 'spawn', 'releaseOnCentre');
+  await turned.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(turned, 'sideways-dropped'));
+  check(cells.length === 24 && !(await centreFree(turned, cells)),
+        `a finger drops the first die on the centre tile beside the board (${cells.length} cells free)`);
+  await turned.setViewportSize({ width: 390, height: 844 });
+  cells = await waitForBoard(turned, analysis, 'sideways-turned-upright', 24);
+  check(cells.length === 24 && !(await centreFree(turned, cells)),
+        `turned upright, the board keeps its die in the portrait layout (${cells.length} cells free)`);
+  await turned.setViewportSize({ width: 844, height: 390 });
+  cells = await waitForBoard(turned, analysis, 'sideways-turned-back', 24);
+  check(cells.length === 24, `turned back sideways, the wide layout shows the board again (${cells.length} cells free)`);
+  await fingerTap(turned, turnedSession, 'gear');
+  await turned.waitForTimeout(1200);
+  cells = await findCells(analysis, await shoot(turned, 'sideways-settings'));
+  check(cells.length < 24, `the gear beside the board opens the settings over it (${cells.length} cells seen)`);
+
+  // A phone with a notch and a home bar (forced on the page's safe-area probe): the bars move in
+  // from the edges, so the pause button and the hammer are pressed where they now are, and the
+  // background still fills the page.
+  const notched = await (await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+                                                    hasTouch: true, isMobile: true })).newPage();
+  await notched.goto(`${address}?seed=1&skip-intro`);
+  await notched.addStyleTag({ content: '#safe-area { padding: 47px 0 34px 0 !important; }' });
+  cells = await waitForBoard(notched, analysis, 'notched-board');
+  check(cells.length === 25, `the board appears on a phone with a notch (${cells.length} of 25 cells)`);
+  edges = await pageEdges(notched, analysis, 'notched-page');
+  check(largestStep(edges.down) <= 3 && colourDistance(edges.down[0], backgroundTop) <= 4,
+        `the background fills the page under the notch and the home bar (largest step ${largestStep(edges.down)})`);
+  const notchedSession = await notched.context().newCDPSession(notched);
+  await fingerTap(notched, notchedSession, 'pause');
+  await notched.waitForTimeout(1200);
+  cells = await findCells(analysis, await shoot(notched, 'notched-paused'));
+  check(cells.length < 25, `the pause button below the notch opens the pause window (${cells.length} cells seen)`);
+  await fingerTap(notched, notchedSession, 'resume');
+  await notched.waitForTimeout(1200);
+  await fingerDrag(notched, notchedSession, 'spawn', 'releaseOnCentre');
+  await notched.waitForTimeout(1500);
+  await fingerTap(notched, notchedSession, 'hammer');
+  await notched.waitForTimeout(800);
+  await fingerTap(notched, notchedSession, 'centreTile');
+  await notched.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(notched, 'notched-hammered'));
+  check(cells.length === 25, `the hammer above the home bar removes the die (${cells.length} cells free)`);
 } finally {
   await browser.close();
   server.kill();

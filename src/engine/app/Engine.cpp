@@ -161,6 +161,10 @@ void Engine::setScreenSize(int pixelWidth, int pixelHeight) {
     impl_->renderer.setScreenSize(pixelWidth, pixelHeight);
 }
 
+void Engine::setSafeInsets(const Screen::SafeInsets& insets) {
+    impl_->renderer.setSafeInsets(insets);
+}
+
 bool Engine::dataFolderLasts() const {
     return !impl_->ownsDataFolder;
 }

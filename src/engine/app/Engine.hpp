@@ -21,6 +21,7 @@
 #include <engine/platform/ColorScheme.hpp>
 #include <engine/platform/HostBridge.hpp>
 #include <engine/render/RenderBackend.hpp>
+#include <engine/render/Screen.hpp>
 #include <engine/store/JsonFile.hpp>
 
 namespace engine {
@@ -112,6 +113,9 @@ class Engine : private detail::EngineContext, public Current<Engine> {
 
     // The size of this engine's drawing surface in pixels; hosts set it before each frame.
     void setScreenSize(int pixelWidth, int pixelHeight);
+    // The insets of that surface the interface keeps clear of (a phone's notch and home bar),
+    // in its pixels; hosts that know of none leave them at zero.
+    void setSafeInsets(const Screen::SafeInsets& insets);
 
     // Runs one frame of dt seconds in the documented frame order.
     void frame(double dt);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,6 +32,14 @@ Font* RenderSystem::defaultFont() {
 void RenderSystem::setScreenSize(int width, int height) {
     screenWidth_ = width > 0 ? width : 1;
     screenHeight_ = height > 0 ? height : 1;
+}
+
+void RenderSystem::setSafeInsets(const Screen::SafeInsets& insets) {
+    const auto valid = [](float inset) {
+        return std::isfinite(inset) && inset > 0.0f ? inset : 0.0f;
+    };
+    safeInsets_ = {valid(insets.left), valid(insets.right), valid(insets.bottom),
+                   valid(insets.top)};
 }
 
 void RenderSystem::collectVisible(const Camera* camera) {

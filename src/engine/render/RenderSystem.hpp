@@ -19,6 +19,7 @@
 #include <engine/render/Font.hpp>
 #include <engine/render/RenderBackend.hpp>
 #include <engine/render/Renderer.hpp>
+#include <engine/render/Screen.hpp>
 
 namespace engine {
 
@@ -37,6 +38,10 @@ class RenderSystem : public Current<RenderSystem> {
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
+    // The insets of the surface the interface keeps clear of, none until the host reports them
+    // (Engine::setSafeInsets). A negative or non-finite inset counts as none.
+    const Screen::SafeInsets& safeInsets() const { return safeInsets_; }
+    void setSafeInsets(const Screen::SafeInsets& insets);
 
     // The font texts are drawn with, loaded on first use; null when no font can be found.
     Font* defaultFont();
@@ -70,6 +75,7 @@ class RenderSystem : public Current<RenderSystem> {
     std::filesystem::path assetsFolder_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
+    Screen::SafeInsets safeInsets_;
     std::unique_ptr<Font> font_;
     bool fontLoaded_ = false;
     DrawList list_;

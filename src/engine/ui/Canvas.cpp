@@ -17,6 +17,10 @@ glm::vec2 screenSize(const Canvas& canvas) {
             static_cast<float>(Screen::height(canvas.context()))};
 }
 
+Screen::PixelRect safeArea(const Canvas& canvas) {
+    return Screen::safeArea(canvas.context());
+}
+
 }  // namespace
 
 Canvas::Canvas() {
@@ -31,26 +35,32 @@ Canvas::~Canvas() {
 }
 
 float Canvas::scaleFactor() const {
-    const glm::vec2 screen = screenSize(*this);
-    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    const glm::vec2 safe = safeArea(*this).size();
+    return std::min(safe.x / referenceResolution.x, safe.y / referenceResolution.y);
 }
 
 glm::vec2 Canvas::screenToCanvas(glm::vec2 pixel) const {
-    return (pixel - 0.5f * screenSize(*this)) / scaleFactor();
+    return (pixel - safeArea(*this).centre()) / scaleFactor();
 }
 
 glm::vec2 Canvas::canvasToScreen(glm::vec2 point) const {
-    return point * scaleFactor() + 0.5f * screenSize(*this);
+    return point * scaleFactor() + safeArea(*this).centre();
 }
 
 Bounds Canvas::visibleRect() const {
-    const glm::vec2 size = screenSize(*this) / scaleFactor();
+    const glm::vec2 low = screenToCanvas({0.0f, 0.0f});
+    const glm::vec2 high = screenToCanvas(screenSize(*this));
+    return Bounds::fromMinMax(glm::vec3(low, 0.0f), glm::vec3(high, 0.0f));
+}
+
+Bounds Canvas::safeRect() const {
+    const glm::vec2 size = safeArea(*this).size() / scaleFactor();
     return {glm::vec3(0.0f), glm::vec3(size, 0.0f)};
 }
 
 void Canvas::applyLayout() {
     assert(!transform().parent() && "a canvas is a root object");
-    const glm::vec2 centre = 0.5f * screenSize(*this);
+    const glm::vec2 centre = safeArea(*this).centre();
     const float scale = scaleFactor();
     Transform& own = transform();
     own.localPosition = {centre, own.localPosition.z};

@@ -16,6 +16,7 @@
 #include <game/art/Wordmark.hpp>
 #include <game/board/BoardLayout.hpp>
 #include <game/board/CameraFit.hpp>
+#include <game/board/WideFraming.hpp>
 
 namespace game::art {
 
@@ -57,6 +58,12 @@ constexpr float kShadowInset = 0.05f;
 DrawScale DrawScale::forScreen(int pixelWidth, int pixelHeight) {
     const float width = static_cast<float>(std::max(pixelWidth, 1));
     const float height = static_cast<float>(std::max(pixelHeight, 1));
+    if (WideFraming::isWide(pixelWidth, pixelHeight)) {
+        // The wide arrangement shows its world area and lays its display out on its reference.
+        const float interface =
+            std::min(width / WideFraming::kReference.x, height / WideFraming::kReference.y);
+        return {interface * WideFraming::kUnitPixels / kReferencePixelsPerUnit, interface};
+    }
     return {pixelsPerUnit(pixelWidth, pixelHeight) / kReferencePixelsPerUnit,
             std::min(width / static_cast<float>(kReferenceScreen.x),
                      height / static_cast<float>(kReferenceScreen.y))};

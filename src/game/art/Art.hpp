@@ -22,7 +22,7 @@ namespace game::art {
 
 // How many times as large as on the 1080 x 1920 reference surface the sprites are drawn: world
 // sprites as the camera fits the board's width, interface sprites as the canvas scales its
-// reference layout.
+// reference layout (on a wide screen, as the wide arrangement shows them).
 struct DrawScale {
     float world = 1.0f;
     float interface = 1.0f;

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include <game/board/CameraFit.hpp>
 
 namespace game::CameraFit {
@@ -17,8 +19,14 @@ float fitWidth(float width, int pixelWidth, int pixelHeight) {
     return 0.5f * std::max(width * heightPerWidth(pixelWidth, pixelHeight), width);
 }
 
-float showWhole(glm::vec2 area, int pixelWidth, int pixelHeight) {
-    return 0.5f * std::max(area.y, area.x * heightPerWidth(pixelWidth, pixelHeight));
+Placement showWholeInside(glm::vec2 area, glm::vec2 screen, const engine::Screen::PixelRect& part) {
+    const glm::vec2 room = glm::max(part.size(), glm::vec2(1.0f));
+    const glm::vec2 shown = glm::max(area, glm::vec2(1e-3f));
+    const float pixelsPerUnit = std::min(room.x / shown.x, room.y / shown.y);
+    // The area's centre is drawn at the part's centre: the camera's, at the screen's, is off it
+    // by the difference.
+    return {0.5f * std::max(screen.y, 1.0f) / pixelsPerUnit,
+            (0.5f * screen - part.centre()) / pixelsPerUnit};
 }
 
 }  // namespace game::CameraFit

@@ -20,6 +20,13 @@ glm::vec3 ScreenView::toWorld(const glm::vec3& pixel) const {
             centre.z + pixel.z};
 }
 
+glm::vec3 ScreenView::toScreen(const glm::vec3& world) const {
+    const float perUnit = pixelsPerUnit();
+    return {(world.x - centre.x) * perUnit + 0.5f * static_cast<float>(pixelWidth),
+            (world.y - centre.y) * perUnit + 0.5f * static_cast<float>(pixelHeight),
+            world.z - centre.z};
+}
+
 glm::vec3 ScreenView::carry(const glm::vec3& pixel, const engine::Camera& now) const {
     return now.worldToScreenPoint(toWorld(pixel));
 }

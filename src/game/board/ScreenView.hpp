@@ -23,6 +23,9 @@ struct ScreenView {
     float pixelsPerUnit() const;
     // A screen point of this view (pixels from the bottom-left; z kept as depth) in the world.
     glm::vec3 toWorld(const glm::vec3& pixel) const;
+    // A world point as a screen point of this view (z the depth from the camera), as the camera
+    // then gave it.
+    glm::vec3 toScreen(const glm::vec3& world) const;
 
     // A screen point of this view in the pixels of the camera as it is now.
     glm::vec3 carry(const glm::vec3& pixel, const engine::Camera& now) const;

@@ -15,6 +15,7 @@
 #include <game/scenes/GameHud.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/UiParts.hpp>
+#include <game/scenes/WideCanvas.hpp>
 #include <game/services/AdmobManager.hpp>
 #include <game/services/HouseAdCards.hpp>
 #include <game/services/HouseAdsService.hpp>
@@ -72,6 +73,8 @@ CardParts buildCard(engine::Scene& scene, engine::Transform& canvas, const art::
     CardParts parts;
     parts.face = &ui::element(scene, name, canvas, {0, 0});
     ui::addImage(*parts.face, art.card, kWhite, kCardOrder);
+    // Whole on a screen lower than the card (a phone held sideways).
+    parts.face->addComponent<engine::UIAnchor>().fitSize = art.card->size + glm::vec2(40.0f);
     engine::Transform& face = parts.face->transform();
 
     layout::label(scene, face, "AdMark", {-360, 420},
@@ -174,6 +177,7 @@ void registerAdManagerTemplate(engine::Resources& resources, const art::Art& art
     resources.registerTemplate("AdManager", [&art, settings](engine::GameObject& root) {
         engine::Scene& scene = root.scene();
         root.addComponent<engine::Canvas>();
+        root.addComponent<WideCanvas>();
         auto& cards = root.addComponent<HouseAdCards>();
         cards.gamePageUrl = settings.links.gamePageUrl;
         cards.pauseGame = [] {

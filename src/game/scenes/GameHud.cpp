@@ -144,13 +144,14 @@ engine::TextRenderer& text(engine::Transform& parent, const char* name, glm::vec
     return label;
 }
 
-// A round accent button of the top bar with a white icon.
+// A round accent button of the top bar with a white icon. It is pressed on a square a little
+// larger than its disc: 146 reference pixels, 52 points on a phone 390 points wide.
 engine::Button& barButton(engine::Scene& scene, engine::Transform& bar, const char* name, float x,
                           const engine::SpriteRef& sprite, const engine::SpriteRef& icon) {
     engine::GameObject& object = element(scene, name, bar, {x, 0});
-    object.transform().localScale = {0.8f, 0.8f, 1.0f};
+    object.transform().localScale = {0.86f, 0.86f, 1.0f};
     addImage(object, sprite, art::Palette::accent, 11);
-    object.addComponent<engine::UIRect>().size = {150.0f, 150.0f};
+    object.addComponent<engine::UIRect>().size = {170.0f, 170.0f};
     auto& button = object.addComponent<engine::Button>();
     addImage(element(scene, "Icon", object.transform(), {0, 0}), icon, kWhite, 12);
     return button;
@@ -258,6 +259,7 @@ HammerOverlay& buildHammerOverlay(engine::Scene& scene, engine::Transform& canva
     cancel.transform().localScale = {kCancelScale, kCancelScale, 1.0f};
     overlay.cancel = Ref<engine::GameObject>(cancel.gameObject());
     overlay.cancelSize = art.roundButton->size.x * kCancelScale;
+    overlay.hintWidth = hintStyle.maxWidth;
     overlay.rowGap = 80;
     display.UIMask = Ref<engine::GameObject>(layer);
     display.cancelHammer = Ref<engine::Button>(cancel);
@@ -298,6 +300,8 @@ engine::Button& quietRoundButton(engine::Scene& scene, engine::Transform& card, 
     engine::Button& button =
         layout::quietButton(scene, card, name, position, art.roundButton, icon, 0, 23, iconImage);
     button.transform().localScale = {kQuietRoundScale, kQuietRoundScale, 1.0f};
+    // Drawn smaller, pressed on the whole size of a round button: a finger's size on a phone.
+    button.gameObject().getComponent<engine::UIRect>()->size /= kQuietRoundScale;
     return button;
 }
 

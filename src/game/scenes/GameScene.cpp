@@ -31,6 +31,7 @@
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/LoadingOverlay.hpp>
+#include <game/scenes/WideLayout.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
@@ -94,6 +95,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.addComponent<engine::Camera>();
     camera.backgroundColor = art::Palette::background;
+    // Before the camera's keeper: a change of arrangement is fitted in the same frame.
+    auto& wideLayout = cameraObject.addComponent<WideLayout>();
     auto& cameraKeeper = cameraObject.addComponent<CameraManager>();
 
     // The camera shows the gradient's middle half, on a window of any shape.
@@ -389,6 +392,13 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
             }
         },
     };
+    wireWideLayout(
+        wideLayout, hud, art,
+        {&pad, &indicator, &anchor, &holder, &left, &right, &center, &bombPlace, &tokenEnd, &badge},
+        compound, bomb);
+    wideLayout.cameraKeeper = Ref<CameraManager>(cameraKeeper);
+    wideLayout.portraitSpot = glm::vec2(spot);
+
     score.onScoreChanged = call(display, &InGameGUI::RefreshScore);
     score.onHighScoreChanged = call(display, &InGameGUI::RefreshHighScore);
     score.onCoinsChanged = call(display, &InGameGUI::RefreshCoins);

@@ -9,6 +9,7 @@
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/PersistentServices.hpp>
+#include <game/scenes/WideCanvas.hpp>
 #include <game/services/ScreenCapt.hpp>
 #include <game/services/ToastView.hpp>
 
@@ -38,6 +39,7 @@ ToastView& createPersistentServices(engine::SceneManager& scenes, const art::Art
     engine::GameObject& root = scene.createObject("PersistentServices");
     root.addComponent<ScreenCapt>();
     root.addComponent<engine::Canvas>();
+    root.addComponent<WideCanvas>();
 
     engine::GameObject& anchorObject = scene.createObject("ToastPlace", &root.transform());
     auto& anchor = anchorObject.addComponent<engine::UIAnchor>();

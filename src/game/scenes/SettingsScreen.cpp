@@ -5,6 +5,7 @@
 #include <engine/ui/CanvasGroup.hpp>
 #include <engine/ui/Text.hpp>
 #include <engine/ui/UIImage.hpp>
+#include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/GameHud.hpp>
@@ -28,6 +29,9 @@ using Align = engine::TextRenderer::Align;
 constexpr int kBlockerOrder = 30;
 constexpr int kCardOrder = 31;
 constexpr float kCloseScale = 0.9f;
+// The close button is pressed on a band taller than its pill (short of the last row's), so that
+// it stays a finger's size where the card is shrunk to a sideways phone's height.
+constexpr float kCloseHit = 170;
 
 // The card pops up from a little smaller and fades in; "S2" is the reverse, shorter.
 void addClips(engine::GameObject& card) {
@@ -49,7 +53,10 @@ void addClips(engine::GameObject& card) {
 }
 
 // One row of the screen: a long pill with an icon and its label, which the screen's list fits
-// together with the other rows' labels.
+// together with the other rows' labels. It is pressed anywhere on its share of the column (the
+// rows stand kRowPitch apart), so that it stays a finger's size on a phone held sideways, where
+// the card is shrunk to the screen's height.
+constexpr float kRowPitch = 140;
 engine::Button& row(engine::Scene& scene, engine::Transform& card, const char* name, float y,
                     const art::Art& art, const engine::SpriteRef& icon, const char* key,
                     const char* english, FittedRow& list, engine::UIImage** iconImage = nullptr,
@@ -57,6 +64,7 @@ engine::Button& row(engine::Scene& scene, engine::Transform& card, const char* n
     engine::Button& button =
         layout::iconButton(scene, card, name, {0, y}, art.listButton, art::Palette::accent, icon,
                            -250, kCardOrder + 1, iconImage);
+    button.gameObject().getComponent<engine::UIRect>()->size.y = kRowPitch;
     engine::TextRenderer& text =
         engine::createText(button.transform(), "Label", "", list.designSize, {1, 1, 1, 1});
     text.transform().localPosition = {-170, 4, 0};
@@ -109,6 +117,7 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
     engine::Button& close = layout::quietButton(scene, face, "SettingsClose", {0, -420}, art.button,
                                                 art.closeIcon, -120, kCardOrder + 1);
     close.transform().localScale = {kCloseScale, kCloseScale, 1.0f};
+    close.gameObject().getComponent<engine::UIRect>()->size.y = kCloseHit;
     layout::label(scene, close.transform(), "Label", {30, 4},
                   {56, art::Palette::textStrong, Align::Center, kCardOrder + 2, 220}, "close",
                   "Close");

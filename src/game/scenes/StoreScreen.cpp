@@ -5,6 +5,7 @@
 #include <engine/render/ClipAnimation.hpp>
 #include <engine/ui/Button.hpp>
 #include <engine/ui/UIImage.hpp>
+#include <engine/ui/UIRect.hpp>
 #include <game/art/Art.hpp>
 #include <game/art/Palette.hpp>
 #include <game/scenes/GameHud.hpp>
@@ -27,6 +28,9 @@ constexpr int kBlockerOrder = 30;
 constexpr int kCardOrder = 31;
 // Where the panel waits: far enough below that no part of it shows on a screen of any shape.
 constexpr float kAwayY = -3000.0f;
+// The offer and the close button are pressed on a band taller than their pills, up to their
+// neighbours: the tall card is shrunk most on a phone held sideways.
+constexpr float kTallHit = 170;
 // The paged view's size and place on the card.
 constexpr glm::vec2 kPagesSize{760.0f, 420.0f};
 constexpr float kPagesY = -20.0f;
@@ -75,6 +79,7 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     engine::Button& reward =
         layout::iconButton(scene, face, "RewardOffer", {0, 390}, art.listButton,
                            art::Palette::accent, art.playIcon, -250, kCardOrder + 1);
+    reward.gameObject().getComponent<engine::UIRect>()->size.y = kTallHit;
     // A long offer takes a second line in the pill before it is drawn smaller.
     constexpr std::array<layout::Caption, 1> kOffer = {
         {{"Label", 0, "reward_offer", "Watch an ad for 100 coins"}}};
@@ -96,6 +101,7 @@ Store& buildStoreScreen(engine::Scene& scene, engine::Transform& canvas, const a
     engine::Button& close = layout::quietButton(scene, face, "StoreClose", {0, -500}, art.button,
                                                 art.closeIcon, -120, kCardOrder + 1);
     close.transform().localScale = {kCloseScale, kCloseScale, 1.0f};
+    close.gameObject().getComponent<engine::UIRect>()->size.y = kTallHit;
     layout::label(scene, close.transform(), "Label", {30, 4},
                   {56, art::Palette::textStrong, Align::Center, kCardOrder + 2, 220}, "close",
                   "Close");

@@ -57,13 +57,18 @@ void HammerOverlay::place() {
             cover(dims[i]->transform(), dimSize, areas[i][0], areas[i][1]);
         }
     }
-    const float rowY = high.y + rowGap;
-    const float cancelX = high.x - cancelSize / 2;
+    glm::vec2 cancelAt{high.x - cancelSize / 2, high.y + rowGap};
+    glm::vec2 hintAt{(low.x + high.x - cancelSize) / 2, cancelAt.y};
+    if (cancelAt.y + cancelSize / 2 > canvas->safeRect().max().y) {
+        // Right of the board, a quarter of the way down: the hint, then the button.
+        hintAt = {high.x + rowGap + hintWidth / 2, high.y - (high.y - low.y) / 4};
+        cancelAt = {high.x + rowGap * 1.5f + hintWidth + cancelSize / 2, hintAt.y};
+    }
     if (cancel) {
-        cancel->transform().localPosition = {cancelX, rowY, 0.0f};
+        cancel->transform().localPosition = {cancelAt.x, cancelAt.y, 0.0f};
     }
     if (hint) {
-        hint->transform().localPosition = {(low.x + high.x - cancelSize) / 2, rowY, 0.0f};
+        hint->transform().localPosition = {hintAt.x, hintAt.y, 0.0f};
     }
 }
 

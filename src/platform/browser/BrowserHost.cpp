@@ -31,6 +31,8 @@ constexpr double kTouchEchoMilliseconds = 800;
 EM_JS(void, pageNoWebGl, (), { Module.page.noWebGl(); });
 EM_JS(void, pageFirstFrameDrawn, (), { Module.page.firstFrameDrawn(); });
 EM_JS(void, pageSaveStorage, (), { Module.page.saveStorage(); });
+// The page's safe-area insets in the canvas's pixels: left, right, bottom, top.
+EM_JS(void, pageSafeInsets, (float* out), { HEAPF32.set(Module.page.safeInsets, out >> 2); });
 // A point in the page's CSS pixels (from its top-left) as the canvas's pixels from its
 // bottom-left, which is how the engine takes the pointer.
 EM_JS(void, pageToCanvasPixels, (double x, double y, float* out), {
@@ -172,6 +174,9 @@ void frame(void* data) {
         return;
     }
     engine.setScreenSize(width, height);
+    float insets[4] = {0, 0, 0, 0};
+    pageSafeInsets(insets);
+    engine.setSafeInsets({insets[0], insets[1], insets[2], insets[3]});
     engine.frame(dt);
     if (engine.quitRequested() && !std::exchange(session.quitTold, true)) {
         log::info("a page cannot be quit; the game goes on");

@@ -1,7 +1,7 @@
 // The browser host: a WebGL 1 context on the page's canvas, the page's touch, mouse and keys, and
 // the browser's animation loop handing the engine its frames. The page (its index.html) lays the
 // canvas out; the host draws at the canvas's pixel size, which the page sets from the device
-// pixel ratio.
+// pixel ratio, and hands the engine the page's safe-area insets with each frame.
 #pragma once
 
 #include <functional>

@@ -87,6 +87,31 @@ Module.page = (function () {
   }
   gestures.forEach((name) => window.addEventListener(name, unlockAudio, true));
 
+  // --- the safe area: the insets of a notch, rounded corners and a home bar -------------------
+  // The page's #safe-area probe is padded by the browser's env(safe-area-inset-*). Each inset, as
+  // far as it reaches into the canvas and in the canvas's pixels, is what the game keeps clear
+  // of: left, right, bottom, top. A change of the padding resizes the probe.
+  const insets = new Float32Array(4);
+  const probe = document.getElementById('safe-area');
+  function readInsets() {
+    const canvas = Module.canvas;
+    if (!probe || !canvas) return;
+    const style = getComputedStyle(probe);
+    const box = canvas.getBoundingClientRect();
+    const across = box.width > 0 ? canvas.width / box.width : 1;
+    const down = box.height > 0 ? canvas.height / box.height : 1;
+    const inset = (value, outside) => Math.max(0, (parseFloat(value) || 0) - outside);
+    insets[0] = inset(style.paddingLeft, box.left) * across;
+    insets[1] = inset(style.paddingRight, innerWidth - box.right) * across;
+    insets[2] = inset(style.paddingBottom, innerHeight - box.bottom) * down;
+    insets[3] = inset(style.paddingTop, box.top) * down;
+  }
+  window.addEventListener('resize', readInsets);
+  if (probe && window.ResizeObserver) {
+    new ResizeObserver(readInsets).observe(probe, { box: 'border-box' });
+  }
+  readInsets();
+
   // --- a lost drawing context ---------------------------------------------------------------
   // A phone that takes the GPU back takes every texture with it: once the browser offers the
   // context again the page reloads, and the stored progress comes back with it.
@@ -267,6 +292,7 @@ Module.page = (function () {
     endDownload: endDownload,
     share: share,
     openTab: openTab,
+    safeInsets: insets,
     noWebGl: () => Module.onNoWebGl && Module.onNoWebGl(),
     firstFrameDrawn: function () {
       Module.firstFrameAt = performance.now();
