@@ -7,6 +7,7 @@
 #include <engine/core/World.hpp>
 
 #include "DriverError.hpp"
+#include "FrameHost.hpp"
 #include "GameView.hpp"
 #include "InvariantChecker.hpp"
 
@@ -18,12 +19,12 @@ constexpr double kIdleTimeout = 60.0;
 
 }  // namespace
 
-FrameRunner::FrameRunner(engine::Engine& engine, const InvariantChecker* checker)
-    : engine_(&engine), checker_(checker) {}
+FrameRunner::FrameRunner(engine::Engine& engine, FrameHost& host, const InvariantChecker* checker)
+    : engine_(&engine), host_(&host), checker_(checker) {}
 
 void FrameRunner::frame() {
     const engine::Scene* before = &engine_->world().scenes.active();
-    engine_->frame(engine::kHeadlessFrameTime);
+    host_->frame(*engine_);
     ++frames_;
     // A scene that replaces another is built while the other still exists, so the two are never
     // at the same address.
@@ -42,6 +43,10 @@ void FrameRunner::frame() {
     if (afterFrame_) {
         afterFrame_();
     }
+}
+
+void FrameRunner::capture(const std::filesystem::path& file) {
+    host_->capture(*engine_, file);
 }
 
 long long FrameRunner::framesInScene() const {

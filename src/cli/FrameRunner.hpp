@@ -1,8 +1,9 @@
-// Runs the engine's frames for a headless game: one fixed 1/60 s frame at a time, a number of
-// simulated seconds, or until the game is at rest. In checking builds every frame is followed
-// by the invariant check.
+// Runs the engine's frames for a driven game: one fixed 1/60 s frame at a time, a number of
+// simulated seconds, or until the game is at rest, in the frame host it is given (headless, or a
+// window). In checking builds every frame is followed by the invariant check.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -12,14 +13,17 @@ class Scene;
 
 namespace cli {
 
+class FrameHost;
 class InvariantChecker;
 
 class FrameRunner {
   public:
     // `checker` may be null: no checks.
-    FrameRunner(engine::Engine& engine, const InvariantChecker* checker);
+    FrameRunner(engine::Engine& engine, FrameHost& host, const InvariantChecker* checker);
 
     void frame();
+    // Saves what the last frame drew as a PNG (a DriverError headless).
+    void capture(const std::filesystem::path& file);
     // Runs frames until the game is at rest; a DriverError after 60 simulated seconds.
     void runUntilIdle();
     void runSeconds(double seconds);
@@ -35,6 +39,7 @@ class FrameRunner {
 
   private:
     engine::Engine* engine_;
+    FrameHost* host_;
     const InvariantChecker* checker_;
     long long frames_ = 0;
     const engine::Scene* countedScene_ = nullptr;  // compared only, never followed

@@ -22,8 +22,11 @@ class PlayerActions {
     void beginDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
     // The same drag, still held there: the compound hangs over the board until release().
     void holdDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
-    // Lets go of a held drag (the drop or the flight back is then under way).
+    // Lets go of a held drag (the drop or the flight back is then under way); a DriverError when
+    // none is held.
     void release();
+    // A drag held by holdDrop and not yet released.
+    bool holding() const { return holding_; }
     // Presses and releases on the compound where it rests (a pair turns).
     void tap();
     // Presses and releases on the centre of a tile.
@@ -43,6 +46,7 @@ class PlayerActions {
   private:
     FrameRunner* frames_;
     PointerInput* pointer_;
+    bool holding_ = false;
 };
 
 }  // namespace cli

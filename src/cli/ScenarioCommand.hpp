@@ -19,6 +19,8 @@ struct ScenarioCommand {
         Board,
         Next,
         Drop,
+        Hold,
+        Release,
         Tap,
         Wait,
         Print,
@@ -45,7 +47,8 @@ struct ScenarioCommand {
         AdClose,
         Feedback,
         Share,
-        Key
+        Key,
+        Capture
     };
     Kind kind = Kind::Print;
     int line = 0;
@@ -57,6 +60,7 @@ struct ScenarioCommand {
     double seconds = 0.0;
     int coins = 0;
     engine::Key key = engine::Key::Count;
+    std::string file;  // capture
 };
 
 // A line that cannot be understood or carried out; what() is "scenario:LINE: message". The

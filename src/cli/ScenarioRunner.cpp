@@ -19,6 +19,13 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Drop:
             driver.drop(command.column, command.row, command.dx, command.dy);
             break;
+        case Kind::Hold:
+            driver.holdDrop(command.column, command.row, command.dx, command.dy);
+            break;
+        case Kind::Release:
+            driver.release();
+            driver.runUntilIdle();
+            break;
         case Kind::Tap:
             driver.tap();
             break;
@@ -100,7 +107,17 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Key:
             driver.key(command.key);
             break;
+        case Kind::Capture:
+            driver.capture(command.file);
+            break;
     }
+}
+
+// What a script may do while a drag is held: look, let time pass, or let go.
+bool allowedWhileHolding(ScenarioCommand::Kind kind) {
+    using Kind = ScenarioCommand::Kind;
+    return kind == Kind::Capture || kind == Kind::Print || kind == Kind::Wait ||
+           kind == Kind::Release || kind == Kind::Seed;
 }
 
 }  // namespace
@@ -110,6 +127,11 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
     for (const ScenarioCommand& command : commands) {
         if (!driver.started() && command.kind != ScenarioCommand::Kind::Seed) {
             driver.start();
+        }
+        if (driver.holding() && !allowedWhileHolding(command.kind)) {
+            throw ScenarioError(command.line,
+                                "the compound is still held: release it first (or only capture, "
+                                "print or wait)");
         }
         try {
             const bool followsTheChain = command.kind == ScenarioCommand::Kind::Wait ||

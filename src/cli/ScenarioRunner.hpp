@@ -1,4 +1,5 @@
-// Runs a parsed scenario on a headless game, writing what its `print` commands ask.
+// Runs a parsed scenario on a driven game (headless or in a window: the driver's frame host
+// decides), writing what its `print` commands ask.
 #pragma once
 
 #include <string>
@@ -13,7 +14,8 @@ namespace cli {
 // before the start). When the driver boots at the splash (intro), `wait` and `print` run through
 // the start-up chain as they come, and every other command first waits for the first game. A
 // command that cannot be carried out is a ScenarioError naming its line; a failure of the start
-// itself is a StartError, the fault of no line.
+// itself is a StartError, the fault of no line. While a `hold` keeps the compound held, only
+// `capture`, `print`, `wait`, `seed` and `release` may follow.
 void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
                  std::string& out);
 

@@ -78,6 +78,21 @@ TEST(ScenarioParser, reads_each_screen_command_as_its_own_kind) {
     }
 }
 
+TEST(ScenarioParser, reads_a_hold_its_release_and_a_capture) {
+    using Kind = cli::ScenarioCommand::Kind;
+    const std::vector<cli::ScenarioCommand> commands =
+        cli::parseScenario("hold 3 1 0.2 -0.1\ncapture out/held.png # the preview\nrelease\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, Kind::Hold);
+    EXPECT_EQ(commands[0].column, 3);
+    EXPECT_EQ(commands[0].row, 1);
+    EXPECT_FLOAT_EQ(commands[0].dx, 0.2f);
+    EXPECT_FLOAT_EQ(commands[0].dy, -0.1f);
+    EXPECT_EQ(commands[1].kind, Kind::Capture);
+    EXPECT_EQ(commands[1].file, "out/held.png");
+    EXPECT_EQ(commands[2].kind, Kind::Release);
+}
+
 TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
     struct Case {
         std::string script;
@@ -127,6 +142,16 @@ TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
         {"drop 1 1 nan 0", "scenario:1: expected an offset, got 'nan'"},
         {"drop 1 1 0 inf", "scenario:1: expected an offset, got 'inf'"},
         {"drop 1 1 0 1e400", "scenario:1: expected an offset, got '1e400'"},
+        {"hold 1", "scenario:1: usage: hold C R [DX DY]"},
+        {"hold 1 1 0.5", "scenario:1: usage: hold C R [DX DY]"},
+        {"hold 1 5", "scenario:1: the row must be 0 to 4, got 5"},
+        {"hold 1 1 0 11", "scenario:1: an offset must be -10 to 10 world units, got 11"},
+        {"release now", "scenario:1: usage: release"},
+        {"capture", "scenario:1: usage: capture FILE (a PNG file; no spaces in its path)"},
+        {"capture my board.png",
+         "scenario:1: usage: capture FILE (a PNG file; no spaces in its path)"},
+        {"capture a\x1b[2J.png",
+         "scenario:1: a capture's file name may hold no control bytes, got 'a\\x1b[2J.png'"},
         {"tap 1", "scenario:1: usage: tap"},
         {"wait", "scenario:1: usage: wait S"},
         {"wait -1", "scenario:1: wait takes 0 to 3600 seconds, got -1"},

@@ -1,0 +1,41 @@
+// Where a driven game's frames run: headless, on the fixed clock with nothing drawn
+// (HeadlessFrames, for sim, bot and the tests), or in a window that draws and shows each one (play
+// --script). FrameRunner is its one caller, so the scenario runner and the player's actions never
+// know which of the two they drive. Every frame is kHeadlessFrameTime long in both, so that a
+// script plays the same game in both.
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+class Engine;
+struct EngineConfig;
+}  // namespace engine
+
+namespace cli {
+
+class FrameHost {
+  public:
+    virtual ~FrameHost() = default;
+
+    // Puts what the host draws and sounds with into the configuration of the engine to be made.
+    virtual void equip(engine::EngineConfig& config) = 0;
+    // Connects the host to the engine made from that configuration, before its first scene.
+    virtual void attach(engine::Engine& engine) = 0;
+    // Runs one frame of kHeadlessFrameTime seconds; a DriverError when no frame can run.
+    virtual void frame(engine::Engine& engine) = 0;
+    // Saves what the last frame drew as a PNG; a DriverError when it cannot.
+    virtual void capture(engine::Engine& engine, const std::filesystem::path& file) = 0;
+};
+
+// The headless host: the engine's own null backends (or those of the driver's options), and
+// nothing drawn to capture.
+class HeadlessFrames final : public FrameHost {
+  public:
+    void equip(engine::EngineConfig&) override {}
+    void attach(engine::Engine&) override {}
+    void frame(engine::Engine& engine) override;
+    void capture(engine::Engine& engine, const std::filesystem::path& file) override;
+};
+
+}  // namespace cli
