@@ -12,9 +12,7 @@ void HeadlessFrames::frame(engine::Engine& engine) {
 }
 
 void HeadlessFrames::capture(engine::Engine&, const std::filesystem::path&) {
-    throw DriverError(
-        "capture needs the window, as nothing is drawn headless: run the script with "
-        "'quonterra play --script'");
+    throw DriverError(kNothingDrawn);
 }
 
 }  // namespace cli

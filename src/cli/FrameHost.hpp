@@ -14,6 +14,11 @@ struct EngineConfig;
 
 namespace cli {
 
+// Why a capture is refused where nothing is drawn.
+inline constexpr const char* kNothingDrawn =
+    "capture needs the window, as nothing is drawn headless: run the script with 'quonterra "
+    "play --script'";
+
 class FrameHost {
   public:
     virtual ~FrameHost() = default;
@@ -24,6 +29,8 @@ class FrameHost {
     virtual void attach(engine::Engine& engine) = 0;
     // Runs one frame of kHeadlessFrameTime seconds; a DriverError when no frame can run.
     virtual void frame(engine::Engine& engine) = 0;
+    // Whether the frames are drawn, so that capture() can save one.
+    virtual bool draws() const = 0;
     // Saves what the last frame drew as a PNG; a DriverError when it cannot.
     virtual void capture(engine::Engine& engine, const std::filesystem::path& file) = 0;
 };
@@ -35,6 +42,7 @@ class HeadlessFrames final : public FrameHost {
     void equip(engine::EngineConfig&) override {}
     void attach(engine::Engine&) override {}
     void frame(engine::Engine& engine) override;
+    bool draws() const override { return false; }
     void capture(engine::Engine& engine, const std::filesystem::path& file) override;
 };
 

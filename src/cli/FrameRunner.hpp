@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -22,8 +23,13 @@ class FrameRunner {
     FrameRunner(engine::Engine& engine, FrameHost& host, const InvariantChecker* checker);
 
     void frame();
-    // Saves what the last frame drew as a PNG (a DriverError headless).
+    // Runs one frame and saves what it drew as a PNG (a DriverError headless).
     void capture(const std::filesystem::path& file);
+    // The same capture, `seconds` of game time from now, after the first frame that reaches
+    // that time, whatever runs then; a DriverError now when nothing is drawn.
+    void captureLater(const std::filesystem::path& file, double seconds);
+    // Captures asked for later and not yet taken.
+    bool capturesPending() const { return !pending_.empty(); }
     // Runs frames until the game is at rest; a DriverError after 60 simulated seconds.
     void runUntilIdle();
     void runSeconds(double seconds);
@@ -45,6 +51,11 @@ class FrameRunner {
     const engine::Scene* countedScene_ = nullptr;  // compared only, never followed
     long long framesInScene_ = 0;
     std::function<void()> afterFrame_;
+    struct PendingCapture {
+        double due;  // game time
+        std::filesystem::path file;
+    };
+    std::vector<PendingCapture> pending_;
 };
 
 }  // namespace cli

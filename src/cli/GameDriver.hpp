@@ -108,6 +108,7 @@ class GameDriver {
     void click(const engine::Button& button);
     void tapTile(int column, int row) { actions_.tapTile(column, row); }
     void hammer(int column, int row) { actions_.hammer(column, row); }
+    void pressHammer() { actions_.pressHammer(); }
     void trash() { actions_.trash(); }
     void bomb(int row) { actions_.bomb(row); }
     void pause() { actions_.pause(); }
@@ -137,8 +138,13 @@ class GameDriver {
     void setNext(const std::vector<int>& values) { setup_.setNext(values); }
     void setCoins(int coins) { setup_.setCoins(coins); }
 
-    // Saves what the last frame drew as a PNG: in a window; headless, a DriverError.
+    // Runs one frame and saves what it drew as a PNG: in a window; headless, a DriverError.
     void capture(const std::filesystem::path& file) { runner_.capture(file); }
+    // The same, `seconds` of game time from now, during whatever runs then (FrameRunner).
+    void captureLater(const std::filesystem::path& file, double seconds) {
+        runner_.captureLater(file, seconds);
+    }
+    bool capturesPending() const { return runner_.capturesPending(); }
 
     // --- reading ---
     game::GridTile& tile(int column, int row) const;

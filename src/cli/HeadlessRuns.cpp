@@ -108,7 +108,8 @@ int runScript(const HeadlessOptions& options, const std::string& script,
     }
     // A capture that could not be written would cost the whole run: its folder is checked now.
     for (const ScenarioCommand& command : commands) {
-        if (command.kind == ScenarioCommand::Kind::Capture) {
+        if (command.kind == ScenarioCommand::Kind::Capture ||
+            command.kind == ScenarioCommand::Kind::CaptureLater) {
             if (const std::string problem = captureFileProblem(command.file); !problem.empty()) {
                 err << ScenarioError(command.line, "capture: " + problem).what() << "\n";
                 return 2;

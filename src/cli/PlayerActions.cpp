@@ -74,9 +74,13 @@ void PlayerActions::tapTile(int column, int row) {
 
 void PlayerActions::hammer(int column, int row) {
     boardTile(column, row);  // a bad tile fails before the button is pressed
+    pressHammer();
+    tapTile(column, row);
+}
+
+void PlayerActions::pressHammer() {
     pointer_->clickReachable(requiredButton(inGameDisplay().hammerButton, "hammer button"));
     frames_->runUntilIdle();
-    tapTile(column, row);
 }
 
 void PlayerActions::trash() {

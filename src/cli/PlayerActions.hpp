@@ -33,6 +33,8 @@ class PlayerActions {
     void tapTile(int column, int row);
     // The hammer button, then the tile whose die it should remove.
     void hammer(int column, int row);
+    // The hammer button alone (hammer mode begins, when the game allows it).
+    void pressHammer();
     void trash();
     // Drags the bomb over row `row` (at the board's middle column) and releases it there.
     void bomb(int row);

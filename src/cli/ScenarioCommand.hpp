@@ -26,6 +26,7 @@ struct ScenarioCommand {
         Print,
         Coins,
         Hammer,
+        HammerButton,
         Trash,
         Bomb,
         Pause,
@@ -48,7 +49,8 @@ struct ScenarioCommand {
         Feedback,
         Share,
         Key,
-        Capture
+        Capture,
+        CaptureLater
     };
     Kind kind = Kind::Print;
     int line = 0;
@@ -57,7 +59,7 @@ struct ScenarioCommand {
     std::vector<int> dice;  // next
     int column = 0, row = 0;
     float dx = 0.0f, dy = 0.0f;
-    double seconds = 0.0;
+    double seconds = 0.0;  // wait, capture ... after
     int coins = 0;
     engine::Key key = engine::Key::Count;
     std::string file;  // capture

@@ -41,6 +41,9 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Hammer:
             driver.hammer(command.column, command.row);
             break;
+        case Kind::HammerButton:
+            driver.pressHammer();
+            break;
         case Kind::Trash:
             driver.trash();
             break;
@@ -110,20 +113,24 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Capture:
             driver.capture(command.file);
             break;
+        case Kind::CaptureLater:
+            driver.captureLater(command.file, command.seconds);
+            break;
     }
 }
 
 // What a script may do while a drag is held: look, let time pass, or let go.
 bool allowedWhileHolding(ScenarioCommand::Kind kind) {
     using Kind = ScenarioCommand::Kind;
-    return kind == Kind::Capture || kind == Kind::Print || kind == Kind::Wait ||
-           kind == Kind::Release || kind == Kind::Seed;
+    return kind == Kind::Capture || kind == Kind::CaptureLater || kind == Kind::Print ||
+           kind == Kind::Wait || kind == Kind::Release || kind == Kind::Seed;
 }
 
 }  // namespace
 
 void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
                  std::string& out) {
+    int lastLater = 0;  // the line of the last capture asked for later
     for (const ScenarioCommand& command : commands) {
         if (!driver.started() && command.kind != ScenarioCommand::Kind::Seed) {
             driver.start();
@@ -143,6 +150,13 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
         } catch (const DriverError& error) {
             throw ScenarioError(command.line, error.what());
         }
+        if (command.kind == ScenarioCommand::Kind::CaptureLater) {
+            lastLater = command.line;
+        }
+    }
+    if (driver.capturesPending()) {
+        throw ScenarioError(lastLater,
+                            "the script ended before this capture was due: wait longer after it");
     }
 }
 

@@ -15,7 +15,8 @@ namespace cli {
 // the start-up chain as they come, and every other command first waits for the first game. A
 // command that cannot be carried out is a ScenarioError naming its line; a failure of the start
 // itself is a StartError, the fault of no line. While a `hold` keeps the compound held, only
-// `capture`, `print`, `wait`, `seed` and `release` may follow.
+// `capture`, `print`, `wait`, `seed` and `release` may follow. A capture asked for later must be
+// taken before the script ends.
 void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
                  std::string& out);
 

@@ -37,6 +37,8 @@ class WindowFrames final : public FrameHost {
         }
     }
 
+    bool draws() const override { return true; }
+
     void capture(engine::Engine&, const std::filesystem::path& file) override {
         if (const std::string problem = window_->capture(file); !problem.empty()) {
             throw DriverError(problem);

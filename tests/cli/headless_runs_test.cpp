@@ -212,6 +212,9 @@ TEST_F(HeadlessRunsTest, a_capture_needs_the_window_and_a_folder_to_write_in_bef
               "scenario:2: capture needs the window, as nothing is drawn headless: run the "
               "script with 'quonterra play --script'\n");
     EXPECT_FALSE(fs::exists(png));
+    const Outcome later = sim("-", "print\ncapture " + png + " after 1\nwait 2\n");
+    EXPECT_EQ(later.status, 2);
+    EXPECT_EQ(later.err.rfind("scenario:2: capture needs the window", 0), 0u) << later.err;
     // A folder that cannot take the capture fails the run before the game starts.
     for (const auto& [file, problem] :
          {std::pair<std::string, std::string>{"/nonexistent/x.png",
