@@ -7,6 +7,12 @@
 
 namespace cli {
 
+void HeadlessFrames::attach(engine::Engine& engine) {
+    if (screen_) {
+        engine.setScreenSize(screen_->first, screen_->second);
+    }
+}
+
 void HeadlessFrames::frame(engine::Engine& engine) {
     engine.frame(engine::kHeadlessFrameTime);
 }

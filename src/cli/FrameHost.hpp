@@ -6,6 +6,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace engine {
 class Engine;
@@ -35,15 +37,23 @@ class FrameHost {
     virtual void capture(engine::Engine& engine, const std::filesystem::path& file) = 0;
 };
 
+// A drawing surface's size in pixels, width first.
+using ScreenSize = std::pair<int, int>;
+
 // The headless host: the engine's own null backends (or those of the driver's options), and
-// nothing drawn to capture.
+// nothing drawn to capture. The screen the game lays itself out for is the engine's reference
+// one unless a size is given.
 class HeadlessFrames final : public FrameHost {
   public:
+    explicit HeadlessFrames(std::optional<ScreenSize> screen = std::nullopt) : screen_(screen) {}
     void equip(engine::EngineConfig&) override {}
-    void attach(engine::Engine&) override {}
+    void attach(engine::Engine& engine) override;
     void frame(engine::Engine& engine) override;
     bool draws() const override { return false; }
     void capture(engine::Engine& engine, const std::filesystem::path& file) override;
+
+  private:
+    std::optional<ScreenSize> screen_;
 };
 
 }  // namespace cli

@@ -11,6 +11,7 @@
 #include "Bot.hpp"
 #include "CaptureFile.hpp"
 #include "GameDriver.hpp"
+#include "InputLogFrames.hpp"
 #include "ScenarioParser.hpp"
 #include "ScenarioRunner.hpp"
 #include "ScriptSource.hpp"
@@ -88,7 +89,15 @@ PreparedDataFolder prepareDataFolder(const std::string& dataDir) {
 
 int runSim(const HeadlessOptions& options, const std::string& script, std::istream& in,
            std::ostream& out, std::ostream& err) {
-    return runScript(options, script, {}, "sim", in, out, err);
+    const std::optional<ScreenSize> screen = options.screen;
+    const std::filesystem::path inputLog = options.inputLog;
+    const auto frames = [screen, inputLog]() -> std::unique_ptr<FrameHost> {
+        if (!inputLog.empty()) {
+            return std::make_unique<InputLogFrames>(screen, inputLog);
+        }
+        return std::make_unique<HeadlessFrames>(screen);
+    };
+    return runScript(options, script, frames, "sim", in, out, err);
 }
 
 int runScript(const HeadlessOptions& options, const std::string& script,

@@ -28,6 +28,8 @@ struct HeadlessOptions {
     game::GameSettings settings;
     std::optional<std::string> language;  // the device language; the locale's when empty
     bool intro = false;                   // sim only: start at the splash
+    std::optional<ScreenSize> screen;     // sim only: the screen laid out for; the reference one
+    std::string inputLog;                 // sim only: where to keep the input (InputLogFrames)
     bool resume = false;                  // the first game resumes the data folder's kept one
 };
 

@@ -301,6 +301,19 @@ int run(int argc, char** argv) {
     simCommand->add_option("script", script, "The scenario file, or - for standard input")
         ->type_name("SCRIPT")
         ->required();
+    std::string simSize;
+    simCommand
+        ->add_option("--size", simSize,
+                     "The screen the game lays itself out for, in pixels (default 1080x1920)")
+        ->type_name("WIDTHxHEIGHT")
+        ->check(checkedBy(parseWindowSize));
+    std::string inputLog;
+    simCommand
+        ->add_option("--input-log", inputLog,
+                     "Keep the pointer and keys the script gives, frame by frame, and where its "
+                     "captures fall, in FILE (to play them again elsewhere); captures are only "
+                     "noted there")
+        ->type_name("FILE");
     bool resume = false;
     bool intro = false;
     simCommand->add_flag("--intro", intro,
@@ -371,6 +384,16 @@ int run(int argc, char** argv) {
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.intro = intro;
         options.resume = resume;
+        if (!simSize.empty()) {
+            options.screen = parseWindowSize(simSize).value;
+        }
+        if (!inputLog.empty()) {
+            if (const std::string problem = cli::captureFileProblem(inputLog); !problem.empty()) {
+                std::cerr << "quonterra: --input-log: " << problem << "\n";
+                return 2;
+            }
+            options.inputLog = inputLog;
+        }
         return cli::runSim(options, script, std::cin, std::cout, std::cerr);
     }
     if (botCommand->parsed()) {
