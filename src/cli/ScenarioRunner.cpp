@@ -141,8 +141,10 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
                                 "print or wait)");
         }
         try {
-            const bool followsTheChain = command.kind == ScenarioCommand::Kind::Wait ||
-                                         command.kind == ScenarioCommand::Kind::Print;
+            using Kind = ScenarioCommand::Kind;
+            const bool followsTheChain =
+                command.kind == Kind::Wait || command.kind == Kind::Print ||
+                command.kind == Kind::Capture || command.kind == Kind::CaptureLater;
             if (driver.started() && !followsTheChain) {
                 driver.awaitFirstGame();
             }

@@ -11,9 +11,9 @@
 namespace cli {
 
 // The game starts before the first command other than `seed` (seeds before it take effect
-// before the start). When the driver boots at the splash (intro), `wait` and `print` run through
-// the start-up chain as they come, and every other command first waits for the first game. A
-// command that cannot be carried out is a ScenarioError naming its line; a failure of the start
+// before the start). When the driver boots at the splash (intro), `wait`, `print` and `capture` run
+// through the start-up chain as they come, and every other command first waits for the first game.
+// A command that cannot be carried out is a ScenarioError naming its line; a failure of the start
 // itself is a StartError, the fault of no line. While a `hold` keeps the compound held, only
 // `capture`, `print`, `wait`, `seed` and `release` may follow. A capture asked for later must be
 // taken before the script ends.

@@ -15,6 +15,7 @@
 #include <cli/ScenarioRunner.hpp>
 #include <engine/app/Engine.hpp>
 #include <engine/app/HeadlessHost.hpp>
+#include <engine/core/World.hpp>
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Taken {
     std::string file;
     double gameTime;
     bool holding;
+    std::string scene;
 };
 
 // Headless frames that claim to draw: each capture is noted with the game time it was taken at.
@@ -34,7 +36,8 @@ class NotingFrames final : public cli::FrameHost {
     void frame(engine::Engine& engine) override { engine.frame(engine::kHeadlessFrameTime); }
     bool draws() const override { return true; }
     void capture(engine::Engine& engine, const std::filesystem::path& file) override {
-        taken_->push_back({file.string(), engine.gameTime(), (*driver_)->holding()});
+        taken_->push_back({file.string(), engine.gameTime(), (*driver_)->holding(),
+                           engine.world().scenes.active().name()});
     }
 
   private:
@@ -44,10 +47,11 @@ class NotingFrames final : public cli::FrameHost {
 
 class FrameHostTest : public testing::Test {
   protected:
-    FrameHostTest() : driver(options()) { watched = &driver; }
+    explicit FrameHostTest(bool intro = false) : driver(options(intro)) { watched = &driver; }
 
-    cli::GameDriver::Options options() {
+    cli::GameDriver::Options options(bool intro) {
         cli::GameDriver::Options made;
+        made.intro = intro;
         made.frameHost = [this] { return std::make_unique<NotingFrames>(taken, watched); };
         return made;
     }
@@ -98,4 +102,17 @@ TEST_F(FrameHostTest, a_capture_still_due_when_the_script_ends_fails_it_at_its_l
                      "after it");
     }
     EXPECT_TRUE(taken.empty());
+}
+
+class FrameHostIntroTest : public FrameHostTest {
+  protected:
+    FrameHostIntroTest() : FrameHostTest(true) {}
+};
+
+TEST_F(FrameHostIntroTest, captures_follow_the_start_up_screens_as_waits_do) {
+    run("capture splash.png\ncapture later.png after 0.5\nwait 1\n");
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[0].scene, "Splash");
+    EXPECT_NEAR(taken[1].gameTime, taken[0].gameTime + 0.5, 1e-6);
+    EXPECT_NE(taken[1].scene, "Game");
 }
