@@ -7,6 +7,7 @@
 #include <engine/core/World.hpp>
 
 #include "DriverError.hpp"
+#include "FrameHost.hpp"
 #include "GameView.hpp"
 #include "InvariantChecker.hpp"
 
@@ -18,12 +19,12 @@ constexpr double kIdleTimeout = 60.0;
 
 }  // namespace
 
-FrameRunner::FrameRunner(engine::Engine& engine, const InvariantChecker* checker)
-    : engine_(&engine), checker_(checker) {}
+FrameRunner::FrameRunner(engine::Engine& engine, FrameHost& host, const InvariantChecker* checker)
+    : engine_(&engine), host_(&host), checker_(checker) {}
 
 void FrameRunner::frame() {
     const engine::Scene* before = &engine_->world().scenes.active();
-    engine_->frame(engine::kHeadlessFrameTime);
+    host_->frame(*engine_);
     ++frames_;
     // A scene that replaces another is built while the other still exists, so the two are never
     // at the same address.
@@ -42,6 +43,35 @@ void FrameRunner::frame() {
     if (afterFrame_) {
         afterFrame_();
     }
+    // (A due time is met by the frame that reaches it up to rounding.)
+    while (!pending_.empty() && simulatedSeconds() >= pending_.front().due - 1e-6) {
+        const std::filesystem::path file = std::move(pending_.front().file);
+        pending_.erase(pending_.begin());
+        host_->capture(*engine_, file);
+    }
+}
+
+void FrameRunner::capture(const std::filesystem::path& file) {
+    if (!host_->draws()) {
+        throw DriverError(kNothingDrawn);
+    }
+    // A set-up (a board, the next dice) changes the game between frames: one more frame draws
+    // it.
+    frame();
+    host_->capture(*engine_, file);
+}
+
+void FrameRunner::captureLater(const std::filesystem::path& file, double seconds) {
+    if (!host_->draws()) {
+        throw DriverError(kNothingDrawn);
+    }
+    const double due = simulatedSeconds() + seconds;
+    // Kept in the order they fall due.
+    auto at = pending_.begin();
+    while (at != pending_.end() && at->due <= due) {
+        ++at;
+    }
+    pending_.insert(at, {due, file});
 }
 
 long long FrameRunner::framesInScene() const {

@@ -11,7 +11,7 @@ namespace cli {
 
 namespace {
 
-engine::EngineConfig configFor(const GameDriver::Options& options) {
+engine::EngineConfig configFor(const GameDriver::Options& options, FrameHost& host) {
     engine::EngineConfig config;
     config.seed = options.seed;
     config.dataFolder = options.dataFolder;
@@ -25,7 +25,19 @@ engine::EngineConfig configFor(const GameDriver::Options& options) {
     if (options.renderBackend) {
         config.render = options.renderBackend();
     }
+    host.equip(config);
     return config;
+}
+
+std::unique_ptr<FrameHost> hostFor(const GameDriver::Options& options) {
+    if (!options.frameHost) {
+        return std::make_unique<HeadlessFrames>();
+    }
+    std::unique_ptr<FrameHost> host = options.frameHost();
+    if (!host) {
+        throw StartError("no frame host was made for the game");
+    }
+    return host;
 }
 
 constexpr double kFirstGameTimeout = 60.0;
@@ -40,9 +52,10 @@ constexpr bool kCheckInvariants = false;
 }  // namespace
 
 GameDriver::GameDriver(Options options)
-    : engine_(std::make_unique<engine::Engine>(configFor(options))),
+    : host_(hostFor(options)),
+      engine_(std::make_unique<engine::Engine>(configFor(options, *host_))),
       checker_(*engine_),
-      runner_(*engine_, kCheckInvariants ? &checker_ : nullptr),
+      runner_(*engine_, *host_, kCheckInvariants ? &checker_ : nullptr),
       pointer_(engine_->input(), runner_),
       actions_(runner_, pointer_),
       screens_(runner_, pointer_),
@@ -54,6 +67,7 @@ GameDriver::GameDriver(Options options)
       intro_(options.intro),
       resume_(options.resume),
       recordSounds_(options.recordSounds) {
+    host_->attach(*engine_);
     // Sounds are recorded (when asked) from the first frame the game scene is up, however it was
     // reached.
     runner_.setAfterFrame([this] {

@@ -1,8 +1,8 @@
-// A headless game and a player at it: the engine with the game booted into its game scene, and
+// A driven game and a player at it: the engine with the game booted into its game scene, and
 // the harness's parts wired to it, each doing one job: the frame runner, the pointer input, the
 // player's actions on the board and on the screens, the scenario set-up, the state and screens
-// printers and the invariant checker. Scenario
-// runs, the bot and the game's tests drive the game through it.
+// printers and the invariant checker. Scenario runs (headless, or in a window through its frame
+// host), the bot and the game's tests drive the game through it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "AdActions.hpp"
 #include "BoardValues.hpp"
 #include "DriverError.hpp"
+#include "FrameHost.hpp"
 #include "FrameRunner.hpp"
 #include "InvariantChecker.hpp"
 #include "PlayerActions.hpp"
@@ -58,6 +59,9 @@ class GameDriver {
         bool recordSounds = true;
         // Makes the drawing backend; the null one (no pixels) when empty.
         std::function<std::unique_ptr<engine::RenderBackend>()> renderBackend;
+        // Makes the host the frames run in (whose backends replace the above); headless when
+        // empty.
+        std::function<std::unique_ptr<FrameHost>()> frameHost;
     };
 
     explicit GameDriver(Options options);
@@ -97,11 +101,14 @@ class GameDriver {
         actions_.holdDrop(column, row, dx, dy);
     }
     void release() { actions_.release(); }
+    // A drag held by holdDrop and not yet released.
+    bool holding() const { return actions_.holding(); }
     void tap() { actions_.tap(); }
     // Presses and releases on a button, where the player sees it, and runs until at rest.
     void click(const engine::Button& button);
     void tapTile(int column, int row) { actions_.tapTile(column, row); }
     void hammer(int column, int row) { actions_.hammer(column, row); }
+    void pressHammer() { actions_.pressHammer(); }
     void trash() { actions_.trash(); }
     void bomb(int row) { actions_.bomb(row); }
     void pause() { actions_.pause(); }
@@ -131,6 +138,14 @@ class GameDriver {
     void setNext(const std::vector<int>& values) { setup_.setNext(values); }
     void setCoins(int coins) { setup_.setCoins(coins); }
 
+    // Runs one frame and saves what it drew as a PNG: in a window; headless, a DriverError.
+    void capture(const std::filesystem::path& file) { runner_.capture(file); }
+    // The same, `seconds` of game time from now, during whatever runs then (FrameRunner).
+    void captureLater(const std::filesystem::path& file, double seconds) {
+        runner_.captureLater(file, seconds);
+    }
+    bool capturesPending() const { return runner_.capturesPending(); }
+
     // --- reading ---
     game::GridTile& tile(int column, int row) const;
     std::vector<int> waitingDice() const;
@@ -143,6 +158,7 @@ class GameDriver {
     engine::Engine& engine() { return *engine_; }
 
   private:
+    std::unique_ptr<FrameHost> host_;  // outlives the engine, which may draw in its window
     std::unique_ptr<engine::Engine> engine_;
     InvariantChecker checker_;
     FrameRunner runner_;

@@ -7,6 +7,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/compound/DiceCompound.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/scenes/WideLayout.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/GameOver.hpp>
 #include <game/screens/PauseWindow.hpp>
@@ -157,6 +158,11 @@ bool gameAtRest() {
         return false;
     }
     if (game::PauseWindow::instance && game::PauseWindow::instance->animating()) {
+        return false;
+    }
+    // A change of arrangement for the screen's shape waits for the game to rest, then moves
+    // the waiting dice: an action waits for it as for any movement.
+    if (game::WideLayout::instance && !game::WideLayout::instance->settled()) {
         return false;
     }
     return screensAtRest();

@@ -9,7 +9,9 @@
 #include <platform/desktop/XdgDataFolder.hpp>
 
 #include "Bot.hpp"
+#include "CaptureFile.hpp"
 #include "GameDriver.hpp"
+#include "InputLogFrames.hpp"
 #include "ScenarioParser.hpp"
 #include "ScenarioRunner.hpp"
 #include "ScriptSource.hpp"
@@ -87,6 +89,20 @@ PreparedDataFolder prepareDataFolder(const std::string& dataDir) {
 
 int runSim(const HeadlessOptions& options, const std::string& script, std::istream& in,
            std::ostream& out, std::ostream& err) {
+    const std::optional<ScreenSize> screen = options.screen;
+    const std::filesystem::path inputLog = options.inputLog;
+    const auto frames = [screen, inputLog]() -> std::unique_ptr<FrameHost> {
+        if (!inputLog.empty()) {
+            return std::make_unique<InputLogFrames>(screen, inputLog);
+        }
+        return std::make_unique<HeadlessFrames>(screen);
+    };
+    return runScript(options, script, frames, "sim", in, out, err);
+}
+
+int runScript(const HeadlessOptions& options, const std::string& script,
+              const std::function<std::unique_ptr<FrameHost>()>& frames, std::string_view face,
+              std::istream& in, std::ostream& out, std::ostream& err) {
     const ScriptText source = readScript(script, in);
     if (!source.ok()) {
         err << "quonterra: " << source.error << "\n";
@@ -99,6 +115,16 @@ int runSim(const HeadlessOptions& options, const std::string& script, std::istre
         err << error.what() << "\n";
         return 2;
     }
+    // A capture that could not be written would cost the whole run: its folder is checked now.
+    for (const ScenarioCommand& command : commands) {
+        if (command.kind == ScenarioCommand::Kind::Capture ||
+            command.kind == ScenarioCommand::Kind::CaptureLater) {
+            if (const std::string problem = captureFileProblem(command.file); !problem.empty()) {
+                err << ScenarioError(command.line, "capture: " + problem).what() << "\n";
+                return 2;
+            }
+        }
+    }
     const PreparedDataFolder data = prepareDataFolder(options.dataDir);
     if (!data.ok()) {
         err << "quonterra: " << data.error << "\n";
@@ -107,7 +133,9 @@ int runSim(const HeadlessOptions& options, const std::string& script, std::istre
     // What was printed before a failure is written first, then the failure.
     std::string printed;
     try {
-        GameDriver driver(driverOptions(options, data));
+        GameDriver::Options driven = driverOptions(options, data);
+        driven.frameHost = frames;
+        GameDriver driver(std::move(driven));
         runScenario(commands, driver, printed);
         driver.checkReplay();
         if (reportStoreErrors(driver, err)) {
@@ -124,7 +152,7 @@ int runSim(const HeadlessOptions& options, const std::string& script, std::istre
         return 2;
     } catch (const DriverError& error) {
         out << printed << std::flush;
-        err << "quonterra: sim: " << error.what() << "\n";
+        err << "quonterra: " << face << ": " << error.what() << "\n";
         return 2;
     }
     out << printed << std::flush;

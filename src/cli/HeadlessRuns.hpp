@@ -1,17 +1,23 @@
-// The headless faces of the program: `sim` runs a scenario script, `bot` plays whole games.
-// Each returns the program's exit code (0, or 2 for bad input and failed runs) and writes its
-// output and its messages to the streams it is given.
+// The faces of the program that drive the game: `sim` runs a scenario script headless, `bot`
+// plays whole games, and runScript runs a script in whatever frame host it is given (`play
+// --script` gives it the window). Each returns the program's exit code (0, or 2 for bad input
+// and failed runs) and writes its output and its messages to the streams it is given.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <game/scenes/GameSettings.hpp>
 #include <platform/desktop/DataFolderLock.hpp>
+
+#include "FrameHost.hpp"
 
 namespace cli {
 
@@ -22,6 +28,8 @@ struct HeadlessOptions {
     game::GameSettings settings;
     std::optional<std::string> language;  // the device language; the locale's when empty
     bool intro = false;                   // sim only: start at the splash
+    std::optional<ScreenSize> screen;     // sim only: the screen laid out for; the reference one
+    std::string inputLog;                 // sim only: where to keep the input (InputLogFrames)
     bool resume = false;                  // the first game resumes the data folder's kept one
 };
 
@@ -39,6 +47,12 @@ PreparedDataFolder prepareDataFolder(const std::string& dataDir);
 // `script` is a path, or "-" for `in`.
 int runSim(const HeadlessOptions& options, const std::string& script, std::istream& in,
            std::ostream& out, std::ostream& err);
+// runSim in the frame host that `frames` makes (headless when empty); `face` names the run in
+// its messages ("sim", "play"). The folders of the script's captures are checked before the
+// game starts.
+int runScript(const HeadlessOptions& options, const std::string& script,
+              const std::function<std::unique_ptr<FrameHost>()>& frames, std::string_view face,
+              std::istream& in, std::ostream& out, std::ostream& err);
 int runBot(const HeadlessOptions& options, int games, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

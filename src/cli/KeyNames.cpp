@@ -27,6 +27,15 @@ constexpr std::array<std::pair<std::string_view, engine::Key>, 15> kKeys{{
 
 }  // namespace
 
+std::string_view nameOfKey(engine::Key key) {
+    for (const auto& [keyName, known] : kKeys) {
+        if (known == key) {
+            return keyName;
+        }
+    }
+    return "?";
+}
+
 std::optional<engine::Key> keyNamed(std::string_view name) {
     std::string wanted(name);
     if (wanted.size() == 1 && wanted[0] >= 'a' && wanted[0] <= 'z') {

@@ -11,6 +11,8 @@
 namespace cli {
 
 std::optional<engine::Key> keyNamed(std::string_view name);
+// The name keyNamed reads as `key` (capital letters).
+std::string_view nameOfKey(engine::Key key);
 // The names keyNamed knows, for a message: "A B C ... Escape Space Left ... Enter".
 std::string knownKeyNames();
 

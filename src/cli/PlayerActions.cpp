@@ -36,6 +36,10 @@ void PlayerActions::beginDrop(int column, int row, float dx, float dy) {
 }
 
 void PlayerActions::release() {
+    if (!holding_) {
+        throw DriverError("no compound is held");
+    }
+    holding_ = false;
     pointer_->release();
 }
 
@@ -51,6 +55,7 @@ void PlayerActions::holdDrop(int column, int row, float dx, float dy) {
     const engine::Ref<game::DiceCompound> ref(holder);
     pointer_->dragAndHold(compoundStartPixel(), glm::vec2(camera().worldToScreenPoint(wanted)),
                           holder.dragUpperOffset, [ref] { return ref ? ref->dragOffset : 0.0f; });
+    holding_ = true;
 }
 
 void PlayerActions::tap() {
@@ -69,9 +74,13 @@ void PlayerActions::tapTile(int column, int row) {
 
 void PlayerActions::hammer(int column, int row) {
     boardTile(column, row);  // a bad tile fails before the button is pressed
+    pressHammer();
+    tapTile(column, row);
+}
+
+void PlayerActions::pressHammer() {
     pointer_->clickReachable(requiredButton(inGameDisplay().hammerButton, "hammer button"));
     frames_->runUntilIdle();
-    tapTile(column, row);
 }
 
 void PlayerActions::trash() {

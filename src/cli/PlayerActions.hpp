@@ -22,14 +22,19 @@ class PlayerActions {
     void beginDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
     // The same drag, still held there: the compound hangs over the board until release().
     void holdDrop(int column, int row, float dx = 0.0f, float dy = 0.0f);
-    // Lets go of a held drag (the drop or the flight back is then under way).
+    // Lets go of a held drag (the drop or the flight back is then under way); a DriverError when
+    // none is held.
     void release();
+    // A drag held by holdDrop and not yet released.
+    bool holding() const { return holding_; }
     // Presses and releases on the compound where it rests (a pair turns).
     void tap();
     // Presses and releases on the centre of a tile.
     void tapTile(int column, int row);
     // The hammer button, then the tile whose die it should remove.
     void hammer(int column, int row);
+    // The hammer button alone (hammer mode begins, when the game allows it).
+    void pressHammer();
     void trash();
     // Drags the bomb over row `row` (at the board's middle column) and releases it there.
     void bomb(int row);
@@ -43,6 +48,7 @@ class PlayerActions {
   private:
     FrameRunner* frames_;
     PointerInput* pointer_;
+    bool holding_ = false;
 };
 
 }  // namespace cli

@@ -19,11 +19,14 @@ struct ScenarioCommand {
         Board,
         Next,
         Drop,
+        Hold,
+        Release,
         Tap,
         Wait,
         Print,
         Coins,
         Hammer,
+        HammerButton,
         Trash,
         Bomb,
         Pause,
@@ -45,7 +48,9 @@ struct ScenarioCommand {
         AdClose,
         Feedback,
         Share,
-        Key
+        Key,
+        Capture,
+        CaptureLater
     };
     Kind kind = Kind::Print;
     int line = 0;
@@ -54,9 +59,10 @@ struct ScenarioCommand {
     std::vector<int> dice;  // next
     int column = 0, row = 0;
     float dx = 0.0f, dy = 0.0f;
-    double seconds = 0.0;
+    double seconds = 0.0;  // wait, capture ... after
     int coins = 0;
     engine::Key key = engine::Key::Count;
+    std::string file;  // capture
 };
 
 // A line that cannot be understood or carried out; what() is "scenario:LINE: message". The

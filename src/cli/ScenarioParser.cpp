@@ -1,5 +1,6 @@
 #include "ScenarioParser.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -180,17 +181,39 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             for (std::size_t k = 1; k < w.size(); ++k) {
                 command.dice.push_back(dieValue(w[k], line));
             }
-        } else if (name == "drop") {
+        } else if (name == "drop" || name == "hold") {
             if (w.size() != 3 && w.size() != 5) {
-                throw ScenarioError(line, "usage: drop C R [DX DY]");
+                throw ScenarioError(line, "usage: " + name + " C R [DX DY]");
             }
-            command.kind = ScenarioCommand::Kind::Drop;
+            command.kind =
+                name == "drop" ? ScenarioCommand::Kind::Drop : ScenarioCommand::Kind::Hold;
             command.column = index(w[1], line, "the column");
             command.row = index(w[2], line, "the row");
             if (w.size() == 5) {
                 command.dx = offset(w[3], line);
                 command.dy = offset(w[4], line);
             }
+        } else if (name == "release") {
+            expectCount(w, 1, 1, line, "release");
+            command.kind = ScenarioCommand::Kind::Release;
+        } else if (name == "capture") {
+            const char* usage = "capture FILE [after S] (a PNG file; no spaces in its path)";
+            if (w.size() != 2 && (w.size() != 4 || w[2] != "after")) {
+                throw ScenarioError(line, std::string("usage: ") + usage);
+            }
+            command.kind = ScenarioCommand::Kind::Capture;
+            if (w.size() == 4) {
+                command.kind = ScenarioCommand::Kind::CaptureLater;
+                command.seconds = decimal(w[3], line, "a number of seconds", 0.0, kMaxWaitSeconds,
+                                          "a capture waits 0 to 3600 seconds");
+            }
+            // The name goes into messages as it is written, so it may hold no control bytes.
+            if (std::any_of(w[1].begin(), w[1].end(),
+                            [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+                throw ScenarioError(line, "a capture's file name may hold no control bytes, got " +
+                                              engine::quoted(w[1]));
+            }
+            command.file = w[1];
         } else if (name == "tap") {
             expectCount(w, 1, 1, line, "tap");
             command.kind = ScenarioCommand::Kind::Tap;
@@ -204,10 +227,15 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
             command.kind = ScenarioCommand::Kind::Coins;
             command.coins = wholeNumber(w[1], line, "a number of coins", 0, kMaxCoins);
         } else if (name == "hammer") {
-            expectCount(w, 3, 3, line, "hammer C R");
-            command.kind = ScenarioCommand::Kind::Hammer;
-            command.column = index(w[1], line, "the column");
-            command.row = index(w[2], line, "the row");
+            if (w.size() != 1 && w.size() != 3) {
+                throw ScenarioError(line, "usage: hammer C R, or hammer (its button alone)");
+            }
+            command.kind = ScenarioCommand::Kind::HammerButton;
+            if (w.size() == 3) {
+                command.kind = ScenarioCommand::Kind::Hammer;
+                command.column = index(w[1], line, "the column");
+                command.row = index(w[2], line, "the row");
+            }
         } else if (name == "bomb") {
             expectCount(w, 2, 2, line, "bomb R");
             command.kind = ScenarioCommand::Kind::Bomb;

@@ -19,6 +19,13 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Drop:
             driver.drop(command.column, command.row, command.dx, command.dy);
             break;
+        case Kind::Hold:
+            driver.holdDrop(command.column, command.row, command.dx, command.dy);
+            break;
+        case Kind::Release:
+            driver.release();
+            driver.runUntilIdle();
+            break;
         case Kind::Tap:
             driver.tap();
             break;
@@ -33,6 +40,9 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
             break;
         case Kind::Hammer:
             driver.hammer(command.column, command.row);
+            break;
+        case Kind::HammerButton:
+            driver.pressHammer();
             break;
         case Kind::Trash:
             driver.trash();
@@ -100,20 +110,41 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Key:
             driver.key(command.key);
             break;
+        case Kind::Capture:
+            driver.capture(command.file);
+            break;
+        case Kind::CaptureLater:
+            driver.captureLater(command.file, command.seconds);
+            break;
     }
+}
+
+// What a script may do while a drag is held: look, let time pass, or let go.
+bool allowedWhileHolding(ScenarioCommand::Kind kind) {
+    using Kind = ScenarioCommand::Kind;
+    return kind == Kind::Capture || kind == Kind::CaptureLater || kind == Kind::Print ||
+           kind == Kind::Wait || kind == Kind::Release || kind == Kind::Seed;
 }
 
 }  // namespace
 
 void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& driver,
                  std::string& out) {
+    int lastLater = 0;  // the line of the last capture asked for later
     for (const ScenarioCommand& command : commands) {
         if (!driver.started() && command.kind != ScenarioCommand::Kind::Seed) {
             driver.start();
         }
+        if (driver.holding() && !allowedWhileHolding(command.kind)) {
+            throw ScenarioError(command.line,
+                                "the compound is still held: release it first (or only capture, "
+                                "print or wait)");
+        }
         try {
-            const bool followsTheChain = command.kind == ScenarioCommand::Kind::Wait ||
-                                         command.kind == ScenarioCommand::Kind::Print;
+            using Kind = ScenarioCommand::Kind;
+            const bool followsTheChain =
+                command.kind == Kind::Wait || command.kind == Kind::Print ||
+                command.kind == Kind::Capture || command.kind == Kind::CaptureLater;
             if (driver.started() && !followsTheChain) {
                 driver.awaitFirstGame();
             }
@@ -121,6 +152,13 @@ void runScenario(const std::vector<ScenarioCommand>& commands, GameDriver& drive
         } catch (const DriverError& error) {
             throw ScenarioError(command.line, error.what());
         }
+        if (command.kind == ScenarioCommand::Kind::CaptureLater) {
+            lastLater = command.line;
+        }
+    }
+    if (driver.capturesPending()) {
+        throw ScenarioError(lastLater,
+                            "the script ended before this capture was due: wait longer after it");
     }
 }
 

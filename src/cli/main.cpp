@@ -1,6 +1,6 @@
-// The program: `quonterra [play]` opens the game window; `quonterra sim SCRIPT` runs a scenario
-// headless; `quonterra bot --games N` plays whole games headless, in the scene or, with --core, on
-// the rules alone. Bad arguments exit with 2.
+// The program: `quonterra [play]` opens the game window (with --script, a scenario plays in it);
+// `quonterra sim SCRIPT` runs a scenario headless; `quonterra bot --games N` plays whole games
+// headless, in the scene or, with --core, on the rules alone. Bad arguments exit with 2.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -27,12 +27,16 @@
 #include "CaptureFile.hpp"
 #include "CoreBot.hpp"
 #include "HeadlessRuns.hpp"
+#include "WindowScript.hpp"
 
 namespace {
 
 // Game time a window run may be asked to last before it quits: a day.
 constexpr double kMaxQuitAfterSeconds = 86400.0;
 constexpr long long kMaxGames = 1000000;
+// The window's width and height in screen coordinates that --size accepts.
+constexpr long long kMinWindowSide = 64;
+constexpr long long kMaxWindowSide = 16384;
 
 struct CommonOptions {
     std::string seed;
@@ -56,6 +60,27 @@ engine::Parsed<std::string> parseLanguage(const std::string& text) {
         names += (names.empty() ? "" : ", ") + std::string(name);
     }
     result.error = "expected a language name (" + names + "), got " + engine::quoted(text);
+    return result;
+}
+
+// What --size accepts: WIDTHxHEIGHT, each a whole number of screen coordinates.
+engine::Parsed<std::pair<int, int>> parseWindowSize(const std::string& text) {
+    engine::Parsed<std::pair<int, int>> result;
+    const std::size_t cross = text.find('x');
+    const std::string range =
+        std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide);
+    if (cross != std::string::npos) {
+        const engine::Parsed<long long> width =
+            engine::parseWholeNumber(text.substr(0, cross), kMinWindowSide, kMaxWindowSide);
+        const engine::Parsed<long long> height =
+            engine::parseWholeNumber(text.substr(cross + 1), kMinWindowSide, kMaxWindowSide);
+        if (width.ok() && height.ok()) {
+            result.value = {static_cast<int>(width.value), static_cast<int>(height.value)};
+            return result;
+        }
+    }
+    result.error =
+        "expected WIDTHxHEIGHT, each " + range + " (e.g. 540x960), got " + engine::quoted(text);
     return result;
 }
 
@@ -133,13 +158,24 @@ struct PlayOptions {
     std::string capture;
     std::optional<double> quitAfter;
     bool skipIntro = false;
+    std::optional<std::pair<int, int>> size;
+    std::string script;  // a scenario to play in the window; "-" for standard input
 };
+
+engine::WindowOptions windowOptions(const PlayOptions& options) {
+    engine::WindowOptions window;
+    if (options.size) {
+        window.width = options.size->first;
+        window.height = options.size->second;
+    }
+    return window;
+}
 
 // Opens the window with the game, or with the notice that another copy of the game already runs
 // with the data folder when `notice` is set.
 int openWindow(engine::EngineConfig config, const PlayOptions& options,
                const game::GameSettings& settings, bool notice) {
-    engine::WindowOptions window;
+    engine::WindowOptions window = windowOptions(options);
     if (!options.capture.empty()) {
         window.capturePath = options.capture;
     }
@@ -264,6 +300,16 @@ int run(int argc, char** argv) {
         }));
     playCommand->add_flag("--skip-intro", playOptions.skipIntro,
                           "Start in the game scene, without the start-up screens");
+    std::string size;
+    playCommand
+        ->add_option("--size", size, "The window's size in screen coordinates (default 540x960)")
+        ->type_name("WIDTHxHEIGHT")
+        ->check(checkedBy(parseWindowSize));
+    playCommand
+        ->add_option("--script", playOptions.script,
+                     "Play a scenario script in the window ('-': stdin), as sim does headless, "
+                     "then quit; progress is kept only with --data-dir")
+        ->type_name("SCRIPT");
     addCommonOptions(*playCommand, common);
     addThemeOption(*playCommand, common);
 
@@ -272,6 +318,19 @@ int run(int argc, char** argv) {
     simCommand->add_option("script", script, "The scenario file, or - for standard input")
         ->type_name("SCRIPT")
         ->required();
+    std::string simSize;
+    simCommand
+        ->add_option("--size", simSize,
+                     "The screen the game lays itself out for, in pixels (default 1080x1920)")
+        ->type_name("WIDTHxHEIGHT")
+        ->check(checkedBy(parseWindowSize));
+    std::string inputLog;
+    simCommand
+        ->add_option("--input-log", inputLog,
+                     "Keep the pointer and keys the script gives, frame by frame, and where its "
+                     "captures fall, in FILE (to play them again elsewhere); captures are only "
+                     "noted there")
+        ->type_name("FILE");
     bool resume = false;
     bool intro = false;
     simCommand->add_flag("--intro", intro,
@@ -346,6 +405,16 @@ int run(int argc, char** argv) {
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.intro = intro;
         options.resume = resume;
+        if (!simSize.empty()) {
+            options.screen = parseWindowSize(simSize).value;
+        }
+        if (!inputLog.empty()) {
+            if (const std::string problem = cli::captureFileProblem(inputLog); !problem.empty()) {
+                std::cerr << "quonterra: --input-log: " << problem << "\n";
+                return 2;
+            }
+            options.inputLog = inputLog;
+        }
         return cli::runSim(options, script, std::cin, std::cout, std::cerr);
     }
     if (botCommand->parsed()) {
@@ -353,6 +422,20 @@ int run(int argc, char** argv) {
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.resume = resume;
         return cli::runBot(options, count, std::cout, std::cerr);
+    }
+    if (!size.empty()) {
+        playOptions.size = parseWindowSize(size).value;
+    }
+    if (!playOptions.script.empty()) {
+        if (!quitAfter.empty() || !playOptions.capture.empty()) {
+            std::cerr << "quonterra: --script ends with its script and saves its own captures: "
+                      << (quitAfter.empty() ? "--capture" : "--quit-after") << " does not apply\n";
+            return 2;
+        }
+        cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
+        options.intro = !playOptions.skipIntro;
+        return cli::runScriptInWindow(options, windowOptions(playOptions), playOptions.script,
+                                      std::cin, std::cout, std::cerr);
     }
     if (!playOptions.capture.empty() && quitAfter.empty()) {
         std::cerr << "quonterra: --capture needs --quit-after\n";

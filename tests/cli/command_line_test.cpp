@@ -21,6 +21,8 @@ TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
         "got ";
     const std::string seed =
         "quonterra: --seed: expected a whole number from 0 to 18446744073709551615, got ";
+    const std::string size =
+        "quonterra: --size: expected WIDTHxHEIGHT, each 64 to 16384 (e.g. 540x960), got ";
     const Case cases[] = {
         {{"play", "--quit-after", "nan"}, seconds + "'nan'"},
         {{"play", "--quit-after", "inf"}, seconds + "'inf'"},
@@ -65,6 +67,21 @@ TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
          "quonterra: --theme applies to the window (play); sim and bot draw nothing"},
         {{"--theme", "light", "bot", "--games", "1"},
          "quonterra: --theme applies to the window (play); sim and bot draw nothing"},
+        {{"play", "--size", "540"}, size + "'540'"},
+        {{"sim", "-", "--size", "1170x0"}, size + "'1170x0'"},
+        {{"sim", "-", "--input-log", "/nonexistent/input.log"},
+         "quonterra: --input-log: the folder /nonexistent does not exist"},
+        {{"play", "--size", "63x960"}, size + "'63x960'"},
+        {{"play", "--size", "540x16385"}, size + "'540x16385'"},
+        {{"play", "--size", "540x960x2"}, size + "'540x960x2'"},
+        {{"play", "--size", "-540x960"}, size + "'-540x960'"},
+        {{"play", "--script", "-", "--quit-after", "5"},
+         "quonterra: --script ends with its script and saves its own captures: --quit-after does "
+         "not apply"},
+        {{"play", "--script", "/nonexistent.scn"},
+         "quonterra: the scenario '/nonexistent.scn' does not exist"},
+        {{"play", "--script", "/dev/zero"},
+         "quonterra: the scenario '/dev/zero' is not a regular file"},
     };
     for (const Case& c : cases) {
         const testsupport::ProgramRun run = quonterra(c.arguments);
@@ -106,4 +123,22 @@ TEST(CommandLine, a_nul_byte_in_a_script_is_shown_escaped_in_the_whole_message) 
     const testsupport::ProgramRun run = quonterra({"sim", "-"}, std::string("pr\0int x\n", 9));
     EXPECT_TRUE(run.exited(2));
     EXPECT_EQ(run.err, "scenario:1: unknown command 'pr\\0int'\n");
+}
+
+TEST(CommandLine, a_script_for_the_window_is_checked_before_the_window_opens) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"print\ndorp\n", "scenario:2: unknown command 'dorp'"},
+        {"print\ncapture /nonexistent/board.png\n",
+         "scenario:2: capture: the folder /nonexistent does not exist"},
+    };
+    for (const Case& c : cases) {
+        const testsupport::ProgramRun run = quonterra({"play", "--script", "-"}, c.script);
+        EXPECT_TRUE(run.exited(2)) << c.script << run.ending();
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(firstLine(run.err), c.message);
+    }
 }

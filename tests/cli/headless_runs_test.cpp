@@ -6,6 +6,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -177,4 +178,52 @@ TEST_F(HeadlessRunsTest, what_was_printed_before_a_failing_line_is_kept) {
     EXPECT_EQ(outcome.out.rfind("board\n", 0), 0u);
     EXPECT_EQ(outcome.out.find("board\n", 1), std::string::npos);
     EXPECT_EQ(outcome.err, "scenario:2: the pause window is not open\n");
+}
+
+TEST_F(HeadlessRunsTest, a_held_compound_lets_only_looking_waiting_and_letting_go_follow) {
+    struct Case {
+        std::string script;
+        std::string err;
+    };
+    const std::string held =
+        "the compound is still held: release it first (or only capture, print or wait)\n";
+    const Case cases[] = {
+        {"hold 2 2\nwait 1\nprint\nseed 3\nrelease\nprint\nhold 1 1\n", ""},
+        {"hold 2 2\ndrop 1 1\n", "scenario:2: " + held},
+        {"hold 2 2\nhold 1 1\n", "scenario:2: " + held},
+        {"hold 2 2\nkey Escape\n", "scenario:2: " + held},
+        {"hold 2 2\nprint\npause\n", "scenario:3: " + held},
+        {"release\n", "scenario:1: no compound is held\n"},
+        {"hold 2 2\nrelease\nrelease\n", "scenario:3: no compound is held\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = sim("-", c.script);
+        EXPECT_EQ(outcome.status, c.err.empty() ? 0 : 2) << c.script;
+        EXPECT_EQ(outcome.err, c.err) << c.script;
+    }
+}
+
+TEST_F(HeadlessRunsTest, a_capture_needs_the_window_and_a_folder_to_write_in_before_the_start) {
+    const std::string png = (folder / "board.png").string();
+    const Outcome headless = sim("-", "print\ncapture " + png + "\n");
+    EXPECT_EQ(headless.status, 2);
+    EXPECT_EQ(headless.out.rfind("board\n", 0), 0u);
+    EXPECT_EQ(headless.err,
+              "scenario:2: capture needs the window, as nothing is drawn headless: run the "
+              "script with 'quonterra play --script'\n");
+    EXPECT_FALSE(fs::exists(png));
+    const Outcome later = sim("-", "print\ncapture " + png + " after 1\nwait 2\n");
+    EXPECT_EQ(later.status, 2);
+    EXPECT_EQ(later.err.rfind("scenario:2: capture needs the window", 0), 0u) << later.err;
+    // A folder that cannot take the capture fails the run before the game starts.
+    for (const auto& [file, problem] :
+         {std::pair<std::string, std::string>{"/nonexistent/x.png",
+                                              "the folder /nonexistent does not exist"},
+          {folder.path().string(), folder.path().string() + " is a folder"},
+          {"/dev/null", "/dev/null is not a regular file"}}) {
+        const Outcome refused = sim("-", "print\ncapture " + file + "\n");
+        EXPECT_EQ(refused.status, 2) << file;
+        EXPECT_EQ(refused.out, "") << file;
+        EXPECT_EQ(refused.err, "scenario:2: capture: " + problem + "\n") << file;
+    }
 }

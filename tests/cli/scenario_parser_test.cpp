@@ -78,12 +78,34 @@ TEST(ScenarioParser, reads_each_screen_command_as_its_own_kind) {
     }
 }
 
+TEST(ScenarioParser, reads_a_hold_its_release_a_capture_and_the_hammer_button_alone) {
+    using Kind = cli::ScenarioCommand::Kind;
+    const std::vector<cli::ScenarioCommand> commands = cli::parseScenario(
+        "hold 3 1 0.2 -0.1\ncapture out/held.png # the preview\nrelease\n"
+        "capture later.png after 0.25\nhammer\n");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].kind, Kind::Hold);
+    EXPECT_EQ(commands[0].column, 3);
+    EXPECT_EQ(commands[0].row, 1);
+    EXPECT_FLOAT_EQ(commands[0].dx, 0.2f);
+    EXPECT_FLOAT_EQ(commands[0].dy, -0.1f);
+    EXPECT_EQ(commands[1].kind, Kind::Capture);
+    EXPECT_EQ(commands[1].file, "out/held.png");
+    EXPECT_EQ(commands[2].kind, Kind::Release);
+    EXPECT_EQ(commands[3].kind, Kind::CaptureLater);
+    EXPECT_EQ(commands[3].file, "later.png");
+    EXPECT_DOUBLE_EQ(commands[3].seconds, 0.25);
+    EXPECT_EQ(commands[4].kind, Kind::HammerButton);
+}
+
 TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
     struct Case {
         std::string script;
         std::string message;
     };
     const std::string nul(1, '\0');
+    const std::string captureUsage =
+        "usage: capture FILE [after S] (a PNG file; no spaces in its path)";
     const Case cases[] = {
         {"dorp", "scenario:1: unknown command 'dorp'"},
         {"print\n\n# x\nDrop 1 1", "scenario:4: unknown command 'Drop'"},
@@ -127,6 +149,20 @@ TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
         {"drop 1 1 nan 0", "scenario:1: expected an offset, got 'nan'"},
         {"drop 1 1 0 inf", "scenario:1: expected an offset, got 'inf'"},
         {"drop 1 1 0 1e400", "scenario:1: expected an offset, got '1e400'"},
+        {"hold 1", "scenario:1: usage: hold C R [DX DY]"},
+        {"hold 1 1 0.5", "scenario:1: usage: hold C R [DX DY]"},
+        {"hold 1 5", "scenario:1: the row must be 0 to 4, got 5"},
+        {"hold 1 1 0 11", "scenario:1: an offset must be -10 to 10 world units, got 11"},
+        {"release now", "scenario:1: usage: release"},
+        {"capture", "scenario:1: " + captureUsage},
+        {"capture my board.png", "scenario:1: " + captureUsage},
+        {"capture x.png after", "scenario:1: " + captureUsage},
+        {"capture x.png later 1", "scenario:1: " + captureUsage},
+        {"capture x.png after 1 2", "scenario:1: " + captureUsage},
+        {"capture x.png after -1", "scenario:1: a capture waits 0 to 3600 seconds, got -1"},
+        {"capture x.png after soon", "scenario:1: expected a number of seconds, got 'soon'"},
+        {"capture a\x1b[2J.png",
+         "scenario:1: a capture's file name may hold no control bytes, got 'a\\x1b[2J.png'"},
         {"tap 1", "scenario:1: usage: tap"},
         {"wait", "scenario:1: usage: wait S"},
         {"wait -1", "scenario:1: wait takes 0 to 3600 seconds, got -1"},
@@ -138,7 +174,8 @@ TEST(ScenarioParser, refuses_every_kind_of_bad_line_with_its_own_message) {
         {"coins 1000000001",
          "scenario:1: a number of coins must be 0 to 1000000000, got 1000000001"},
         {"coins 1e3", "scenario:1: expected a number of coins, got '1e3'"},
-        {"hammer 1", "scenario:1: usage: hammer C R"},
+        {"hammer 1", "scenario:1: usage: hammer C R, or hammer (its button alone)"},
+        {"hammer 1 2 3", "scenario:1: usage: hammer C R, or hammer (its button alone)"},
         {"hammer 1 7", "scenario:1: the row must be 0 to 4, got 7"},
         {"trash now", "scenario:1: usage: trash"},
         {"bomb", "scenario:1: usage: bomb R"},

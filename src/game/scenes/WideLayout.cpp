@@ -92,11 +92,14 @@ void WideLayout::start() {
     keep(gameOver, portrait_.gameOver);
 }
 
+bool WideLayout::settled() const {
+    return wide_ ==
+           WideFraming::isWide(engine::Screen::width(context()), engine::Screen::height(context()));
+}
+
 void WideLayout::update() {
-    const bool wanted =
-        WideFraming::isWide(engine::Screen::width(context()), engine::Screen::height(context()));
-    if (wanted != wide_ && atRest()) {
-        apply(wanted);
+    if (!settled() && atRest()) {
+        apply(!wide_);
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include <engine/core/Component.hpp>
 #include <engine/core/GameObject.hpp>
+#include <engine/core/Instance.hpp>
 #include <engine/ui/Canvas.hpp>
 #include <engine/ui/UIAnchor.hpp>
 #include <game/board/ScreenView.hpp>
@@ -59,9 +60,14 @@ class WideLayout : public engine::ComponentOf<WideLayout> {
     // The game-over popup's anchor: raised over the portrait spawn spot, centred when wide.
     engine::Ref<engine::UIAnchor> gameOver;
 
-    // Whether the wide arrangement is in place.
-    bool wide() const { return wide_; }
+    static inline engine::Instance<WideLayout> instance;
 
+    // Whether the wide arrangement is in place, and whether it is the one the screen's shape
+    // asks for (false while a switch waits for the game to come to rest).
+    bool wide() const { return wide_; }
+    bool settled() const;
+
+    void awake() override { instance.claim(this); }
     void start() override;
     void update() override;
     // Remembers the view drawn, which the values kept in screen pixels were last taken under.

@@ -193,19 +193,6 @@ bool keepWindowPixels(GLFWwindow* window) {
            behaviour == EGL_BUFFER_PRESERVED;
 }
 
-bool capture(Engine& engine, const std::filesystem::path& file) {
-    Image image;
-    if (!engine.renderBackend().readPixels(image)) {
-        log::error("cannot read the window's pixels for " + file.string());
-        return false;
-    }
-    if (!writePng(file, image)) {
-        log::error("cannot write the capture " + file.string());
-        return false;
-    }
-    return true;
-}
-
 // With QUONTERRA_REPORT_FIRST_FRAME set, the wall-clock time at which the first frame was shown
 // goes to stderr, for scripts/startup-time, which measures the cost of starting up.
 void reportFirstFrame() {
@@ -260,13 +247,61 @@ class FrameTrace {
 
 }  // namespace
 
-int runWindow(const WindowOptions& options, EngineConfig config,
-              const std::function<void(Engine&)>& boot) {
+struct GameWindow::Impl {
+    GlfwSession session;  // ends GLFW after the window is gone
+    std::unique_ptr<GLFWwindow, WindowDeleter> window;
+    WindowState state;
+    int refreshRate = 60;
+    FrameTrace trace;
+    bool shown = false;
+
+    Engine& engine() { return *state.engine; }
+
+    // Runs one frame of dt seconds, redrawing all of it when the window's pixels were lost.
+    void draw(double dt) {
+        if (std::exchange(state.pictureLost, false)) {
+            engine().renderBackend().forgetPicture();
+        }
+        engine().frame(dt);
+    }
+
+    // Shows the frame drawn when it changed anything on screen (the window keeps showing the
+    // last one otherwise); `workStart` is when the frame's work began, for the trace.
+    void show(Clock::time_point workStart) {
+        const bool swapped = engine().renderer().pictureChanged();
+        if (swapped) {
+            glfwSwapBuffers(window.get());
+        }
+        if (trace.on()) {
+            trace.add(Clock::now() - workStart);
+        }
+        if (swapped && !std::exchange(shown, true)) {
+            state.focus.shown();
+            reportFirstFrame();
+        }
+    }
+
+    // Sleeps the rest of the frame begun at `frameStart`: a frame without a swap, or without
+    // vsync, or on a display faster than the game wants, would otherwise come at once; with
+    // vsync at the target rate a swap has already used it up.
+    void pace(Clock::time_point frameStart) const {
+        const int rate =
+            state.engine->targetFrameRate() > 0 ? state.engine->targetFrameRate() : refreshRate;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                       std::chrono::duration<double>(1.0 / rate)));
+    }
+};
+
+GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+GameWindow::~GameWindow() = default;
+
+std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options) {
     if (!glfwInit()) {
         log::error("cannot open a window: " + glfwMessage());
-        return 1;
+        return nullptr;
     }
-    GlfwSession session;
+    auto impl = std::make_unique<Impl>();
 
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
@@ -278,54 +313,65 @@ int runWindow(const WindowOptions& options, EngineConfig config,
     // stencil (the defaults, 24 + 8 bits, take twice the memory).
     glfwWindowHint(GLFW_DEPTH_BITS, 16);
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
-    std::unique_ptr<GLFWwindow, WindowDeleter> window(
+    impl->window.reset(
         glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr));
-    if (!window) {
+    if (!impl->window) {
         log::error("cannot create a window with OpenGL ES 2.0: " + glfwMessage());
-        return 1;
+        return nullptr;
     }
-    glfwMakeContextCurrent(window.get());
+    glfwMakeContextCurrent(impl->window.get());
     glfwSwapInterval(1);
+    impl->refreshRate = displayRate();
+    return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+}
 
-    config.render = GlesRenderBackend::create(keepWindowPixels(window.get()));
+bool GameWindow::equip(EngineConfig& config) {
+    config.render = GlesRenderBackend::create(keepWindowPixels(impl_->window.get()));
     if (!config.render) {
-        return 1;
+        return false;
     }
     config.audio = createOpenAlAudioBackend();
     if (!config.host) {
-        // The window outlives the engine (declared below) and so the bridge.
-        GLFWwindow* clipboardOwner = window.get();
+        // The window outlives the engine and so the bridge.
+        GLFWwindow* clipboardOwner = impl_->window.get();
         config.host = std::make_unique<DesktopHostBridge>([clipboardOwner](std::string_view text) {
             glfwSetClipboardString(clipboardOwner, std::string(text).c_str());
         });
     }
-    // Declared after the window so that the engine and its GL objects go first.
-    Engine engine(std::move(config));
-    WindowState state;
+    return true;
+}
+
+void GameWindow::attach(Engine& engine, bool playerInput) {
+    GLFWwindow* window = impl_->window.get();
+    WindowState& state = impl_->state;
     state.engine = &engine;
-    state.focus = FocusFilter(glfwGetWindowAttrib(window.get(), GLFW_FOCUSED) == GLFW_TRUE);
-    glfwSetWindowUserPointer(window.get(), &state);
-    glfwSetCursorPosCallback(window.get(), onCursor);
-    glfwSetMouseButtonCallback(window.get(), onMouseButton);
-    glfwSetKeyCallback(window.get(), onKey);
-    glfwSetWindowFocusCallback(window.get(), onFocus);
-    glfwSetWindowIconifyCallback(window.get(), onIconify);
-    glfwSetWindowRefreshCallback(window.get(), onPictureLost);
-    glfwSetWindowContentScaleCallback(window.get(), onContentScale);
-    const int refreshRate = displayRate();
-
+    glfwSetWindowUserPointer(window, &state);
+    if (playerInput) {
+        state.focus = FocusFilter(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);
+        glfwSetCursorPosCallback(window, onCursor);
+        glfwSetMouseButtonCallback(window, onMouseButton);
+        glfwSetKeyCallback(window, onKey);
+        glfwSetWindowFocusCallback(window, onFocus);
+        glfwSetWindowIconifyCallback(window, onIconify);
+    }
+    glfwSetWindowRefreshCallback(window, onPictureLost);
+    glfwSetWindowContentScaleCallback(window, onContentScale);
     int pixelWidth = 0, pixelHeight = 0;
-    glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
-    engine.setScreenSize(pixelWidth, pixelHeight);  // scenes built by boot may lay out for it
-    boot(engine);
+    glfwGetFramebufferSize(window, &pixelWidth, &pixelHeight);
+    engine.setScreenSize(pixelWidth, pixelHeight);
+}
 
-    FrameTrace trace;
+int GameWindow::run(const WindowOptions& options) {
+    Impl& impl = *impl_;
+    GLFWwindow* window = impl.window.get();
+    WindowState& state = impl.state;
+    Engine& engine = impl.engine();
     Clock::time_point last = Clock::now();
-    bool shown = false;
-    while (!glfwWindowShouldClose(window.get())) {
+    while (!glfwWindowShouldClose(window)) {
         glfwPollEvents();
         settleFocus(state);
-        glfwGetFramebufferSize(window.get(), &pixelWidth, &pixelHeight);
+        int pixelWidth = 0, pixelHeight = 0;
+        glfwGetFramebufferSize(window, &pixelWidth, &pixelHeight);
         const bool frameOwed = std::exchange(state.frameOwed, false);
         if (state.iconified || pixelWidth <= 0 || pixelHeight <= 0) {
             // Minimised: nothing to draw, so wait for the window to come back. A focus loss
@@ -348,42 +394,70 @@ int runWindow(const WindowOptions& options, EngineConfig config,
             std::min(std::chrono::duration<double>(frameStart - last).count(), maxFrameSeconds);
         last = frameStart;
         engine.setScreenSize(pixelWidth, pixelHeight);
-        if (std::exchange(state.pictureLost, false)) {
-            engine.renderBackend().forgetPicture();
-        }
         const Clock::time_point workStart = Clock::now();
-        engine.frame(dt);
+        impl.draw(dt);
 
         if (options.quitAfterSeconds && engine.gameTime() >= *options.quitAfterSeconds) {
-            if (options.capturePath && !capture(engine, *options.capturePath)) {
-                return 1;
+            if (options.capturePath) {
+                if (const std::string problem = capture(*options.capturePath); !problem.empty()) {
+                    log::error(problem);
+                    return 1;
+                }
             }
             return 0;
         }
         if (engine.quitRequested()) {
             return 0;
         }
-        // A frame that changed nothing on screen is not swapped: the window keeps showing it.
-        const bool swapped = engine.renderer().pictureChanged();
-        if (swapped) {
-            glfwSwapBuffers(window.get());
-        }
-        if (trace.on()) {
-            trace.add(Clock::now() - workStart);
-        }
-        if (swapped && !std::exchange(shown, true)) {
-            state.focus.shown();
-            reportFirstFrame();
-        }
-
-        // Sleep the rest of the frame: a frame without a swap, or without vsync, or on a display
-        // faster than the game wants, would otherwise come at once; with vsync at the target
-        // rate a swap has already used it up.
-        const int rate = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : refreshRate;
-        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                       std::chrono::duration<double>(1.0 / rate)));
+        impl.show(workStart);
+        impl.pace(frameStart);
     }
     return 0;
+}
+
+bool GameWindow::step(double dt) {
+    Impl& impl = *impl_;
+    glfwPollEvents();
+    settleFocus(impl.state);
+    if (glfwWindowShouldClose(impl.window.get())) {
+        return false;
+    }
+    const Clock::time_point frameStart = Clock::now();
+    int pixelWidth = 0, pixelHeight = 0;
+    glfwGetFramebufferSize(impl.window.get(), &pixelWidth, &pixelHeight);
+    // Minimised, the frame still runs, at the last size drawn.
+    if (pixelWidth > 0 && pixelHeight > 0) {
+        impl.engine().setScreenSize(pixelWidth, pixelHeight);
+    }
+    const Clock::time_point workStart = Clock::now();
+    impl.draw(dt);
+    impl.show(workStart);
+    impl.pace(frameStart);
+    return true;
+}
+
+std::string GameWindow::capture(const std::filesystem::path& file) {
+    Image image;
+    if (!impl_->engine().renderBackend().readPixels(image)) {
+        return "cannot read the window's pixels for " + file.string();
+    }
+    if (!writePng(file, image)) {
+        return "cannot write the capture " + file.string();
+    }
+    return {};
+}
+
+int runWindow(const WindowOptions& options, EngineConfig config,
+              const std::function<void(Engine&)>& boot) {
+    std::unique_ptr<GameWindow> window = GameWindow::open(options);
+    if (!window || !window->equip(config)) {
+        return 1;
+    }
+    // Declared after the window so that the engine and its GL objects go first.
+    Engine engine(std::move(config));
+    window->attach(engine, true);
+    boot(engine);
+    return window->run(options);
 }
 
 }  // namespace engine

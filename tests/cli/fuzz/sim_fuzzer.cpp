@@ -108,7 +108,8 @@ class ScriptMaker {
                 return pick({"settings\nmaster\nsettings close",
                              "settings\ncontact\nrate\nstorepage\nsettings close",
                              "store\nslide left\nslide right\nstore close",
-                             "pause\neffects\nresume"});
+                             "pause\neffects\nresume", "hold 1 1\nwait 0.1\nprint\nrelease",
+                             "hold 2 3 0.3 0\nrelease"});
             default:
                 return boardRows(5);
         }
@@ -116,10 +117,10 @@ class ScriptMaker {
 
     std::string hostileLine() {
         static const char* const kWords[] = {
-            "seed",     "board",   "next",  "drop",     "tap",   "wait",   "print",
-            "coins",    "hammer",  "trash", "bomb",     "pause", "resume", "restart",
-            "settings", "dorp",    "#",     "",         "store", "slide",  "master",
-            "effects",  "contact", "rate",  "storepage"};
+            "seed",     "board",   "next",  "drop",      "tap",   "wait",    "print",
+            "coins",    "hammer",  "trash", "bomb",      "pause", "resume",  "restart",
+            "settings", "dorp",    "#",     "",          "store", "slide",   "master",
+            "effects",  "contact", "rate",  "storepage", "hold",  "release", "capture"};
         static const std::string kArguments[] = {"0",        "1",
                                                  "4",        "5",
                                                  "7",        "8",
