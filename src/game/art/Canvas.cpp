@@ -340,4 +340,20 @@ void Canvas::fade(float opacity) {
     }
 }
 
+void Canvas::drawOver(const Canvas& picture, int x, int y) {
+    const int fromX = std::max(0, -x);
+    const int toX = std::min(picture.width(), width() - x);
+    for (int row = std::max(0, -y); row < std::min(picture.height(), height() - y); ++row) {
+        for (int column = fromX; column < toX; ++column) {
+            const engine::Color source = picture.pixel(column, row);
+            if (source.a > 0.0f) {
+                const std::size_t at =
+                    4 * (static_cast<std::size_t>(row + y) * static_cast<std::size_t>(width()) +
+                         static_cast<std::size_t>(column + x));
+                blend(&image_.rgba[at], source, source.a);
+            }
+        }
+    }
+}
+
 }  // namespace game::art

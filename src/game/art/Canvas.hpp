@@ -78,6 +78,9 @@ class Canvas {
     void verticalGradient(engine::Color top, engine::Color bottom);
     // Multiplies every pixel's opacity, to make a picture drawn opaque translucent as a whole.
     void fade(float opacity);
+    // Lays `picture` over this canvas with its top-left pixel at (x, y); the parts outside are
+    // left out.
+    void drawOver(const Canvas& picture, int x, int y);
 
   private:
     // Covers the pixels of the box [x0, x1) x [y0, y1) by the signed distance `distance(x, y)`
