@@ -38,6 +38,7 @@ function makeNextBuild() {
                { stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
+const shoot = (page, name) => page.screenshot({ path: path.join(work, `${name}.png`) });
 const startedGame = (page) => page.waitForFunction(() => window.Module && Module.firstFrameAt, null, { timeout: 30000 });
 const keptGame = (page) => page.evaluate(() => {
   try {
@@ -126,6 +127,8 @@ try {
   await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
   await page.waitForFunction(() => Module.updateReady === true, null, { timeout: 30000 });
   check(await page.evaluate(() => Module.build) === firstBuild, 'the game runs on on its own build');
+  await page.waitForTimeout(300);  // the toast shows from the next frame
+  await shoot(page, 'update-toast');
   await page.reload();
   await startedGame(page);
   await expectServedBuild(page, firstBuild, playedOffline);
