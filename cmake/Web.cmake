@@ -19,6 +19,9 @@ set(PACKED_ASSETS
     "${ASSETS}/settings.json@/assets/settings.json")
 set(PAGE_DIR "${CMAKE_SOURCE_DIR}/src/platform/browser")
 set(LINK_FLAGS
+    # The page's half of the browser host, ahead of the runtime, and IndexedDB's file system.
+    "--pre-js=${PAGE_DIR}/page.js"
+    -lidbfs.js
     -Os
     -sENVIRONMENT=web
     -sMIN_WEBGL_VERSION=1
@@ -32,19 +35,59 @@ foreach(entry ${PACKED_ASSETS})
 endforeach()
 target_link_options(quonterra PRIVATE ${LINK_FLAGS})
 file(GLOB LANGUAGE_FILES CONFIGURE_DEPENDS "${ASSETS}/Lang/*")
-set_property(TARGET quonterra APPEND PROPERTY LINK_DEPENDS ${LANGUAGE_FILES}
+set_property(TARGET quonterra APPEND PROPERTY LINK_DEPENDS "${PAGE_DIR}/page.js" ${LANGUAGE_FILES}
              "${ASSETS}/fonts/WenQuanYiMicroHei-Subset.ttf" "${ASSETS}/settings.json")
 
-# The page and the movie beside the program.
-set(PAGE_FILES "${WEB_OUTPUT_DIR}/index.html" "${WEB_OUTPUT_DIR}/assets/media/Logo.mp4")
+# The page's icons, painted by the game's own art as the desktop icons are: the icon tool, built
+# for Node, runs at build time. Plain ones for the browser and maskable ones for home screens.
+add_executable(quonterra_web_icons src/tools/icons/main.cpp)
+target_link_libraries(quonterra_web_icons PRIVATE quonterra_game quonterra_warnings)
+target_link_options(quonterra_web_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1
+                    -sALLOW_MEMORY_GROWTH=1)
+set(ICON_FILES "")
+foreach(size 192 512)
+  foreach(kind plain maskable)
+    if(kind STREQUAL "maskable")
+      set(icon "${WEB_OUTPUT_DIR}/icons/icon-maskable-${size}.png")
+      set(option --maskable)
+    else()
+      set(icon "${WEB_OUTPUT_DIR}/icons/icon-${size}.png")
+      set(option "")
+    endif()
+    add_custom_command(
+      OUTPUT "${icon}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_OUTPUT_DIR}/icons"
+      COMMAND quonterra_web_icons ${option} ${size} "${icon}"
+      DEPENDS quonterra_web_icons
+      COMMENT "Painting the page's ${size}x${size} ${kind} icon" VERBATIM)
+    list(APPEND ICON_FILES "${icon}")
+  endforeach()
+endforeach()
+
+# The page, its manifest and the movie beside the program, then the service worker that keeps
+# them all for offline play; it also writes the build's name into the page, so the page is
+# copied afresh each time.
+set(WORKER_DIR "${PAGE_DIR}/service-worker")
+if(NOT EXISTS "${WORKER_DIR}/node_modules/workbox-build")
+  message(FATAL_ERROR "The service worker's maker needs its npm packages: run scripts/install-deps "
+                      "(or npm ci in ${WORKER_DIR})")
+endif()
+set(PAGE_FILES "${WEB_OUTPUT_DIR}/manifest.webmanifest" "${WEB_OUTPUT_DIR}/assets/media/Logo.mp4")
 add_custom_command(
   OUTPUT ${PAGE_FILES}
-  COMMAND ${CMAKE_COMMAND} -E copy "${PAGE_DIR}/index.html" "${WEB_OUTPUT_DIR}/index.html"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PAGE_DIR}/manifest.webmanifest" "${WEB_OUTPUT_DIR}/"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_OUTPUT_DIR}/assets/media"
   COMMAND ${CMAKE_COMMAND} -E copy "${ASSETS}/media/Logo.mp4" "${WEB_OUTPUT_DIR}/assets/media/"
-  DEPENDS "${PAGE_DIR}/index.html" "${ASSETS}/media/Logo.mp4"
+  DEPENDS "${PAGE_DIR}/manifest.webmanifest" "${ASSETS}/media/Logo.mp4"
   VERBATIM)
-add_custom_target(quonterra_page ALL DEPENDS ${PAGE_FILES})
+add_custom_command(
+  OUTPUT "${WEB_OUTPUT_DIR}/index.html" "${WEB_OUTPUT_DIR}/sw.js"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PAGE_DIR}/index.html" "${WEB_OUTPUT_DIR}/index.html"
+  COMMAND "${NODE_JS_EXECUTABLE}" "${WORKER_DIR}/make-service-worker.mjs" "${WEB_OUTPUT_DIR}"
+  DEPENDS quonterra "${PAGE_DIR}/index.html" "${WORKER_DIR}/make-service-worker.mjs"
+          "${WORKER_DIR}/package-lock.json" ${PAGE_FILES} ${ICON_FILES}
+  COMMENT "Writing the service worker" VERBATIM)
+add_custom_target(quonterra_page ALL DEPENDS "${WEB_OUTPUT_DIR}/sw.js")
 
 if(QUONTERRA_TESTS)
   enable_testing()

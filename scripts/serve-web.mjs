@@ -19,12 +19,14 @@ const types = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
   '.mp4': 'video/mp4',
   '.png': 'image/png',
   '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
 };
-const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.txt', '.ttf']);
+const compressed = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.webmanifest', '.txt',
+                            '.ttf']);
 
 function usage(problem) {
   console.error(`serve-web: ${problem}\nusage: serve-web.mjs [--port N] [--host ADDRESS] [FOLDER]`);

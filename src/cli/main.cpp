@@ -186,7 +186,7 @@ int openWindow(engine::EngineConfig config, const PlayOptions& options,
             setup = std::make_unique<game::GameSetup>(engine, settings);
             setup->resumeKeptGame(true);
             if (notice) {
-                setup->bootNotice();
+                setup->bootNotice(game::OtherCopy::Window);
             } else {
                 setup->boot(options.skipIntro ? game::GameSetup::StartAt::Game
                                               : game::GameSetup::StartAt::Splash);

@@ -3,15 +3,20 @@
 // The page's address may ask for what `play` takes on the command line: `?seed=N`, `?skip-intro`
 // and `?theme=light|dark|system` (the page passes them on as arguments); the page adds
 // `--another-copy` when another tab of the game already keeps the progress.
+// The page tells the program when the next build of the page is ready (quonterra_update_ready),
+// which the game says with a toast.
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <emscripten/emscripten.h>
 
 #include <engine/core/Log.hpp>
 #include <engine/core/UserText.hpp>
 #include <engine/platform/ColorScheme.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <game/scenes/GameSetup.hpp>
+#include <game/shared/LanguageHelper.hpp>
 #include <platform/browser/BrowserHost.hpp>
 
 namespace {
@@ -56,6 +61,12 @@ PageOptions readArguments(int argc, char** argv) {
 
 }  // namespace
 
+// Called by the page (once the first frame is drawn) when its service worker has the next build.
+extern "C" EMSCRIPTEN_KEEPALIVE void quonterra_update_ready() {
+    engine::Engine::current().host().toast(game::LanguageHelper::GetString(
+        "update_ready", "A new version is ready: it starts next time."));
+}
+
 int main(int argc, char** argv) {
     const PageOptions options = readArguments(argc, argv);
     const std::filesystem::path assets = "/assets";
@@ -82,7 +93,7 @@ int main(int argc, char** argv) {
         setup = std::make_unique<game::GameSetup>(engine, std::move(settings.settings));
         setup->resumeKeptGame(true);
         if (options.anotherCopy) {
-            setup->bootNotice();
+            setup->bootNotice(game::OtherCopy::Tab);
         } else {
             setup->boot(options.skipIntro ? game::GameSetup::StartAt::Game
                                           : game::GameSetup::StartAt::Splash);

@@ -56,9 +56,11 @@ class ScopedEnvironment {
 // A headless engine showing the notice on a screen of the given size.
 class Notice {
   public:
-    Notice(int width, int height, engine::EngineConfig config = {}) : engine_(std::move(config)) {
+    Notice(int width, int height, engine::EngineConfig config = {},
+           game::OtherCopy other = game::OtherCopy::Window)
+        : engine_(std::move(config)) {
         engine_.setScreenSize(width, height);
-        setup_.bootNotice();
+        setup_.bootNotice(other);
         runFrames(1);
     }
 
@@ -173,12 +175,24 @@ std::string shown(const char* what, const Screen& screen) {
 TEST(NoticeScene, every_line_stays_clear_of_the_card_edge_in_each_language_and_window_shape) {
     for (const char* locale : {"en_US.UTF-8", "zh_CN.UTF-8"}) {
         const ScopedEnvironment language("LC_ALL", locale);
-        for (const Screen& screen : kScreens) {
-            SCOPED_TRACE(shown(locale, screen));
-            Notice notice(screen.width, screen.height);
-            expectEveryLineInside(notice);
+        for (const game::OtherCopy other : {game::OtherCopy::Window, game::OtherCopy::Tab}) {
+            for (const Screen& screen : kScreens) {
+                SCOPED_TRACE(shown(locale, screen));
+                Notice notice(screen.width, screen.height, {}, other);
+                expectEveryLineInside(notice);
+            }
         }
     }
+}
+
+TEST(NoticeScene, in_the_browser_it_speaks_of_a_tab_and_on_the_desktop_of_a_window) {
+    const ScopedEnvironment language("LC_ALL", "en_US.UTF-8");
+    const auto lastLine = [](game::OtherCopy other) {
+        Notice notice(540, 960, {}, other);
+        return notice.object("Line3").getComponent<engine::TextRenderer>()->text;
+    };
+    EXPECT_EQ(lastLine(game::OtherCopy::Tab), "Close the other tab first.");
+    EXPECT_EQ(lastLine(game::OtherCopy::Window), "Close the other window first.");
 }
 
 TEST(NoticeScene, a_translation_too_long_for_the_card_is_drawn_smaller_to_fit) {

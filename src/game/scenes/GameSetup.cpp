@@ -66,11 +66,12 @@ void GameSetup::boot(StartAt at) {
     scenes.loadScene(at == StartAt::Splash ? "Splash" : "Game");
 }
 
-void GameSetup::bootNotice() {
+void GameSetup::bootNotice(OtherCopy other) {
     art_->paintRest();
     const art::Art* art = art_.get();
     engine::SceneManager& scenes = engine_->world().scenes;
-    scenes.registerScene("Notice", [art](engine::Scene& scene) { buildNoticeScene(scene, *art); });
+    scenes.registerScene(
+        "Notice", [art, other](engine::Scene& scene) { buildNoticeScene(scene, *art, other); });
     scenes.loadScene("Notice");
 }
 

@@ -10,6 +10,7 @@
 #include <game/art/Art.hpp>
 #include <game/scenes/GameScene.hpp>
 #include <game/scenes/GameSettings.hpp>
+#include <game/scenes/NoticeScene.hpp>
 
 namespace engine {
 class Engine;
@@ -31,9 +32,9 @@ class GameSetup {
     // Whether the first game resumes the one kept in the data folder (before boot; off unless
     // set: the program and the page set it, sim and bot when asked).
     void resumeKeptGame(bool resume) { start_.resume = resume; }
-    // Loads the notice that another copy of the game already runs with the data folder, in place
-    // of the game; nothing of the game starts.
-    void bootNotice();
+    // Loads the notice that another copy of the game (another window, or another tab of the page)
+    // already runs with the data folder, in place of the game; nothing of the game starts.
+    void bootNotice(OtherCopy other);
 
     const art::Art& art() const { return *art_; }
     const GameSettings& settings() const { return settings_; }

@@ -44,10 +44,15 @@ struct Line {
     const char* key;
     const char* english;
 };
-constexpr Line kLines[] = {
+constexpr Line kWindowLines[] = {
     {"already_running_line1", "Quonterra is already open"},
     {"already_running_line2", "with this data folder."},
     {"already_running_line3", "Close the other window first."},
+};
+constexpr Line kTabLines[] = {
+    {"already_running_tab_line1", "Quonterra is already open"},
+    {"already_running_tab_line2", "in another tab of this browser."},
+    {"already_running_tab_line3", "Close the other tab first."},
 };
 
 // A centred line of the language table's text for `key`, made smaller when a translation is
@@ -67,7 +72,7 @@ engine::TextRenderer& line(engine::Transform& parent, const char* name, float y,
 
 }  // namespace
 
-void buildNoticeScene(engine::Scene& scene, const art::Art& art) {
+void buildNoticeScene(engine::Scene& scene, const art::Art& art, OtherCopy other) {
     // Without the game controller, which otherwise loads it, the scene loads the language table.
     LanguageHelper::SetLanguage(engine::Engine::current().deviceLanguage());
 
@@ -92,10 +97,11 @@ void buildNoticeScene(engine::Scene& scene, const art::Art& art) {
 
     line(card.transform(), "Title", kTitleY, "already_running_title", "Already running", 76,
          art::Palette::textStrong);
-    for (std::size_t i = 0; i < std::size(kLines); ++i) {
+    const auto& lines = other == OtherCopy::Tab ? kTabLines : kWindowLines;
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
         const std::string name = "Line" + std::to_string(i + 1);
         line(card.transform(), name.c_str(), kFirstLineY - static_cast<float>(i) * kLineSpacing,
-             kLines[i].key, kLines[i].english, 46, art::Palette::textSoft);
+             lines[i].key, lines[i].english, 46, art::Palette::textSoft);
     }
 
     // [SECTION] the button: closes the window

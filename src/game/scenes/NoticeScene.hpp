@@ -1,6 +1,7 @@
 // The notice scene: what a second copy of the game shows when another copy already runs with its
-// data folder. The game's background, a card that says so, and an "OK" button that closes the
-// window. It reads and writes no stored progress.
+// data folder (on the desktop, another window; in the browser, another tab of the page). The
+// game's background, a card that says so, and an "OK" button that closes the window. It reads
+// and writes no stored progress.
 #pragma once
 
 namespace engine {
@@ -23,6 +24,9 @@ inline constexpr float kTextWidth = 640.0f;
 inline constexpr float kOkButtonY = -215.0f;
 }  // namespace NoticeLayout
 
-void buildNoticeScene(engine::Scene& scene, const art::Art& art);
+// Where the other copy runs, which the notice names.
+enum class OtherCopy { Window, Tab };
+
+void buildNoticeScene(engine::Scene& scene, const art::Art& art, OtherCopy other);
 
 }  // namespace game
