@@ -22,6 +22,7 @@ engine::EngineConfig configFor(const GameDriver::Options& options, FrameHost& ho
         config.assetsFolder = *options.assetsFolder;
     }
     config.language = options.language;
+    config.colorScheme = options.colorScheme;
     if (options.renderBackend) {
         config.render = options.renderBackend();
     }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <engine/platform/ColorScheme.hpp>
 #include <game/scenes/GameSettings.hpp>
 
 #include "AdActions.hpp"
@@ -50,6 +51,8 @@ class GameDriver {
         std::optional<std::filesystem::path> assetsFolder;  // the built-in one when empty
         game::GameSettings settings;
         std::optional<std::string> language;  // the device language; the locale's when empty
+        // The look the game is drawn in: light headless; a script in the window takes --theme.
+        engine::ColorScheme colorScheme = engine::ColorScheme::light;
         // Boots at the splash, so that the whole start-up chain runs, as the frames come.
         bool intro = false;
         // The first game resumes the one kept in the data folder, if it holds one.

@@ -27,6 +27,7 @@ GameDriver::Options driverOptions(const HeadlessOptions& options, const Prepared
     driver.assetsFolder = options.assetsFolder;
     driver.settings = options.settings;
     driver.language = options.language;
+    driver.colorScheme = options.colorScheme;
     driver.intro = options.intro;
     driver.resume = options.resume;
     return driver;

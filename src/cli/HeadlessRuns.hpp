@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include <engine/platform/ColorScheme.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <platform/desktop/DataFolderLock.hpp>
 
@@ -31,6 +32,7 @@ struct HeadlessOptions {
     std::optional<ScreenSize> screen;     // sim only: the screen laid out for; the reference one
     std::string inputLog;                 // sim only: where to keep the input (InputLogFrames)
     bool resume = false;                  // the first game resumes the data folder's kept one
+    engine::ColorScheme colorScheme = engine::ColorScheme::light;  // play --script takes --theme
 };
 
 // The data folder of a headless run, prepared in this one place: none (a throwaway folder the

@@ -173,6 +173,13 @@ engine::WindowOptions windowOptions(const PlayOptions& options) {
 
 // Opens the window with the game, or with the notice that another copy of the game already runs
 // with the data folder when `notice` is set.
+// The look --theme asks for (checked when parsed), the system's when it is not given.
+engine::ColorScheme chosenColorScheme(const CommonOptions& common) {
+    return engine::resolveColorScheme(common.theme.empty()
+                                          ? engine::ColorSchemeChoice::system
+                                          : engine::parseColorSchemeChoice(common.theme).value);
+}
+
 int openWindow(engine::EngineConfig config, const PlayOptions& options,
                const game::GameSettings& settings, bool notice) {
     engine::WindowOptions window = windowOptions(options);
@@ -209,9 +216,7 @@ int play(const CommonOptions& common, const engine::AssetsFolderResult& assets,
     if (!common.language.empty()) {
         config.language = common.language;
     }
-    config.colorScheme = engine::resolveColorScheme(
-        common.theme.empty() ? engine::ColorSchemeChoice::system
-                             : engine::parseColorSchemeChoice(common.theme).value);
+    config.colorScheme = chosenColorScheme(common);
     // Held until the window closes: a second copy of the game would overwrite this one's progress.
     const engine::DataFolderLockResult lock = engine::DataFolderLock::acquire(folder.path);
     if (lock.heldElsewhere) {
@@ -434,6 +439,7 @@ int run(int argc, char** argv) {
         }
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.intro = !playOptions.skipIntro;
+        options.colorScheme = chosenColorScheme(common);
         return cli::runScriptInWindow(options, windowOptions(playOptions), playOptions.script,
                                       std::cin, std::cout, std::cerr);
     }
