@@ -374,6 +374,23 @@ TEST_F(DriverTest, the_hint_and_the_cancel_button_show_only_in_hammer_mode) {
 // The dims meet at the board's edges without a gap or an overlap, on a window of the reference
 // shape, a taller and a landscape one, so everything around the board is dimmed once and the
 // board not at all (the world's board mask dims it).
+// The dim shows the display as it is, dimmed: no price, count or button picture goes missing
+// while hammer mode waits for its tap.
+TEST_F(DriverTest, hammer_mode_keeps_the_prices_the_coins_and_the_pause_button_in_sight) {
+    driver.setBoard(boardValues({"2....", ".....", ".....", ".....", "....."}));
+    driver.click(*game::InGameGUI::instance->hammerButton);
+    driver.runSeconds(0.5);
+    const game::ExplodeSkill& display = *game::ExplodeSkill::instance;
+    for (const auto* text : {&display.coinText, &display.scoreText, &display.trashText}) {
+        ASSERT_TRUE(*text);
+        EXPECT_TRUE((*text)->gameObject().activeInHierarchy()) << (*text)->gameObject().name;
+    }
+    EXPECT_FLOAT_EQ(display.trashImageCoins->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(display.pauseButton->gameObject().getComponent<engine::UIImage>()->color.a,
+                    1.0f);
+    EXPECT_TRUE(hammerOverlay().boardMask->activeSelf());
+}
+
 TEST_F(DriverTest, hammer_mode_dims_everything_around_the_board_once_and_the_board_not) {
     driver.setBoard(boardValues({"2....", ".....", ".....", ".....", "....."}));
     driver.click(*game::InGameGUI::instance->hammerButton);

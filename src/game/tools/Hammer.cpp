@@ -13,7 +13,6 @@
 #include <game/dice/DieSorting.hpp>
 #include <game/merge/ShatterEffect.hpp>
 #include <game/shared/SoundManager.hpp>
-#include <game/tools/ExplodeSkill.hpp>
 #include <game/tools/Hammer.hpp>
 #include <game/tools/InGameGUI.hpp>
 #include <game/tools/ToolDisplay.hpp>
@@ -86,9 +85,6 @@ void Hammer::RayCast(const glm::vec3& clickPosition) {
 }
 
 void Hammer::resetState() {
-    if (ExplodeSkill::instance) {
-        ExplodeSkill::instance->hideAllUI(false);
-    }
     InGameGUI& display = *InGameGUI::instance;
     if (display.UIMask) {
         display.UIMask->setActive(false);

@@ -12,7 +12,6 @@
 #include <game/score/ScoreHandler.hpp>
 #include <game/shared/NumberText.hpp>
 #include <game/shared/SoundManager.hpp>
-#include <game/tools/ExplodeSkill.hpp>
 #include <game/tools/InGameGUI.hpp>
 #include <game/tools/ToolDisplay.hpp>
 
@@ -74,9 +73,8 @@ void InGameGUI::OnCilckHammer() {
         ToolDisplay::setSkillChildShown(false);
     }
     playSoundEffect(7);
-    if (ExplodeSkill::instance) {
-        ExplodeSkill::instance->hideAllUI(true);
-    }
+    // The display stays whole under hammer mode's even dim (the bomb's drag hides it instead):
+    // the player sees their coins, the prices and the pause button, dimmed like the rest.
     useHammer = true;
     hammerModeFrame = engine::World::current().time.frameCount;
     if (UIMask) {
