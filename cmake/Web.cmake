@@ -72,13 +72,16 @@ if(NOT EXISTS "${WORKER_DIR}/node_modules/workbox-build")
   message(FATAL_ERROR "The service worker's maker needs its npm packages: run scripts/install-deps "
                       "(or npm ci in ${WORKER_DIR})")
 endif()
-set(PAGE_FILES "${WEB_OUTPUT_DIR}/manifest.webmanifest" "${WEB_OUTPUT_DIR}/assets/media/Logo.mp4")
+# The logo movie of each look.
+set(PAGE_MOVIES "${ASSETS}/media/Logo.mp4" "${ASSETS}/media/Logo-dark.mp4")
+set(PAGE_FILES "${WEB_OUTPUT_DIR}/manifest.webmanifest" "${WEB_OUTPUT_DIR}/assets/media/Logo.mp4"
+               "${WEB_OUTPUT_DIR}/assets/media/Logo-dark.mp4")
 add_custom_command(
   OUTPUT ${PAGE_FILES}
   COMMAND ${CMAKE_COMMAND} -E copy "${PAGE_DIR}/manifest.webmanifest" "${WEB_OUTPUT_DIR}/"
   COMMAND ${CMAKE_COMMAND} -E make_directory "${WEB_OUTPUT_DIR}/assets/media"
-  COMMAND ${CMAKE_COMMAND} -E copy "${ASSETS}/media/Logo.mp4" "${WEB_OUTPUT_DIR}/assets/media/"
-  DEPENDS "${PAGE_DIR}/manifest.webmanifest" "${ASSETS}/media/Logo.mp4"
+  COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_MOVIES} "${WEB_OUTPUT_DIR}/assets/media/"
+  DEPENDS "${PAGE_DIR}/manifest.webmanifest" ${PAGE_MOVIES}
   VERBATIM)
 add_custom_command(
   OUTPUT "${WEB_OUTPUT_DIR}/index.html" "${WEB_OUTPUT_DIR}/sw.js"

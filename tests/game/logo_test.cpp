@@ -1,6 +1,7 @@
-// One logo for the start-up screens, the logo movie and the shared picture: the committed movie
-// is the game's own pictures of it, starting and ending on the logo at rest, and every picture
-// shows the game's die faces (the 2 and 3 with their pips rising to the right).
+// One logo for the start-up screens, the logo movies and the shared picture: the committed movie
+// of each look is the game's own pictures of it in that look's palette, starting and ending on
+// the logo at rest, and every picture shows the game's die faces (the 2 and 3 with their pips
+// rising to the right).
 
 #include <cmath>
 #include <cstdint>
@@ -25,7 +26,23 @@ namespace {
 using game::art::Canvas;
 namespace art = game::art;
 
-const std::filesystem::path kMovie = std::filesystem::path(QUONTERRA_ASSETS_DIR) / "media/Logo.mp4";
+constexpr engine::ColorScheme kSchemes[] = {engine::ColorScheme::light, engine::ColorScheme::dark};
+
+std::filesystem::path moviePath(engine::ColorScheme scheme) {
+    return std::filesystem::path(QUONTERRA_ASSETS_DIR) / "media" / art::logoMovieFile(scheme);
+}
+
+// The palette of a look in use while it lives; the light one after.
+struct LookInUse {
+    explicit LookInUse(engine::ColorScheme scheme) { art::Palette::use(scheme); }
+    ~LookInUse() { art::Palette::use(engine::ColorScheme::light); }
+    LookInUse(const LookInUse&) = delete;
+    LookInUse& operator=(const LookInUse&) = delete;
+};
+
+const char* lookName(engine::ColorScheme scheme) {
+    return scheme == engine::ColorScheme::dark ? "dark" : "light";
+}
 
 // The mean difference of the colour channels of a movie picture from a drawn picture, in levels.
 double meanDifference(const engine::MovieDecoder& movie, const Canvas& drawn) {
@@ -60,30 +77,39 @@ std::string cornerPips(const engine::Image& image, glm::vec2 at, float size) {
 
 }  // namespace
 
-TEST(LogoMovie, the_committed_movie_is_the_games_pictures_of_the_logo_at_full_size) {
-    engine::MovieOpenResult opened = engine::openMovie(kMovie);
-    ASSERT_TRUE(opened.ok()) << opened.error;
-    engine::MovieDecoder& movie = *opened.decoder;
-    EXPECT_EQ(movie.width(), art::kLogoMovieWidth);
-    EXPECT_EQ(movie.height(), art::kLogoMovieHeight);
-    EXPECT_DOUBLE_EQ(movie.frameRate(), art::kLogoMovieRate);
-    EXPECT_NEAR(movie.duration(),
-                static_cast<double>(art::kLogoMoviePictures) / art::kLogoMovieRate, 1e-3);
-    // A stale movie (the art changed, the movie was not made again by scripts/make-logo-movie)
-    // differs by far more than the encoding's few levels.
-    for (const int index : {0, 14, 24, 34, art::kLogoMoviePictures - 1}) {
-        SCOPED_TRACE("picture " + std::to_string(index));
-        ASSERT_TRUE(
-            movie.advanceTo(static_cast<double>(index) / art::kLogoMovieRate).error.empty());
-        ASSERT_EQ(movie.pictureIndex(), index);
-        EXPECT_LT(meanDifference(movie, art::drawLogoMoviePicture(index)), 2.5);
+TEST(LogoMovie, the_committed_movie_of_each_look_is_the_games_pictures_of_the_logo_in_it) {
+    for (const engine::ColorScheme scheme : kSchemes) {
+        SCOPED_TRACE(lookName(scheme));
+        const LookInUse look(scheme);
+        engine::MovieOpenResult opened = engine::openMovie(moviePath(scheme));
+        ASSERT_TRUE(opened.ok()) << opened.error;
+        engine::MovieDecoder& movie = *opened.decoder;
+        EXPECT_EQ(movie.width(), art::kLogoMovieWidth);
+        EXPECT_EQ(movie.height(), art::kLogoMovieHeight);
+        EXPECT_DOUBLE_EQ(movie.frameRate(), art::kLogoMovieRate);
+        EXPECT_NEAR(movie.duration(),
+                    static_cast<double>(art::kLogoMoviePictures) / art::kLogoMovieRate, 1e-3);
+        // A stale movie (the art changed, the movie was not made again by
+        // scripts/make-logo-movie), or one of the other look, differs by far more than the
+        // encoding's few levels.
+        for (const int index : {0, 14, 24, 34, art::kLogoMoviePictures - 1}) {
+            SCOPED_TRACE("picture " + std::to_string(index));
+            ASSERT_TRUE(
+                movie.advanceTo(static_cast<double>(index) / art::kLogoMovieRate).error.empty());
+            ASSERT_EQ(movie.pictureIndex(), index);
+            EXPECT_LT(meanDifference(movie, art::drawLogoMoviePicture(index)), 2.5);
+        }
     }
 }
 
 TEST(LogoMovie, starts_as_the_splash_leaves_the_logo_and_ends_as_the_loading_screen_shows_it) {
+    for (const engine::ColorScheme scheme : kSchemes) {
+        const LookInUse look(scheme);
+        EXPECT_EQ(art::drawLogoMoviePicture(0).image().rgba,
+                  art::drawLogoMoviePicture(art::kLogoMoviePictures - 1).image().rgba)
+            << lookName(scheme);
+    }
     const Canvas first = art::drawLogoMoviePicture(0);
-    const Canvas last = art::drawLogoMoviePicture(art::kLogoMoviePictures - 1);
-    EXPECT_EQ(first.image().rgba, last.image().rgba);
     // At rest: the logo as the start-up screens lay it out.
     for (const float seconds : {0.0f, static_cast<float>(art::kLogoMoviePictures - 1) /
                                           static_cast<float>(art::kLogoMovieRate)}) {
@@ -103,17 +129,22 @@ TEST(LogoMovie, starts_as_the_splash_leaves_the_logo_and_ends_as_the_loading_scr
     }
 }
 
-TEST(LogoMovie, ends_on_the_start_up_screens_background_at_its_edges) {
-    const Canvas last = art::drawLogoMoviePicture(art::kLogoMoviePictures - 1);
-    // Between the game's background gradient's ends, near its colour, and without a white edge.
-    for (const int y : {0, art::kLogoMovieHeight / 2, art::kLogoMovieHeight - 1}) {
-        for (const int x : {0, art::kLogoMovieWidth - 1}) {
-            const engine::Color c = last.pixel(x, y);
-            SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
-            EXPECT_LE(c.b, art::Palette::backgroundTop.b);
-            EXPECT_GE(c.b, art::Palette::backgroundBottom.b);
-            EXPECT_NEAR(c.r, art::Palette::background.r, 6.0f / 255.0f);
-            EXPECT_NEAR(c.g, art::Palette::background.g, 12.0f / 255.0f);
+TEST(LogoMovie, ends_on_the_start_up_screens_background_of_its_look_at_its_edges) {
+    for (const engine::ColorScheme scheme : kSchemes) {
+        SCOPED_TRACE(lookName(scheme));
+        const LookInUse look(scheme);
+        const Canvas last = art::drawLogoMoviePicture(art::kLogoMoviePictures - 1);
+        // Between the look's background gradient's ends, near its colour, and without a white
+        // edge.
+        for (const int y : {0, art::kLogoMovieHeight / 2, art::kLogoMovieHeight - 1}) {
+            for (const int x : {0, art::kLogoMovieWidth - 1}) {
+                const engine::Color c = last.pixel(x, y);
+                SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+                EXPECT_LE(c.b, art::Palette::backgroundTop.b);
+                EXPECT_GE(c.b, art::Palette::backgroundBottom.b);
+                EXPECT_NEAR(c.r, art::Palette::background.r, 6.0f / 255.0f);
+                EXPECT_NEAR(c.g, art::Palette::background.g, 12.0f / 255.0f);
+            }
         }
     }
 }
@@ -122,14 +153,23 @@ TEST(Logo, every_picture_of_it_shows_the_games_die_faces) {
     const engine::Image face2 = art::drawDiceFace(2, 256).image();
     const engine::Image face3 = art::drawDiceFace(3, 256).image();
     const engine::Image movieEnd = art::drawLogoMoviePicture(art::kLogoMoviePictures - 1).image();
-    engine::MovieOpenResult opened = engine::openMovie(kMovie);
-    ASSERT_TRUE(opened.ok()) << opened.error;
-    opened.decoder->advanceTo(static_cast<double>(art::kLogoMoviePictures - 1) /
-                              art::kLogoMovieRate);
-    engine::Image decoded;
-    decoded.width = opened.decoder->width();
-    decoded.height = opened.decoder->height();
-    decoded.rgba.assign(opened.decoder->picture().begin(), opened.decoder->picture().end());
+    // The last picture of the movie of a look.
+    const auto lastPicture = [](engine::ColorScheme scheme) {
+        engine::Image decoded;
+        engine::MovieOpenResult opened = engine::openMovie(moviePath(scheme));
+        EXPECT_TRUE(opened.ok()) << opened.error;
+        if (opened.ok()) {
+            opened.decoder->advanceTo(static_cast<double>(art::kLogoMoviePictures - 1) /
+                                      art::kLogoMovieRate);
+            decoded.width = opened.decoder->width();
+            decoded.height = opened.decoder->height();
+            decoded.rgba.assign(opened.decoder->picture().begin(), opened.decoder->picture().end());
+        }
+        return decoded;
+    };
+    const engine::Image decoded = lastPicture(engine::ColorScheme::light);
+    const engine::Image decodedDark = lastPicture(engine::ColorScheme::dark);
+    ASSERT_FALSE(decoded.rgba.empty() || decodedDark.rgba.empty());
     const engine::Image share = art::drawPromotionalPicture().image();
 
     // Where a die of the logo is on the movie's pictures, and one of the shared picture's board.
@@ -162,6 +202,8 @@ TEST(Logo, every_picture_of_it_shows_the_games_die_faces) {
         {"the logo's 3", movieEnd, logoDie(3), art::kLogoDieSize},
         {"the movie's 2", decoded, logoDie(2), art::kLogoDieSize},
         {"the movie's 3", decoded, logoDie(3), art::kLogoDieSize},
+        {"the dark movie's 2", decodedDark, logoDie(2), art::kLogoDieSize},
+        {"the dark movie's 3", decodedDark, logoDie(3), art::kLogoDieSize},
         {"the shared picture's 2", share, boardDie(2), cell * art::kPromotionalDieFill},
         {"the shared picture's 3", share, boardDie(3), cell * art::kPromotionalDieFill},
     };

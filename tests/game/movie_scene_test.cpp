@@ -28,8 +28,9 @@ class MovieScene : public testing::Test {
     MovieScene() : art(engine.renderBackend()) {
         engine.setScreenSize(540, 960);
         engine::SceneManager& scenes = engine.world().scenes;
-        scenes.registerScene("Movie",
-                             [this](engine::Scene& scene) { game::buildMovieScene(scene, art); });
+        scenes.registerScene("Movie", [this](engine::Scene& scene) {
+            game::buildMovieScene(scene, art, engine::ColorScheme::light);
+        });
         scenes.registerScene("Loading", [](engine::Scene& scene) { scene.createObject("Bar"); });
         scenes.loadScene("Movie");
     }

@@ -3,9 +3,12 @@
 // game, headless at the fixed frame time.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,17 +19,21 @@
 #include <engine/core/GameObject.hpp>
 #include <engine/core/World.hpp>
 #include <engine/input/Input.hpp>
+#include <engine/platform/MovieDecoder.hpp>
+#include <engine/platform/MoviePlayer.hpp>
 #include <engine/render/Camera.hpp>
 #include <engine/render/Sprite.hpp>
 #include <engine/store/PreferenceStore.hpp>
 #include <engine/ui/CanvasGroup.hpp>
 #include <engine/ui/UIImage.hpp>
+#include <game/art/Palette.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/compound/DiceCompound.hpp>
 #include <game/scenes/GameSetup.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/screens/LoadingManager.hpp>
 #include <game/screens/LoadingSceneManager.hpp>
+#include <game/screens/PlayMovie.hpp>
 #include <game/screens/SplashManager.hpp>
 #include <game/shared/SoundManager.hpp>
 #include <game/tools/InGameGUI.hpp>
@@ -478,3 +485,35 @@ TEST(StartupChainTest, a_stored_master_off_silences_every_start_up_screen_from_t
 }
 
 }  // namespace
+
+TEST(StartupChainTest, each_look_plays_its_own_logo_movie_on_its_own_background) {
+    namespace Palette = game::art::Palette;
+    for (const auto& [scheme, file, set] :
+         {std::tuple{engine::ColorScheme::light, "Logo.mp4", &Palette::kLight},
+          std::tuple{engine::ColorScheme::dark, "Logo-dark.mp4", &Palette::kDark}}) {
+        SCOPED_TRACE(file);
+        engine::EngineConfig config;
+        config.colorScheme = scheme;
+        engine::Engine engine(std::move(config));
+        game::GameSetup setup(engine);
+        setup.boot(game::GameSetup::StartAt::Splash);
+        Frames frames(engine);
+        ASSERT_TRUE(frames.runUntil([&] { return frames.scene() == "Movie"; }));
+        frames.run(1);
+        const auto* playMovie = engine.world().scenes.findObjectOfType<game::PlayMovie>();
+        ASSERT_NE(playMovie, nullptr);
+        EXPECT_EQ(playMovie->movie, file);
+        ASSERT_TRUE(playMovie->player && playMovie->player->movie());
+        // The movie's edge, half way down, is the background the splash left and the loading
+        // screen brings back.
+        const engine::MovieDecoder& movie = *playMovie->player->movie();
+        const std::uint8_t* edge = &movie.picture()[static_cast<std::size_t>(movie.height() / 2) *
+                                                    static_cast<std::size_t>(movie.width()) * 4];
+        EXPECT_EQ(engine::Camera::main()->backgroundColor, set->background);
+        const engine::Color& background = set->background;
+        EXPECT_NEAR(edge[0], background.r * 255, 8);
+        EXPECT_NEAR(edge[1], background.g * 255, 8);
+        EXPECT_NEAR(edge[2], background.b * 255, 8);
+    }
+    Palette::use(engine::ColorScheme::light);
+}

@@ -9,6 +9,7 @@ expected_files() {
   echo share/quonterra/fonts/WenQuanYiMicroHei-Subset.ttf
   echo share/quonterra/fonts/LICENSE
   echo share/quonterra/media/Logo.mp4
+  echo share/quonterra/media/Logo-dark.mp4
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"
   local size

@@ -443,6 +443,17 @@ try {
     background: getComputedStyle(document.body).backgroundColor }));
   check(darkPageColours.themeColour === '#26211d' && darkPageColours.background === 'rgb(38, 33, 29)',
         `the page's own colours are dark: ${JSON.stringify(darkPageColours)}`);
+  // Its start-up plays the dark logo movie, which starts and ends on the dark background (a
+  // context of its own, so that this copy of the game is the only one on its storage).
+  const darkIntro = await browser.newContext({ viewport: { width: 390, height: 844 }, colorScheme: 'dark' });
+  const darkIntroPage = await darkIntro.newPage();
+  await darkIntroPage.goto(`${address}?seed=1`);
+  const darkMovie = await darkIntroPage.waitForFunction(() => {
+    const video = document.querySelector('#stage video');
+    return video && video.currentSrc;
+  }, null, { timeout: 30000 }).then((found) => found.jsonValue(), () => '');
+  check(darkMovie.endsWith('/assets/media/Logo-dark.mp4'), `the dark look plays the dark logo movie (${darkMovie})`);
+  await darkIntro.close();
   // The address's choice wins over the browser's.
   await darkPage.goto(`${address}?seed=1&skip-intro&theme=light`);
   cells = await waitForBoard(darkPage, analysis, 'dark-scheme-light-asked');

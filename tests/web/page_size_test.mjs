@@ -31,7 +31,9 @@ try {
     console.log(`${name}: ${reply.body.length} bytes${reply.headers['content-encoding'] ? ' gzipped' : ''}`);
     total += reply.body.length;
   }
-  check(files(pageDir).includes('/assets/media/Logo.mp4'), 'the logo movie is part of the page');
+  for (const movie of ['/assets/media/Logo.mp4', '/assets/media/Logo-dark.mp4']) {
+    check(files(pageDir).includes(movie), `the logo movie ${movie} is part of the page`);
+  }
   check(total <= kBudget, `the whole page is sent in ${(total / 1e6).toFixed(3)} MB, within 1.0 MB`);
 } finally {
   started.server.kill();

@@ -44,7 +44,9 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
                                        [] { return art::drawPromotionalPicture().image(); });
     engine::SceneManager& scenes = engine.world().scenes;
     scenes.registerScene("Splash", [art](engine::Scene& scene) { buildSplashScene(scene, *art); });
-    scenes.registerScene("Movie", [art](engine::Scene& scene) { buildMovieScene(scene, *art); });
+    scenes.registerScene("Movie", [art, scheme = engine.colorScheme()](engine::Scene& scene) {
+        buildMovieScene(scene, *art, scheme);
+    });
     scenes.registerScene("Loading",
                          [art](engine::Scene& scene) { buildLoadingScene(scene, *art); });
     scenes.registerScene("Game", [this](engine::Scene& scene) {

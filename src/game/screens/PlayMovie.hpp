@@ -10,7 +10,7 @@ namespace game {
 
 class PlayMovie : public engine::ComponentOf<PlayMovie> {
   public:
-    // A file of the assets' media folder.
+    // A file of the assets' media folder (the scene sets the one of the look in use).
     std::string movie = "Logo.mp4";
     engine::Ref<engine::MoviePlayer> player;
 
