@@ -28,7 +28,13 @@ const files = {
 const marker = '%QUONTERRA_BUILD%';
 
 const pagePath = path.join(folder, 'index.html');
-const template = readFileSync(pagePath, 'utf8');
+let template;
+try {
+  template = readFileSync(pagePath, 'utf8');
+} catch (error) {
+  console.error(`make-service-worker: cannot read the page ${pagePath}: ${error.message}`);
+  process.exit(2);
+}
 if (!template.includes(marker)) {
   console.error(`make-service-worker: ${pagePath} has no ${marker} to name the build in`);
   process.exit(2);
