@@ -171,8 +171,6 @@ engine::WindowOptions windowOptions(const PlayOptions& options) {
     return window;
 }
 
-// Opens the window with the game, or with the notice that another copy of the game already runs
-// with the data folder when `notice` is set.
 // The look --theme asks for (checked when parsed), the system's when it is not given.
 engine::ColorScheme chosenColorScheme(const CommonOptions& common) {
     return engine::resolveColorScheme(common.theme.empty()
@@ -180,6 +178,8 @@ engine::ColorScheme chosenColorScheme(const CommonOptions& common) {
                                           : engine::parseColorSchemeChoice(common.theme).value);
 }
 
+// Opens the window with the game, or with the notice that another copy of the game already runs
+// with the data folder when `notice` is set.
 int openWindow(engine::EngineConfig config, const PlayOptions& options,
                const game::GameSettings& settings, bool notice) {
     engine::WindowOptions window = windowOptions(options);
