@@ -17,7 +17,7 @@ import { fileURLToPath } from 'node:url';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 // playwright-core lives with the browser test's packages (scripts/install-deps puts it there).
 const { chromium } = createRequire(path.join(root, 'tests/web/package.json'))('playwright-core');
-const { serve } = await import(path.join(root, 'tests/web/support.mjs'));
+const { chromiumFlags, chromiumPath, serve } = await import(path.join(root, 'tests/web/support.mjs'));
 
 function usage(problem) {
   console.error(`browser_idle: ${problem}\nusage: browser_idle.mjs --page DIR [--pairs N] ` +
@@ -102,10 +102,7 @@ async function coresOver() {
 }
 
 const { server, address } = await serve(path.resolve(pageDir));
-const flags = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-               '--disable-sync', '--no-first-run', '--disable-quic'];
-if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: flags });
+const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumFlags });
 try {
   const viewport = { width: Number(width), height: Number(height) };
   for (let run = 0; run < pairs; ++run) {

@@ -11,16 +11,12 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-import { check, failures, serve } from './support.mjs';
+import { check, chromiumFlags, chromiumPath, failures, folderArgument, serve } from './support.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const argument = (name) => {
-  const at = process.argv.indexOf(name);
-  if (at < 0 || !process.argv[at + 1]) throw new Error(`usage: app_test.mjs --page DIR --work DIR (${name} missing)`);
-  return path.resolve(process.argv[at + 1]);
-};
-const pageDir = argument('--page');
-const work = argument('--work');
+const usage = 'app_test.mjs --page DIR --work DIR';
+const pageDir = folderArgument('--page', usage);
+const work = folderArgument('--work', usage);
 mkdirSync(work, { recursive: true });
 
 // The page is served from a copy, which the test later turns into the next build.
@@ -61,13 +57,10 @@ async function expectServedBuild(page, before, kept) {
 }
 
 const { server, address } = await serve(served);
-const flags = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-               '--disable-sync', '--no-first-run', '--disable-quic'];
-if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
 // An incognito context (every plain newContext) is never installable: the app gets a profile.
 const profile = mkdtempSync(path.join(tmpdir(), 'quonterra-app-'));
 const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: flags,
+  executablePath: chromiumPath, args: chromiumFlags,
   viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
 });
 try {

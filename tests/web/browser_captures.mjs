@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { serve } from './support.mjs';
+import { chromiumFlags, chromiumPath, serve } from './support.mjs';
 
 const argument = (name) => {
   const at = process.argv.indexOf(name);
@@ -218,10 +218,7 @@ async function replay(page, session, log, canvas, prefix) {
 }
 
 const { server, address } = await serve(pageDir);
-const flags = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-               '--disable-sync', '--no-first-run', '--disable-quic'];
-if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: flags });
+const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumFlags });
 const work = mkdtempSync(path.join(os.tmpdir(), 'browser-captures-'));
 let failed = 0;
 const jobs = Number(argument('--jobs'));

@@ -15,15 +15,11 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { check, failures, serve } from './support.mjs';
+import { check, chromiumFlags, chromiumPath, failures, folderArgument, serve } from './support.mjs';
 
-const argument = (name) => {
-  const at = process.argv.indexOf(name);
-  if (at < 0 || !process.argv[at + 1]) throw new Error(`usage: browser_test.mjs --page DIR --work DIR (${name} missing)`);
-  return path.resolve(process.argv[at + 1]);
-};
-const pageDir = argument('--page');
-const work = argument('--work');
+const usage = 'browser_test.mjs --page DIR --work DIR';
+const pageDir = folderArgument('--page', usage);
+const work = folderArgument('--work', usage);
 mkdirSync(work, { recursive: true });
 
 const boardCell = [238, 227, 211];  // the board's empty cells
@@ -248,10 +244,7 @@ async function storedPreferences(page) {
 
 // --- the test ---------------------------------------------------------------------------------------
 const { server, address } = await serve(pageDir);
-const flags = ['--enable-unsafe-swiftshader', '--disable-background-networking', '--disable-component-update',
-               '--disable-sync', '--no-first-run', '--disable-quic'];
-if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: flags });
+const browser = await chromium.launch({ executablePath: chromiumPath, args: chromiumFlags });
 try {
   const analysis = await (await browser.newContext()).newPage();
 

@@ -9,6 +9,22 @@ import { fileURLToPath } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 let failed = 0;
+// How the tests and the benchmark start Debian's Chromium: its path (CHROMIUM overrides it) and
+// the flags for a quiet headless run with software WebGL; root needs --no-sandbox.
+export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+export const chromiumFlags = ['--enable-unsafe-swiftshader', '--disable-background-networking',
+                              '--disable-component-update', '--disable-sync', '--no-first-run',
+                              '--disable-quic'];
+if (process.getuid && process.getuid() === 0) chromiumFlags.push('--no-sandbox');
+
+// The folder given after `name` on the command line (--page DIR, --work DIR), as an absolute
+// path; a missing one stops the program with its usage line.
+export function folderArgument(name, usage) {
+  const at = process.argv.indexOf(name);
+  if (at < 0 || !process.argv[at + 1]) throw new Error(`usage: ${usage} (${name} missing)`);
+  return path.resolve(process.argv[at + 1]);
+}
+
 export function check(condition, what) {
   console.log(`${condition ? 'ok' : 'FAILED'}: ${what}`);
   if (!condition) failed += 1;
