@@ -289,9 +289,21 @@ TEST(Art, the_board_shadow_leaves_out_the_middle_that_the_board_hides) {
     EXPECT_NEAR(area, 1.0f - 0.81f * 0.81f, 0.05f) << "a ring around the board, no more";
 }
 
-TEST(Art, with_the_startup_first_only_the_start_up_screens_are_painted_until_the_rest_is) {
+TEST(Art, laid_out_unpainted_the_start_up_pictures_come_first_and_the_rest_on_demand) {
     engine::NullRenderBackend backend;
-    game::art::Art art(backend, {540, 960}, true);
+    game::art::Art art(backend, {540, 960}, false);
+    EXPECT_EQ(opaqueCount(spritePixels(backend, *art.diceFaces[2])), 0);
+    const int startup = art.unpainted(game::art::Art::Set::startup);
+    const int all = art.unpainted();
+    ASSERT_GT(startup, 0);
+    ASSERT_GT(all, startup);
+
+    for (int painted = 1; painted <= startup; ++painted) {
+        ASSERT_TRUE(art.paintNext());
+        EXPECT_EQ(art.unpainted(game::art::Art::Set::startup), startup - painted)
+            << "the start-up screens' pictures are painted first";
+    }
+    EXPECT_FALSE(art.paintNext(game::art::Art::Set::startup));
     EXPECT_GT(opaqueCount(spritePixels(backend, *art.diceFaces[2])), 0);
     EXPECT_GT(opaqueCount(spritePixels(backend, *art.topBar)), 0);
     EXPECT_EQ(opaqueCount(spritePixels(backend, *art.card)), 0);
@@ -299,18 +311,26 @@ TEST(Art, with_the_startup_first_only_the_start_up_screens_are_painted_until_the
     art.paintRest();
     EXPECT_GT(opaqueCount(spritePixels(backend, *art.card)), 0);
     EXPECT_TRUE(art.paintedAll());
+    EXPECT_FALSE(art.paintNext());
 }
 
-TEST(Art, the_game_paints_the_rest_after_the_splash_is_shown_and_repaints_on_a_resize) {
+TEST(
+    Art,
+    the_game_paints_the_rest_a_picture_a_frame_after_the_splash_is_shown_and_repaints_on_a_resize) {
     engine::Engine engine;
     engine.setScreenSize(540, 960);
     game::GameSetup setup(engine);
     setup.boot(game::GameSetup::StartAt::Splash);
     const game::art::Art& art = setup.art();
-    EXPECT_FALSE(art.paintedAll());
+    EXPECT_EQ(art.unpainted(game::art::Art::Set::startup), 0);
+    const int rest = art.unpainted();
+    ASSERT_GT(rest, 1);
     engine.frame(engine::kHeadlessFrameTime);
-    EXPECT_FALSE(art.paintedAll()) << "the first frame shows the splash alone";
-    engine.frame(engine::kHeadlessFrameTime);
+    EXPECT_EQ(art.unpainted(), rest) << "the first frame shows the splash alone";
+    for (int frame = 1; frame <= rest; ++frame) {
+        engine.frame(engine::kHeadlessFrameTime);
+        EXPECT_EQ(art.unpainted(), rest - frame);
+    }
     EXPECT_TRUE(art.paintedAll());
 
     const engine::SpriteRef frame = art.boardFrame;
@@ -320,6 +340,32 @@ TEST(Art, the_game_paints_the_rest_after_the_splash_is_shown_and_repaints_on_a_r
     EXPECT_EQ(art.boardFrame, frame);
     EXPECT_NE(frame->texture, before);
     EXPECT_EQ(art.drawScale(), game::art::DrawScale::forScreen(1080, 1920));
+}
+
+// A host that starts in pieces paints ahead of boot: the splash's pictures, or every picture for a
+// start straight in the game, whose first frame then paints nothing more.
+TEST(Art, painting_ahead_of_the_boot_covers_what_the_first_screen_shows) {
+    for (const auto at : {game::GameSetup::StartAt::Splash, game::GameSetup::StartAt::Game}) {
+        engine::Engine engine;
+        engine.setScreenSize(540, 960);
+        game::GameSetup setup(engine);
+        const game::art::Art& art = setup.art();
+        const bool splash = at == game::GameSetup::StartAt::Splash;
+        const int needed =
+            art.unpainted(splash ? game::art::Art::Set::startup : game::art::Art::Set::all);
+        EXPECT_EQ(setup.paintedAhead(at), 0.0f);
+        int steps = 0;
+        while (setup.paintAhead(at)) {
+            ++steps;
+            EXPECT_GT(setup.paintedAhead(at), 0.0f);
+        }
+        EXPECT_EQ(steps, needed);
+        EXPECT_EQ(setup.paintedAhead(at), 1.0f);
+        EXPECT_EQ(art.paintedAll(), !splash);
+        setup.boot(at);
+        engine.frame(engine::kHeadlessFrameTime);
+        EXPECT_EQ(art.paintedAll(), !splash);
+    }
 }
 
 // Pictures are painted as large as they are shown: a phone held sideways draws the display at

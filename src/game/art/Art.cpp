@@ -106,7 +106,7 @@ struct Art::Slice {
     float u0, u1;
 };
 
-Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
+Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool paintNow)
     : soundEffects(soundEffectsOnDemand()),
       backend_(&backend),
       scale_(DrawScale::forScreen(screen.x, screen.y)) {
@@ -286,10 +286,8 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool startupFirst)
        [](float s) { return drawToastCap(false, s); });
 
     layOut();
-    for (Picture& picture : pictures_) {
-        if (picture.startup || !startupFirst) {
-            paint(picture);
-        }
+    if (paintNow) {
+        paintRest();
     }
 }
 
@@ -313,17 +311,37 @@ void Art::setScreenSize(int pixelWidth, int pixelHeight) {
     }
 }
 
-void Art::paintRest() {
-    for (Picture& picture : pictures_) {
-        if (!picture.painted) {
-            paint(picture);
-        }
+Art::Picture* Art::nextUnpainted(Set set) {
+    const auto unpainted = [](bool startup) {
+        return [startup](const Picture& picture) {
+            return !picture.painted && (picture.startup || !startup);
+        };
+    };
+    auto next = std::find_if(pictures_.begin(), pictures_.end(), unpainted(true));
+    if (next == pictures_.end() && set == Set::all) {
+        next = std::find_if(pictures_.begin(), pictures_.end(), unpainted(false));
+    }
+    return next == pictures_.end() ? nullptr : &*next;
+}
+
+bool Art::paintNext(Set set) {
+    Picture* next = nextUnpainted(set);
+    if (next) {
+        paint(*next);
+    }
+    return next != nullptr;
+}
+
+void Art::paintRest(Set set) {
+    while (paintNext(set)) {
     }
 }
 
-bool Art::paintedAll() const {
-    return std::all_of(pictures_.begin(), pictures_.end(),
-                       [](const Picture& picture) { return picture.painted; });
+int Art::unpainted(Set set) const {
+    return static_cast<int>(
+        std::count_if(pictures_.begin(), pictures_.end(), [&](const Picture& picture) {
+            return !picture.painted && (picture.startup || set == Set::all);
+        }));
 }
 
 engine::SpriteRef Art::slice(const engine::SpriteRef& sprite, float u0, float u1,

@@ -33,19 +33,29 @@ struct DrawScale {
 
 class Art {
   public:
-    // Paints for a drawing surface of `screen` pixels. With `startupFirst`, only the sprites of
-    // the start-up screens (the background, the dice, the pill and the bar) are painted now and
-    // the rest by paintRest(); until then those show nothing.
+    // Which pictures a call paints: those of the start-up screens (the background, the dice, the
+    // pill, the bar and the wordmark), or all.
+    enum class Set { startup, all };
+
+    // Lays the pictures out for a drawing surface of `screen` pixels and paints them all, or
+    // with `paintNow` false none: paintNext() then paints them one at a time, so that a host can
+    // spread the work over the turns of its loop. Until painted, a picture shows nothing.
     explicit Art(engine::RenderBackend& backend, glm::ivec2 screen = {1080, 1920},
-                 bool startupFirst = false);
+                 bool paintNow = true);
     Art(const Art&) = delete;
     Art& operator=(const Art&) = delete;
     ~Art();
 
     // Repaints for a drawing surface of a new size, when that changes the drawing scale.
     void setScreenSize(int pixelWidth, int pixelHeight);
-    void paintRest();
-    bool paintedAll() const;
+    // Paints the next picture of `set` not painted yet, the start-up screens' first; false when
+    // none was left.
+    bool paintNext(Set set = Set::all);
+    // Paints every picture of `set` not painted yet.
+    void paintRest(Set set = Set::all);
+    // How many pictures of `set` are not painted yet.
+    int unpainted(Set set = Set::all) const;
+    bool paintedAll() const { return unpainted() == 0; }
     const DrawScale& drawScale() const { return scale_; }
     // The atlas textures the sprites use.
     const std::vector<engine::TextureId>& textures() const { return pages_; }
@@ -127,6 +137,7 @@ class Art {
     struct Slice;
 
     void layOut();
+    Picture* nextUnpainted(Set set);
     void paint(Picture& picture);
     void updateSlices() const;
 

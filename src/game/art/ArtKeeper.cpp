@@ -10,8 +10,7 @@ void ArtKeeper::update() {
         return;
     }
     if (firstFrameSeen_) {
-        art->paintRest();
-        restPainted_ = true;
+        restPainted_ = !art->paintNext();
     }
     firstFrameSeen_ = true;
 }

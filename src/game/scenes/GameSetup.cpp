@@ -24,26 +24,31 @@ namespace game {
 
 namespace {
 
-// The art in the engine's look: the palette is chosen before anything is painted or built. Only
-// what the start-up screens show is painted before the first frame.
-std::unique_ptr<art::Art> paintArt(engine::Engine& engine) {
+// The art in the engine's look: the palette is chosen before anything is painted or built.
+// Nothing is painted yet; only what the start-up screens show is painted before the first frame.
+std::unique_ptr<art::Art> layOutArt(engine::Engine& engine) {
     art::Palette::use(engine.colorScheme());
     return std::make_unique<art::Art>(
         engine.renderBackend(),
-        glm::ivec2(engine.renderer().screenWidth(), engine.renderer().screenHeight()), true);
+        glm::ivec2(engine.renderer().screenWidth(), engine.renderer().screenHeight()), false);
+}
+
+art::Art::Set picturesFor(GameSetup::StartAt at) {
+    return at == GameSetup::StartAt::Splash ? art::Art::Set::startup : art::Art::Set::all;
 }
 
 }  // namespace
 
 GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
-    : engine_(&engine), art_(paintArt(engine)), settings_(std::move(settings)) {
+    : engine_(&engine), art_(layOutArt(engine)), settings_(std::move(settings)) {
     const art::Art* art = art_.get();
     registerGameTemplates(engine.resources(), *art);
     registerAdManagerTemplate(engine.resources(), *art, settings_);
     engine.resources().registerPicture(std::string(ShareManager::kPictureName),
                                        [] { return art::drawPromotionalPicture().image(); });
     engine::SceneManager& scenes = engine.world().scenes;
-    scenes.registerScene("Splash", [art](engine::Scene& scene) { buildSplashScene(scene, *art); });
+    scenes.registerScene(
+        "Splash", [this](engine::Scene& scene) { buildSplashScene(scene, *art_, logoShown_); });
     scenes.registerScene("Movie", [art, scheme = engine.colorScheme()](engine::Scene& scene) {
         buildMovieScene(scene, *art, scheme);
     });
@@ -55,7 +60,21 @@ GameSetup::GameSetup(engine::Engine& engine, GameSettings settings)
     });
 }
 
+bool GameSetup::paintAhead(StartAt at) {
+    if (toPaint_ < 0) {
+        toPaint_ = art_->unpainted(picturesFor(at));
+    }
+    return art_->paintNext(picturesFor(at));
+}
+
+float GameSetup::paintedAhead(StartAt at) const {
+    const int left = art_->unpainted(picturesFor(at));
+    return toPaint_ <= 0 ? (left == 0 ? 1.0f : 0.0f)
+                         : 1.0f - static_cast<float>(left) / static_cast<float>(toPaint_);
+}
+
 void GameSetup::boot(StartAt at) {
+    art_->paintRest(art::Art::Set::startup);
     ProgressTie::settle(*engine_);
     SoundManager::ApplyStoredMasterSwitch();
     Boot::Execute();

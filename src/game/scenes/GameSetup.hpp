@@ -24,11 +24,20 @@ class GameSetup {
     // the game scene, where the first game starts in the first frame without the loading overlay.
     enum class StartAt { Splash, Game };
 
-    // Draws the art on the engine's backend and registers the scenes.
+    // Lays the art out on the engine's backend, unpainted, and registers the scenes.
     explicit GameSetup(engine::Engine& engine, GameSettings settings = {});
 
+    // Paints the next picture the first screen of `at` needs (the start-up screens' at the
+    // splash, every one straight in the game), so that a host can spread the painting over
+    // several turns of its loop before boot(); false once none is left. boot() paints the rest.
+    bool paintAhead(StartAt at);
+    // How much of that painting is done, 0 to 1.
+    float paintedAhead(StartAt at) const;
     // Runs the start-of-program step and loads the first scene.
     void boot(StartAt at = StartAt::Game);
+    // The splash's logo is on the screen from the first frame, without its fade-in (before
+    // boot): the page drew it while the program loaded.
+    void logoAlreadyShown(bool shown) { logoShown_ = shown; }
     // Whether the first game resumes the one kept in the data folder (before boot; off unless
     // set: the program and the page set it, sim and bot when asked).
     void resumeKeptGame(bool resume) { start_.resume = resume; }
@@ -49,6 +58,8 @@ class GameSetup {
     GameSettings settings_;
     // How the game scene begins: its loading overlay only behind the start-up chain.
     GameSceneStart start_;
+    bool logoShown_ = false;
+    int toPaint_ = -1;  // the pictures paintAhead() began with
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void buildSplashScene(engine::Scene& scene, const art::Art& art) {
+void buildSplashScene(engine::Scene& scene, const art::Art& art, bool logoShown) {
     StartupLook::addCameraAndBackground(scene, art);
     engine::GameObject& canvas = StartupLook::addCanvas(scene, "Canvas");
     engine::GameObject& logo = StartupLook::addLogo(scene, canvas.transform(), art, 10);
@@ -15,7 +15,9 @@ void buildSplashScene(engine::Scene& scene, const art::Art& art) {
     group.alpha = 0.0f;
 
     engine::GameObject& manager = scene.createObject("SplashManager");
-    manager.addComponent<SplashManager>().CanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    auto& splash = manager.addComponent<SplashManager>();
+    splash.CanvasGroup = engine::Ref<engine::CanvasGroup>(group);
+    splash.LogoShown = logoShown;
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 void SplashManager::start() {
     if (CanvasGroup) {
-        CanvasGroup->alpha = 0.0f;
+        CanvasGroup->alpha = LogoShown ? 1.0f : 0.0f;
     }
     isCan = true;
 }

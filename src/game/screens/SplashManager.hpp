@@ -1,5 +1,6 @@
 // The splash screen: the logo group fades in, stays fully visible for `DelayTime` seconds, and
-// the scene at build position 1 (the logo movie) is loaded.
+// the scene at build position 1 (the logo movie) is loaded. A logo already shown (`LogoShown`:
+// the page drew it while the program loaded) starts fully visible.
 #pragma once
 
 #include <engine/core/Component.hpp>
@@ -12,6 +13,7 @@ class SplashManager : public engine::ComponentOf<SplashManager> {
     float DelayTime = 1.0f;  // seconds the logo stays fully visible
     engine::Ref<engine::CanvasGroup> CanvasGroup;
     float Speed = 1.0f;  // alpha gained per second
+    bool LogoShown = false;
     // Armed at start and disarmed when the hold begins, so that the hold starts once although
     // the alpha keeps rising.
     bool isCan = false;
