@@ -64,6 +64,30 @@ foreach(size 192 512)
   endforeach()
 endforeach()
 
+# The page's splash, the logo of the start-up screens in each look, painted by the game's own art
+# for the page to show before the program arrives, as lossless WebP (a third of the PNG's size,
+# the same pixels). 1100 pixels across: the logo as large as a phone held upright shows it.
+add_executable(quonterra_web_splash src/tools/page-splash/main.cpp)
+target_link_libraries(quonterra_web_splash PRIVATE quonterra_game quonterra_warnings)
+target_link_options(quonterra_web_splash PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1
+                    -sALLOW_MEMORY_GROWTH=1)
+find_program(CWEBP_EXECUTABLE cwebp)
+if(NOT CWEBP_EXECUTABLE)
+  message(FATAL_ERROR "The page's splash needs cwebp: run scripts/install-deps (Debian's webp)")
+endif()
+set(SPLASH_FILES "")
+foreach(scheme light dark)
+  set(painted "${CMAKE_CURRENT_BINARY_DIR}/splash-${scheme}.png")
+  set(splash "${WEB_OUTPUT_DIR}/splash-${scheme}.webp")
+  add_custom_command(
+    OUTPUT "${splash}"
+    COMMAND quonterra_web_splash --scheme ${scheme} 1100 "${painted}"
+    COMMAND "${CWEBP_EXECUTABLE}" -quiet -lossless -z 9 "${painted}" -o "${splash}"
+    DEPENDS quonterra_web_splash
+    COMMENT "Painting the page's ${scheme} splash" VERBATIM)
+  list(APPEND SPLASH_FILES "${splash}")
+endforeach()
+
 # The page, its manifest and the movie beside the program, then the service worker that keeps
 # them all for offline play; it also writes the build's name into the page, so the page is
 # copied afresh each time.
@@ -88,7 +112,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy "${PAGE_DIR}/index.html" "${WEB_OUTPUT_DIR}/index.html"
   COMMAND "${NODE_JS_EXECUTABLE}" "${WORKER_DIR}/make-service-worker.mjs" "${WEB_OUTPUT_DIR}"
   DEPENDS quonterra "${PAGE_DIR}/index.html" "${WORKER_DIR}/make-service-worker.mjs"
-          "${WORKER_DIR}/package-lock.json" ${PAGE_FILES} ${ICON_FILES}
+          "${WORKER_DIR}/package-lock.json" ${PAGE_FILES} ${ICON_FILES} ${SPLASH_FILES}
   COMMENT "Writing the service worker" VERBATIM)
 add_custom_target(quonterra_page ALL DEPENDS "${WEB_OUTPUT_DIR}/sw.js")
 

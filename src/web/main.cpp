@@ -87,16 +87,33 @@ int main(int argc, char** argv) {
     }
     config.seed = options.seed;
     config.colorScheme = engine::resolveColorScheme(options.theme);
-    // Kept for the page's life: the loop the host hands to the browser outlives main().
+    // The start-up in steps, so that no task keeps the page busy long: the game's setup, its
+    // pictures one at a time, then the boot. The page shows its own splash meanwhile, so the
+    // splash's logo needs no fade-in. Kept for the page's life: the loop outlives main().
     static std::unique_ptr<game::GameSetup> setup;
-    return engine::runBrowser(std::move(config), [&](engine::Engine& engine) {
-        setup = std::make_unique<game::GameSetup>(engine, std::move(settings.settings));
-        setup->resumeKeptGame(true);
-        if (options.anotherCopy) {
-            setup->bootNotice(game::OtherCopy::Tab);
-        } else {
-            setup->boot(options.skipIntro ? game::GameSetup::StartAt::Game
-                                          : game::GameSetup::StartAt::Splash);
-        }
-    });
+    const game::GameSetup::StartAt at =
+        options.skipIntro ? game::GameSetup::StartAt::Game : game::GameSetup::StartAt::Splash;
+    // The notice of another tab shows every picture.
+    const game::GameSetup::StartAt painted =
+        options.anotherCopy ? game::GameSetup::StartAt::Game : at;
+    constexpr float kPaintingShare = 0.9f;  // of the start-up's time, about
+    return engine::runBrowser(
+        std::move(config), [options, at, painted,
+                            gameSettings = std::move(settings.settings)](engine::Engine& engine) {
+            if (!setup) {
+                setup = std::make_unique<game::GameSetup>(engine, gameSettings);
+                return 0.0f;
+            }
+            if (setup->paintAhead(painted)) {
+                return kPaintingShare * setup->paintedAhead(painted);
+            }
+            setup->resumeKeptGame(true);
+            setup->logoAlreadyShown(true);
+            if (options.anotherCopy) {
+                setup->bootNotice(game::OtherCopy::Tab);
+            } else {
+                setup->boot(at);
+            }
+            return 1.0f;
+        });
 }

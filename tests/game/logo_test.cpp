@@ -211,3 +211,33 @@ TEST(Logo, every_picture_of_it_shows_the_games_die_faces) {
         EXPECT_EQ(cornerPips(c.image, c.at, c.size), ".oo.") << c.picture;
     }
 }
+
+// The page shows the logo's box as a picture before the program runs: all of the logo, in each
+// look, lies inside it, and it is not much larger than the logo.
+TEST(Logo, its_box_holds_all_of_it_with_little_to_spare) {
+    for (const engine::ColorScheme scheme : kSchemes) {
+        SCOPED_TRACE(lookName(scheme));
+        LookInUse look(scheme);
+        constexpr float kMargin = 100;
+        const glm::vec2 box = art::kLogoBox;
+        Canvas drawn(box + 2.0f * kMargin, 1.0f);
+        art::drawLogo(drawn, box / 2.0f + kMargin, 1.0f);
+        const engine::Image& image = drawn.image();
+        glm::ivec2 low(image.width, image.height), high(-1, -1);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] > 0) {
+                    low = glm::min(low, glm::ivec2(x, y));
+                    high = glm::max(high, glm::ivec2(x, y));
+                }
+            }
+        }
+        EXPECT_GE(low.x, kMargin);
+        EXPECT_GE(low.y, kMargin);
+        EXPECT_LT(high.x, kMargin + box.x);
+        EXPECT_LT(high.y, kMargin + box.y);
+        const glm::vec2 spare = box - glm::vec2(high - low + 1);
+        EXPECT_LE(spare.x, 60);
+        EXPECT_LE(spare.y, 60);
+    }
+}

@@ -371,6 +371,12 @@ try {
   cells = await findCells(analysis, await shoot(second, 'phone-second-tab'));
   const secondMounted = await second.evaluate(() => Module.FS.analyzePath('/data').exists);
   check(cells.length === 0 && !secondMounted, `a second tab shows the notice and keeps no progress (${cells.length} cells, /data ${secondMounted ? 'mounted' : 'absent'})`);
+  const words = await second.evaluate(() => {
+    const text = document.getElementById('screen-words');
+    return { text: text.textContent, role: text.getAttribute('role') };
+  });
+  check(words.role === 'alert' && /another tab/.test(words.text) && /Already running/.test(words.text),
+        `the notice is text a screen reader reads: ${JSON.stringify(words)}`);
   await second.close();
   check(/"SPECIALPOINTS": *80\b/.test(await storedPreferences(page)), 'the first tab\'s coins are untouched');
 

@@ -40,6 +40,10 @@ class HostBridge {
     // form finishes there what it waited for off the main thread (the desktop's share, once the
     // pictures folder is known), so that no call above ever blocks a frame.
     virtual void update() {}
+    // What a screen the game draws says in words, for a host whose screen readers cannot read
+    // the picture (the browser's page, whose canvas is one image to them); empty when the
+    // screen says nothing beyond the game's own description.
+    virtual void describeScreen(std::string_view) {}
 
     // The texts a host shows of its own (a desktop share's toasts) in the game's language, by
     // key: "share_saved" (its {0} the folder), "share_not_saved", "share_text_copied". A key not

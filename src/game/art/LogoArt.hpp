@@ -19,6 +19,8 @@ inline constexpr float kLogoDieSize = 144.0f;
 inline constexpr float kLogoAboveMiddle = 170.0f;
 // The wordmark's centre from the logo's centre (y up).
 inline constexpr glm::vec2 kLogoWordmarkCentre{0.0f, -92.0f};
+// A box centred on the logo's centre that holds all of the logo at rest, shadows included.
+inline constexpr glm::vec2 kLogoBox{920.0f, 420.0f};
 
 // The centre of die `index` (0 to 4, showing index + 1) from the logo's centre (y up).
 constexpr glm::vec2 logoDieCentre(int index) {

@@ -95,14 +95,19 @@ void buildNoticeScene(engine::Scene& scene, const art::Art& art, OtherCopy other
         addImage(die, art.diceFaces[static_cast<std::size_t>(value - 1)], kWhite, 22);
     }
 
-    line(card.transform(), "Title", kTitleY, "already_running_title", "Already running", 76,
-         art::Palette::textStrong);
+    // The notice in words too, for a host whose screen readers cannot read the canvas.
+    std::string words = line(card.transform(), "Title", kTitleY, "already_running_title",
+                             "Already running", 76, art::Palette::textStrong)
+                            .text.str();
     const auto& lines = other == OtherCopy::Tab ? kTabLines : kWindowLines;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         const std::string name = "Line" + std::to_string(i + 1);
-        line(card.transform(), name.c_str(), kFirstLineY - static_cast<float>(i) * kLineSpacing,
-             lines[i].key, lines[i].english, 46, art::Palette::textSoft);
+        words += "\n" + line(card.transform(), name.c_str(),
+                             kFirstLineY - static_cast<float>(i) * kLineSpacing, lines[i].key,
+                             lines[i].english, 46, art::Palette::textSoft)
+                            .text.str();
     }
+    engine::Engine::current().host().describeScreen(words);
 
     // [SECTION] the button: closes the window
     engine::GameObject& ok = element(scene, "OK", card.transform(), {0, kOkButtonY});

@@ -31,6 +31,9 @@ constexpr double kTouchEchoMilliseconds = 800;
 EM_JS(void, pageNoWebGl, (), { Module.page.noWebGl(); });
 EM_JS(void, pageFirstFrameDrawn, (), { Module.page.firstFrameDrawn(); });
 EM_JS(void, pageSaveStorage, (), { Module.page.saveStorage(); });
+// Runs quonterra_startup_continue in a task of its own, at once after the tasks waiting.
+EM_JS(void, pageContinueSoon, (), { Module.page.continueSoon(); });
+EM_JS(void, pageStartupProgress, (float done), { Module.page.startupProgress(done); });
 // The page's safe-area insets in the canvas's pixels: left, right, bottom, top.
 EM_JS(void, pageSafeInsets, (float* out), { HEAPF32.set(Module.page.safeInsets, out >> 2); });
 // A point in the page's CSS pixels (from its top-left) as the canvas's pixels from its
@@ -230,9 +233,55 @@ void listen(BrowserSession& session) {
     emscripten_set_visibilitychange_callback(data, false, onVisibility);
 }
 
+// The start-up under way: what the next task goes on with.
+struct Startup {
+    EngineConfig config;
+    StartupStep step;
+    BrowserSession* session = nullptr;
+};
+Startup* startup = nullptr;
+
+// Makes the engine once its backends are made, then runs one step of the start-up a task; after
+// the last, the frames begin.
+void continueStartup() {
+    if (!startup) {
+        return;
+    }
+    if (!startup->config.audio) {
+        // Opening the sound device makes the page's audio context, which takes long enough to
+        // have a task of its own.
+        startup->config.audio = createOpenAlAudioBackend();
+        pageContinueSoon();
+        return;
+    }
+    if (!startup->session) {
+        startup->config.host = std::make_unique<BrowserHostBridge>();
+        // The page keeps the session until it is closed.
+        startup->session = new BrowserSession;
+        Engine& engine =
+            *(startup->session->engine = std::make_unique<Engine>(std::move(startup->config)));
+        int width = 0, height = 0;
+        emscripten_get_canvas_element_size(kCanvas, &width, &height);
+        engine.setScreenSize(std::max(width, 1), std::max(height, 1));
+        pageContinueSoon();
+        return;
+    }
+    BrowserSession& session = *startup->session;
+    const float done = startup->step(*session.engine);
+    pageStartupProgress(std::clamp(done, 0.0f, 1.0f));
+    if (done < 1.0f) {
+        pageContinueSoon();
+        return;
+    }
+    delete std::exchange(startup, nullptr);
+    listen(session);
+    session.lastFrame = emscripten_get_now();
+    emscripten_set_main_loop_arg(frame, &session, 0, false);
+}
+
 }  // namespace
 
-int runBrowser(EngineConfig config, const std::function<void(Engine&)>& boot) {
+int runBrowser(EngineConfig config, StartupStep step) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = false;
@@ -242,6 +291,8 @@ int runBrowser(EngineConfig config, const std::function<void(Engine&)>& boot) {
     attributes.premultipliedAlpha = false;
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
+    // The backend uses no extension; enabling them all would only lengthen the start.
+    attributes.enableExtensionsByDefault = false;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0 ||
@@ -252,25 +303,19 @@ int runBrowser(EngineConfig config, const std::function<void(Engine&)>& boot) {
     }
     // WebGL clears the canvas after each frame it shows: the backend keeps its own picture, and
     // a frame that leaves the canvas untouched keeps showing the last one.
-    config.render = GlesRenderBackend::create(false);
+    config.render = GlesRenderBackend::create({.newTexturesZeroed = true});
     if (!config.render) {
         pageNoWebGl();
         return 1;
     }
-    config.audio = createOpenAlAudioBackend();
-    config.host = std::make_unique<BrowserHostBridge>();
-
-    // The page keeps the session until it is closed.
-    auto* session = new BrowserSession;
-    session->engine = std::make_unique<Engine>(std::move(config));
-    int width = 0, height = 0;
-    emscripten_get_canvas_element_size(kCanvas, &width, &height);
-    session->engine->setScreenSize(std::max(width, 1), std::max(height, 1));
-    boot(*session->engine);
-    listen(*session);
-    session->lastFrame = emscripten_get_now();
-    emscripten_set_main_loop_arg(frame, session, 0, false);
+    startup = new Startup{std::move(config), std::move(step)};
+    pageContinueSoon();
     return 0;
 }
 
 }  // namespace engine
+
+// Called by the page (Module.page.continueSoon) for the start-up's next step.
+extern "C" EMSCRIPTEN_KEEPALIVE void quonterra_startup_continue() {
+    engine::continueStartup();
+}

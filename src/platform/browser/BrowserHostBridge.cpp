@@ -25,6 +25,8 @@ EM_JS(int, pageShare,
                                    UTF8ToString(pictureName));
       });
 EM_JS(void, pageOpenTab, (const char* url), { Module.page.openTab(UTF8ToString(url)); });
+EM_JS(void, pageDescribeScreen, (const char* text),
+      { Module.page.describeScreen(UTF8ToString(text)); });
 
 }  // namespace
 
@@ -72,6 +74,10 @@ bool BrowserHostBridge::openUrl(std::string_view url) {
 
 void BrowserHostBridge::captureScreen(std::string_view fileName) {
     captureInEngine(fileName);
+}
+
+void BrowserHostBridge::describeScreen(std::string_view text) {
+    pageDescribeScreen(std::string(text).c_str());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The page's side of the browser host, built into quonterra.js ahead of the runtime: the player's
-// files kept in the browser's storage, audio started by the first touch, click or key, and the
-// movie, download, share and link helpers the engine's browser backends call (Module.page).
+// files kept in the browser's storage, audio started by the first touch, click or key, the
+// start-up's steps each in a task of its own, and the movie, download, share and link helpers
+// the engine's browser backends call (Module.page).
 
 Module.page = (function () {
   'use strict';
@@ -86,6 +87,16 @@ Module.page = (function () {
     }
   }
   gestures.forEach((name) => window.addEventListener(name, unlockAudio, true));
+
+  // --- the start-up in pieces ---------------------------------------------------------------
+  // Each step of the program's start-up runs in a task of its own, posted through a message
+  // channel: unlike a timer's, its turn comes without a delay, and the page handles input and
+  // paints between the steps.
+  const steps = new MessageChannel();
+  steps.port1.onmessage = function () { Module._quonterra_startup_continue(); };
+  function continueSoon() {
+    steps.port2.postMessage(null);
+  }
 
   // --- the safe area: the insets of a notch, rounded corners and a home bar -------------------
   // The page's #safe-area probe is padded by the browser's env(safe-area-inset-*). Each inset, as
@@ -292,8 +303,11 @@ Module.page = (function () {
     endDownload: endDownload,
     share: share,
     openTab: openTab,
+    describeScreen: (text) => Module.onDescribeScreen && Module.onDescribeScreen(text),
     safeInsets: insets,
     noWebGl: () => Module.onNoWebGl && Module.onNoWebGl(),
+    continueSoon: continueSoon,
+    startupProgress: (done) => Module.onStartupProgress && Module.onStartupProgress(done),
     firstFrameDrawn: function () {
       Module.firstFrameAt = performance.now();
       if (Module.onFirstFrame) Module.onFirstFrame();

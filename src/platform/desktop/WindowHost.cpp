@@ -326,7 +326,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options) {
 }
 
 bool GameWindow::equip(EngineConfig& config) {
-    config.render = GlesRenderBackend::create(keepWindowPixels(impl_->window.get()));
+    config.render =
+        GlesRenderBackend::create({.windowKeepsPixels = keepWindowPixels(impl_->window.get())});
     if (!config.render) {
         return false;
     }

@@ -122,9 +122,10 @@ GLuint linkProgram(const char* vertexSource, const char* fragmentSource) {
 
 }  // namespace
 
-std::unique_ptr<GlesRenderBackend> GlesRenderBackend::create(bool windowKeepsPixels) {
+std::unique_ptr<GlesRenderBackend> GlesRenderBackend::create(GlesContextTraits traits) {
     std::unique_ptr<GlesRenderBackend> backend(new GlesRenderBackend());
-    backend->windowKeepsPixels_ = windowKeepsPixels;
+    backend->windowKeepsPixels_ = traits.windowKeepsPixels;
+    backend->newTexturesZeroed_ = traits.newTexturesZeroed;
     if (!backend->init()) {
         return nullptr;
     }
@@ -237,7 +238,7 @@ TextureId GlesRenderBackend::createTexture(int width, int height, const std::uin
     glPixelStorei(GL_UNPACK_ALIGNMENT, bytesPerPixel(format));
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(glFormat(format)), width, height, 0,
                  glFormat(format), GL_UNSIGNED_BYTE, pixels);
-    if (!pixels) {
+    if (!pixels && !newTexturesZeroed_) {
         clearTexture(width, height, format);
     }
     const TextureId id = nextId_++;

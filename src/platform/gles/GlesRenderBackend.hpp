@@ -28,12 +28,19 @@ namespace engine {
 // there is nothing to copy. Where neither can keep it, every frame is drawn whole into the window.
 //
 // Create and destroy it with its GL context current: it owns GL objects of that context.
+// What the backend may rely on in the context it draws with.
+struct GlesContextTraits {
+    // The window's buffer keeps its pixels across a swap (EGL's preserved swap behaviour), so the
+    // picture is kept there and no framebuffer of its own is needed.
+    bool windowKeepsPixels = false;
+    // A texture made without pixels starts zeroed (WebGL's rule), so none is cleared by hand.
+    bool newTexturesZeroed = false;
+};
+
 class GlesRenderBackend final : public RenderBackend {
   public:
     // Nothing (and an error in the log) when the shader program cannot be built.
-    // `windowKeepsPixels`: the window's buffer keeps its pixels across a swap (EGL's preserved
-    // swap behaviour), so the picture is kept there and no framebuffer of its own is needed.
-    static std::unique_ptr<GlesRenderBackend> create(bool windowKeepsPixels = false);
+    static std::unique_ptr<GlesRenderBackend> create(GlesContextTraits traits = {});
     ~GlesRenderBackend() override;
     GlesRenderBackend(const GlesRenderBackend&) = delete;
     GlesRenderBackend& operator=(const GlesRenderBackend&) = delete;
@@ -107,6 +114,7 @@ class GlesRenderBackend final : public RenderBackend {
     int maxTextureSize_ = 0;
     int maxRenderbufferSize_ = 0;
     bool windowKeepsPixels_ = false;
+    bool newTexturesZeroed_ = false;
     bool windowHasDepth_ = false;
     Target target_;
     bool targetFailed_ = false;  // said once in the log; the window is drawn into directly

@@ -17,11 +17,11 @@ if (!folder || process.argv.length !== 3) {
   process.exit(2);
 }
 
-// What the page is made of: the page, its script and code, the packed files, the movie, the
-// manifest and the icons (not the worker itself).
+// What the page is made of: the page, its script and code, the packed files, the movies, the
+// manifest, the icons and the splash pictures (not the worker itself).
 const files = {
   globDirectory: folder,
-  globPatterns: ['index.html', 'quonterra.{js,wasm,data}', 'manifest.webmanifest', 'icons/*.png',
+  globPatterns: ['index.html', 'quonterra.{js,wasm,data}', 'manifest.webmanifest', 'icons/*.png', 'splash-*.webp',
                  'assets/media/*.mp4'],
   maximumFileSizeToCacheInBytes: 16 * 1024 * 1024,
 };
