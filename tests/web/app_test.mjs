@@ -1,5 +1,6 @@
-// The browser build as a phone app: Chromium finds the page installable and its manifest
-// complete; after one visit the page starts and plays with the network off, with its progress;
+// The browser build as a phone app: the page draws the game's splash before its code arrives,
+// and the program's first frame takes over from it without a jump; Chromium finds the page
+// installable and its manifest complete; after one visit the page starts and plays with the network off, with its progress;
 // a changed build is fetched in the background, said to be ready, and runs from the next start
 // whole (its own build name), with the progress kept.
 //
@@ -56,6 +57,56 @@ async function expectServedBuild(page, before, kept) {
   check(await keptGame(page) === kept, 'the next build resumes the kept game');
 }
 
+// The mean difference (levels of a colour channel) of two screenshots within the box `rect` of
+// CSS pixels, on a page of `ratio` device pixels a CSS pixel.
+async function difference(page, before, after, rect, ratio) {
+  return page.evaluate(async ({ pictures, rect, ratio }) => {
+    const pixels = async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(Math.round(rect.x * ratio), Math.round(rect.y * ratio),
+                                  Math.round(rect.width * ratio), Math.round(rect.height * ratio)).data;
+    };
+    const [a, b] = await Promise.all(pictures.map(pixels));
+    let sum = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      for (let c = 0; c < 3; ++c) sum += Math.abs(a[i + c] - b[i + c]);
+    }
+    return sum / (a.length / 4 * 3);
+  }, { pictures: [before.toString('base64'), after.toString('base64')], rect, ratio });
+}
+
+// The splash: with the code held back, the page shows the logo (its largest paint while loading);
+// the program's first frame, the splash screen, shows the logo in the same place.
+async function checkSplash(page) {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/quonterra.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(`${address}?seed=1`);
+  await page.waitForFunction(() => document.getElementById('splash-logo').complete);
+  await page.waitForTimeout(200);
+  const rect = await page.evaluate(() => document.getElementById('splash-logo').getBoundingClientRect().toJSON());
+  const before = await page.screenshot();
+  release();
+  await startedGame(page);
+  const after = await page.screenshot();
+  await page.unroute('**/quonterra.wasm');
+  const largest = await page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list) => resolve(list.getEntries().at(-1).element?.id ?? ''))
+      .observe({ type: 'largest-contentful-paint', buffered: true });
+  }));
+  check(largest === 'splash-logo', `the splash's logo is the page's largest paint (${largest})`);
+  const hidden = await page.evaluate(() => document.getElementById('splash').hidden);
+  const change = await difference(page, before, after, rect, 3);
+  check(hidden && rect.width > 300 && change < 4,
+        `the first frame takes over from the page's splash without a jump (the logo's ${Math.round(rect.width)} pixels differ by ${change.toFixed(2)} levels)`);
+}
+
 const { server, address } = await serve(served);
 // An incognito context (every plain newContext) is never installable: the app gets a profile.
 const profile = mkdtempSync(path.join(tmpdir(), 'quonterra-app-'));
@@ -69,6 +120,7 @@ try {
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') problems.push(message.text()); });
 
+  await checkSplash(page);
   await page.goto(`${address}?skip-intro&seed=1`);
   await startedGame(page);
   const session = await context.newCDPSession(page);
