@@ -25,6 +25,7 @@ EM_JS(int, pageShare,
                                    UTF8ToString(pictureName));
       });
 EM_JS(void, pageOpenTab, (const char* url), { Module.page.openTab(UTF8ToString(url)); });
+EM_JS(void, pageVibrate, (int milliseconds), { Module.page.vibrate(milliseconds); });
 
 }  // namespace
 
@@ -72,6 +73,10 @@ bool BrowserHostBridge::openUrl(std::string_view url) {
 
 void BrowserHostBridge::captureScreen(std::string_view fileName) {
     captureInEngine(fileName);
+}
+
+void BrowserHostBridge::vibrate(int milliseconds) {
+    pageVibrate(milliseconds);
 }
 
 }  // namespace engine

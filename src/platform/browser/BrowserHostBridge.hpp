@@ -1,6 +1,7 @@
 // The browser's form of the host bridge: shares go to the Web Share API with the picture where
 // the browser offers it, else the picture is downloaded and the text put on the clipboard; links
-// open in a new tab that cannot reach back into the game's page.
+// open in a new tab that cannot reach back into the game's page; vibrations go to the
+// Vibration API where the browser offers it.
 #pragma once
 
 #include <string_view>
@@ -15,6 +16,7 @@ class BrowserHostBridge final : public HostBridge {
     void toast(std::string_view text) override;
     bool openUrl(std::string_view url) override;
     void captureScreen(std::string_view fileName) override;
+    void vibrate(int milliseconds) override;
 };
 
 }  // namespace engine
