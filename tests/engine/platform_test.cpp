@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +164,7 @@ TEST(RecordingHostBridge, KeepsEveryCallInOrderAndAnswersLinksAsTheDesktopWould)
     RecordingHostBridge bridge;
     HostBridge& host = bridge;
     EXPECT_TRUE(host.openUrl("https://example.com"));
+    host.vibrate(20);
     host.captureScreen("screenshot.png");
     host.toast("Saved\nfor later");
     ShareRequest request;
@@ -170,7 +172,11 @@ TEST(RecordingHostBridge, KeepsEveryCallInOrderAndAnswersLinksAsTheDesktopWould)
     request.image = "/data/screenshot.png";
     host.share(request);
     EXPECT_FALSE(host.openUrl("file:///etc/passwd"));
+    host.vibrate(40);
+    host.vibrate(20);
 
+    // The vibrations are counted apart from the calls the scenario output lists.
+    EXPECT_EQ(bridge.vibrations, (std::map<int, int>{{20, 2}, {40, 1}}));
     std::vector<std::string> lines;
     for (const RecordingHostBridge::Call& call : bridge.calls) {
         lines.push_back(RecordingHostBridge::describe(call));

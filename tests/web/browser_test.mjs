@@ -1,14 +1,16 @@
 // The browser build in headless Chromium, as players use it: the page is served as a static host
 // would, it loads and shows the board behind the start-up screens (the movie in a video
 // element), the sound runs once the first touch is over, a finger drags the first die onto the
-// centre tile, a reload resumes that board, the hammer removes the die, a hidden tab opens the
-// pause window, and a reload keeps the coins the hammer cost. A second tab shows the notice that the game is
-// open and touches nothing; a broken stored file is kept aside and the game starts afresh; with
-// the sound stored off the movie plays muted. A desktop-sized window (wide enough for the wide
-// layout) then drags a die with the mouse. A phone held sideways plays in the wide layout and
-// keeps its board as it is turned upright and back; a phone with a notch and a home bar has its
-// bars pressed inside them. A phone set to the dark look gets the game and the page dark,
-// unless the address asks for the light look. Screenshots go to the work folder.
+// centre tile, a reload resumes that board, a drop onto that die is refused with a vibration,
+// the hammer removes the die, a hidden tab opens the pause window, and a reload keeps the coins
+// the hammer cost. A second tab shows the notice that the game is open and touches nothing; a
+// broken stored file is kept aside and the game starts afresh; with the sound stored off the
+// movie plays muted. A desktop-sized window (wide enough for the wide layout) then drags a die
+// with the mouse. A phone held sideways plays in the wide layout and keeps its board as it is
+// turned upright and back, and refuses a drop without the vibration its browser does not offer;
+// a phone with a notch and a home bar has its bars pressed inside them. A phone set to the dark
+// look gets the game and the page dark, unless the address asks for the light look. Screenshots
+// go to the work folder.
 //
 //   node browser_test.mjs --page build/web --work DIR
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -251,8 +253,11 @@ try {
   // A phone: 390 x 844 CSS pixels at a device pixel ratio of 3, touch only.
   const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
                                            hasTouch: true, isMobile: true });
-  // What the page does with sound: the audio contexts it makes and the movies it plays.
+  // What the page does with sound: the audio contexts it makes and the movies it plays; and the
+  // vibrations it asks for.
   await phone.addInitScript(() => {
+    window.testVibrations = [];
+    navigator.vibrate = (pattern) => window.testVibrations.push(pattern) > 0;
     const Made = window.AudioContext;
     window.testAudio = [];
     window.AudioContext = function (options) {
@@ -325,6 +330,14 @@ try {
   await page.reload();
   cells = await waitForBoard(page, analysis, 'phone-resumed-board', 24);
   check(cells.length === 24 && !(await centreFree(page, cells)), `a reload resumes the board (${cells.length} cells free)`);
+  // The next dice dropped onto that die are refused: they fly back and the phone vibrates once,
+  // for the refusal's 40 ms.
+  await fingerDrag(page, session, 'spawn', 'releaseOnCentre');
+  await page.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(page, 'phone-refused'));
+  const vibrations = await page.evaluate(() => window.testVibrations);
+  check(cells.length === 24 && JSON.stringify(vibrations) === '[40]',
+        `a refused drop leaves the board and vibrates once (${cells.length} cells free, vibrations ${JSON.stringify(vibrations)})`);
 
   await fingerTap(page, session, 'hammer');
   await page.waitForTimeout(800);
@@ -471,9 +484,13 @@ try {
 
   // A phone held sideways: the wide layout, its board whole and large, played with a finger; the
   // gear beside the board opens the settings; turning the phone upright and back keeps the board.
+  // Its browser offers no vibration, as some do not: a refused drop goes on without one.
   const sideways = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3,
                                               hasTouch: true, isMobile: true });
+  await sideways.addInitScript(() => { delete Navigator.prototype.vibrate; });
   const turned = await sideways.newPage();
+  const turnedErrors = [];
+  turned.on('pageerror', (error) => turnedErrors.push(error.message));
   await turned.goto(`${address}?seed=1&skip-intro`);
   cells = await waitForBoard(turned, analysis, 'sideways-board');
   check(cells.length === 25 && (await designBox(turned)).layout === layouts.wide,
@@ -484,6 +501,11 @@ try {
   cells = await findCells(analysis, await shoot(turned, 'sideways-dropped'));
   check(cells.length === 24 && !(await centreFree(turned, cells)),
         `a finger drops the first die on the centre tile beside the board (${cells.length} cells free)`);
+  await fingerDrag(turned, turnedSession, 'spawn', 'releaseOnCentre');
+  await turned.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(turned, 'sideways-refused'));
+  check(cells.length === 24 && turnedErrors.length === 0,
+        `without vibration a refused drop leaves the board and raises no error (${cells.length} cells free${turnedErrors.length ? ', ' + turnedErrors.join('; ') : ''})`);
   await turned.setViewportSize({ width: 390, height: 844 });
   cells = await waitForBoard(turned, analysis, 'sideways-turned-upright', 24);
   check(cells.length === 24 && !(await centreFree(turned, cells)),

@@ -64,6 +64,10 @@ void RecordingHostBridge::captureScreen(std::string_view fileName) {
     captureInEngine(fileName);
 }
 
+void RecordingHostBridge::vibrate(int milliseconds) {
+    ++vibrations[milliseconds];
+}
+
 std::string RecordingHostBridge::describe(const Call& call) {
     switch (call.kind) {
         case Call::Kind::OpenUrl:

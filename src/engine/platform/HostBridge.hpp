@@ -1,5 +1,5 @@
 // The bridge to the services a phone offers the game (the share sheet, toasts, opening links,
-// capturing the screen to a file), behind one small interface so that game code never knows
+// capturing the screen, vibrating), behind one small interface so that game code never knows
 // which host it runs on. Toasts reach the engine's toast service (the game draws them) and
 // captures its screen capture service on every host.
 //
@@ -36,6 +36,9 @@ class HostBridge {
     // Saves the screen, once the current frame has been drawn, as the PNG `fileName` in the data
     // folder (see ScreenCapture).
     virtual void captureScreen(std::string_view fileName) = 0;
+    // Runs the device's vibration motor for a moment. A host without one (the desktop) does
+    // nothing, as does one that refuses (a browser before the player's first touch).
+    virtual void vibrate(int /*milliseconds*/) {}
     // Called by the engine on the main thread once a frame, before the components' updates: a
     // form finishes there what it waited for off the main thread (the desktop's share, once the
     // pictures folder is known), so that no call above ever blocks a frame.
@@ -61,8 +64,9 @@ class HostBridge {
     std::map<std::string, std::string, std::less<>> texts_;
 };
 
-// Keeps one ordered list of every call with its arguments. Toasts and captures still reach the
-// engine's services; shares go nowhere; openUrl answers as the desktop would, opening nothing.
+// Keeps one ordered list of every call with its arguments, and counts the vibrations. Toasts and
+// captures still reach the engine's services; shares go nowhere; openUrl answers as the desktop
+// would, opening nothing.
 class RecordingHostBridge final : public HostBridge {
   public:
     struct Call {
@@ -76,6 +80,7 @@ class RecordingHostBridge final : public HostBridge {
     void toast(std::string_view text) override;
     bool openUrl(std::string_view url) override;  // refused links are recorded too
     void captureScreen(std::string_view fileName) override;
+    void vibrate(int milliseconds) override;
 
     // The call on one line: "open-url URL", "toast TEXT", "capture NAME" or
     // "share subject=S image=NAME text=TEXT" (NAME the picture's file name); line breaks in the
@@ -83,6 +88,10 @@ class RecordingHostBridge final : public HostBridge {
     static std::string describe(const Call& call);
 
     std::vector<Call> calls;
+    // How many vibrations of each length in milliseconds were asked for. Counted apart from
+    // `calls`, which the scenario output lists, and never listed: every merge vibrates, which
+    // would bury the calls worth reading and grow a long run's memory with its games.
+    std::map<int, int> vibrations;
 };
 
 }  // namespace engine

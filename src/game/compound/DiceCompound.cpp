@@ -21,6 +21,7 @@
 #include <game/compound/DragStep.hpp>
 #include <game/dice/DieSorting.hpp>
 #include <game/merge/Merger.hpp>
+#include <game/shared/Haptics.hpp>
 #include <game/shared/SoundManager.hpp>
 
 namespace game {
@@ -271,6 +272,7 @@ engine::Routine DiceCompound::DropCompound() {
     if (!result || !result->events.accepted()) {
         if (dragOffset > 0.0f) {
             playSoundEffect(6);
+            Haptics::refusedDrop();
             ResetCompoundPosition();
         }
         co_return;

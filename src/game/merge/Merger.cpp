@@ -14,6 +14,7 @@
 #include <game/merge/Merger.hpp>
 #include <game/merge/ScoreCallout.hpp>
 #include <game/score/ScoreHandler.hpp>
+#include <game/shared/Haptics.hpp>
 #include <game/shared/SoundManager.hpp>
 
 namespace game {
@@ -96,6 +97,7 @@ engine::Routine Merger::TryMergeNew(engine::Ref<GridTile> tileToCheck, const rul
         }
     }
     playSoundEffect(9);
+    Haptics::merge();
     if (ScoreHandler* score = ScoreHandler::instance.get()) {
         for (int i = 0; i < merge->group.size; ++i) {
             score->increaseScore(merge->value);

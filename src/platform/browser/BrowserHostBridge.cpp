@@ -27,6 +27,7 @@ EM_JS(int, pageShare,
 EM_JS(void, pageOpenTab, (const char* url), { Module.page.openTab(UTF8ToString(url)); });
 EM_JS(void, pageDescribeScreen, (const char* text),
       { Module.page.describeScreen(UTF8ToString(text)); });
+EM_JS(void, pageVibrate, (int milliseconds), { Module.page.vibrate(milliseconds); });
 
 }  // namespace
 
@@ -78,6 +79,10 @@ void BrowserHostBridge::captureScreen(std::string_view fileName) {
 
 void BrowserHostBridge::describeScreen(std::string_view text) {
     pageDescribeScreen(std::string(text).c_str());
+}
+
+void BrowserHostBridge::vibrate(int milliseconds) {
+    pageVibrate(milliseconds);
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The browser's form of the host bridge: shares go to the Web Share API with the picture where
 // the browser offers it, else the picture is downloaded and the text put on the clipboard; links
-// open in a new tab that cannot reach back into the game's page; a screen's words go to the
-// page's text for screen readers.
+// open in a new tab that cannot reach back into the game's page; vibrations go to the
+// Vibration API where the browser offers it, and a screen's words to the page's text for screen
+// readers.
 #pragma once
 
 #include <string_view>
@@ -17,6 +18,7 @@ class BrowserHostBridge final : public HostBridge {
     bool openUrl(std::string_view url) override;
     void captureScreen(std::string_view fileName) override;
     void describeScreen(std::string_view text) override;
+    void vibrate(int milliseconds) override;
 };
 
 }  // namespace engine

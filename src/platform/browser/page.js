@@ -1,7 +1,7 @@
 // The page's side of the browser host, built into quonterra.js ahead of the runtime: the player's
 // files kept in the browser's storage, audio started by the first touch, click or key, the
-// start-up's steps each in a task of its own, and the movie, download, share and link helpers
-// the engine's browser backends call (Module.page).
+// start-up's steps each in a task of its own, and the movie, download, share, link, vibration
+// and screen-reader helpers the engine's browser backends call (Module.page).
 
 Module.page = (function () {
   'use strict';
@@ -291,6 +291,15 @@ Module.page = (function () {
     window.open(url, '_blank', 'noopener,noreferrer');
   }
 
+  // --- vibration ----------------------------------------------------------------------------
+  // Only where the browser offers it, and only after the player's first gesture: before one a
+  // browser refuses it with a console message for every call.
+  function vibrate(milliseconds) {
+    if (!navigator.vibrate) return;
+    if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
+    navigator.vibrate(milliseconds);
+  }
+
   return {
     saveStorage: saveStorage,
     openMovie: openMovie,
@@ -304,6 +313,7 @@ Module.page = (function () {
     share: share,
     openTab: openTab,
     describeScreen: (text) => Module.onDescribeScreen && Module.onDescribeScreen(text),
+    vibrate: vibrate,
     safeInsets: insets,
     noWebGl: () => Module.onNoWebGl && Module.onNoWebGl(),
     continueSoon: continueSoon,
