@@ -535,10 +535,13 @@ try {
   await notched.waitForTimeout(1200);
   cells = await findCells(analysis, await shoot(notched, 'notched-paused'));
   check(cells.length < 25, `the pause button below the notch opens the pause window (${cells.length} cells seen)`);
-  await fingerTap(notched, notchedSession, 'resume');
+  // The pause window's own key closes it; then a die is dropped for the hammer to remove.
+  await notched.keyboard.press('Escape');
   await notched.waitForTimeout(1200);
   await fingerDrag(notched, notchedSession, 'spawn', 'releaseOnCentre');
   await notched.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(notched, 'notched-placed'));
+  check(cells.length === 24, `a die dropped on the notched phone's centre tile (${cells.length} cells free)`);
   await fingerTap(notched, notchedSession, 'hammer');
   await notched.waitForTimeout(800);
   await fingerTap(notched, notchedSession, 'centreTile');
