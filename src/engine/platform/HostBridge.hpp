@@ -40,6 +40,12 @@ class HostBridge {
     // form finishes there what it waited for off the main thread (the desktop's share, once the
     // pictures folder is known), so that no call above ever blocks a frame.
     virtual void update() {}
+    // Whether the platform's back gesture belongs to the game now: true while a popup is up that
+    // it closes (the game then takes it as Input::pushBack), false on the bare board, where the
+    // platform keeps its own meaning (a page goes back, an app leaves). The game calls it when
+    // that changes, and once more after each back request, changed or not: delivering the
+    // request may have used up what a host kept for the gesture (a page's history entry).
+    virtual void setBackCloses(bool) {}
 
     // The texts a host shows of its own (a desktop share's toasts) in the game's language, by
     // key: "share_saved" (its {0} the folder), "share_not_saved", "share_text_copied". A key not
@@ -59,6 +65,7 @@ class HostBridge {
 
 // Keeps one ordered list of every call with its arguments. Toasts and captures still reach the
 // engine's services; shares go nowhere; openUrl answers as the desktop would, opening nothing.
+// What the back gesture closes is kept apart, as its last answer, outside the list.
 class RecordingHostBridge final : public HostBridge {
   public:
     struct Call {
@@ -72,6 +79,7 @@ class RecordingHostBridge final : public HostBridge {
     void toast(std::string_view text) override;
     bool openUrl(std::string_view url) override;  // refused links are recorded too
     void captureScreen(std::string_view fileName) override;
+    void setBackCloses(bool closes) override { backCloses = closes; }
 
     // The call on one line: "open-url URL", "toast TEXT", "capture NAME" or
     // "share subject=S image=NAME text=TEXT" (NAME the picture's file name); line breaks in the
@@ -79,6 +87,7 @@ class RecordingHostBridge final : public HostBridge {
     static std::string describe(const Call& call);
 
     std::vector<Call> calls;
+    bool backCloses = false;
 };
 
 }  // namespace engine
