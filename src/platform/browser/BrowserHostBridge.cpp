@@ -25,6 +25,7 @@ EM_JS(int, pageShare,
                                    UTF8ToString(pictureName));
       });
 EM_JS(void, pageOpenTab, (const char* url), { Module.page.openTab(UTF8ToString(url)); });
+EM_JS(void, pageBackCloses, (int closes), { Module.page.backCloses(closes ? true : false); });
 
 }  // namespace
 
@@ -72,6 +73,10 @@ bool BrowserHostBridge::openUrl(std::string_view url) {
 
 void BrowserHostBridge::captureScreen(std::string_view fileName) {
     captureInEngine(fileName);
+}
+
+void BrowserHostBridge::setBackCloses(bool closes) {
+    pageBackCloses(closes ? 1 : 0);
 }
 
 }  // namespace engine
