@@ -135,6 +135,7 @@ class GameDriver {
     // --- the platform services (ServiceActions) ---
     void share() { services_.share(); }
     void key(engine::Key key) { services_.key(key); }
+    void back() { services_.back(); }
 
     // --- set-up for scenarios (ScenarioSetup) ---
     void setBoard(const BoardValues& values) { setup_.setBoard(values); }

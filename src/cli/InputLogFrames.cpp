@@ -40,6 +40,9 @@ void InputLogFrames::frame(engine::Engine& engine) {
             log_ << frame_ << " key " << nameOfKey(static_cast<engine::Key>(key)) << "\n";
         }
     }
+    if (input.backPressed()) {
+        log_ << frame_ << " back\n";
+    }
     if (!log_.flush()) {
         throw DriverError("the input log " + file_.string() + " cannot be written");
     }

@@ -2,8 +2,9 @@
 // where its captures fall, so that the script's input can be played again where no script runs
 // (scripts/captures plays it in the browser, through tests/web/browser_captures.mjs, on a page
 // laid out for the same screen). The first line is "screen WIDTH HEIGHT" (pixels); then one line
-// an event: "N down X Y", "N move X Y", "N up X Y", "N key NAME" or "N capture FILE", N the frame
-// it came in (from 1), X and Y screen pixels from the bottom-left, NAME as a script names keys.
+// an event: "N down X Y", "N move X Y", "N up X Y", "N key NAME", "N back" or "N capture FILE",
+// N the frame it came in (from 1), X and Y screen pixels from the bottom-left, NAME as a script
+// names keys.
 // Nothing is drawn, so a capture is only noted.
 #pragma once
 

@@ -49,6 +49,7 @@ struct ScenarioCommand {
         Feedback,
         Share,
         Key,
+        Back,
         Capture,
         CaptureLater
     };

@@ -286,6 +286,9 @@ std::vector<ScenarioCommand> parseScenario(std::string_view text) {
                                               "; the keys are " + knownKeyNames());
             }
             command.key = *key;
+        } else if (name == "back") {
+            expectCount(w, 1, 1, line, "back");
+            command.kind = ScenarioCommand::Kind::Back;
         } else if (name == "print") {
             expectCount(w, 1, 1, line, "print");
             command.kind = ScenarioCommand::Kind::Print;

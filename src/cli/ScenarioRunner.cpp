@@ -110,6 +110,9 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Key:
             driver.key(command.key);
             break;
+        case Kind::Back:
+            driver.back();
+            break;
         case Kind::Capture:
             driver.capture(command.file);
             break;

@@ -27,4 +27,10 @@ void ServiceActions::key(engine::Key key) {
     frames_->runUntilIdle();
 }
 
+void ServiceActions::back() {
+    input_->pushBack();
+    frames_->frame();
+    frames_->runUntilIdle();
+}
+
 }  // namespace cli

@@ -1,6 +1,7 @@
-// A player's use of the platform services: the game-over popup's share button and the keys of
-// the developer aids. Each acts through the real button or key and runs the game until it is at
-// rest again; a share button that is not on screen is a DriverError saying so.
+// A player's use of the platform services: the game-over popup's share button, the keys of the
+// developer aids and the platform's back gesture. Each acts through the real button, key or
+// gesture and runs the game until it is at rest again; a share button that is not on screen is a
+// DriverError saying so.
 #pragma once
 
 #include <engine/input/Input.hpp>
@@ -19,6 +20,8 @@ class ServiceActions {
     void share();
     // Presses `key` for one frame.
     void key(engine::Key key);
+    // Asks to go back for one frame, as a phone's back gesture does.
+    void back();
 
   private:
     FrameRunner* frames_;

@@ -4,7 +4,9 @@
 // and `?theme=light|dark|system` (the page passes them on as arguments); the page adds
 // `--another-copy` when another tab of the game already keeps the progress.
 // The page tells the program when the next build of the page is ready (quonterra_update_ready),
-// which the game says with a toast.
+// which the game says with a toast, and hands it the browser's Back while the game has a popup up
+// that Back closes (quonterra_back, in the browser host); the game tells the page when that
+// changes (Module.page.backCloses), and the page keeps a history entry for it meanwhile.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -30,6 +30,7 @@ const char* const kScript =
     "capture paused.png\n"
     "resume\n"
     "key Escape\n"
+    "back\n"
     "print\n";
 
 struct Outcome {
@@ -108,11 +109,12 @@ TEST(InputLog, keeps_the_touches_keys_and_captures_and_plays_the_same_game) {
         }
     }
     // The drag (a press, moves, a release), the pause button and the pause window's resume (a
-    // press and a release each), the capture between them, and the key.
+    // press and a release each), the capture between them, the key and the back gesture.
     const std::vector<std::string> expected = {"down",    "move", "up", "down", "up",
-                                               "capture", "down", "up", "key"};
+                                               "capture", "down", "up", "key",  "back"};
     EXPECT_EQ(kinds, expected);
-    EXPECT_NE(lines.back().find(" key Escape"), std::string::npos) << lines.back();
+    EXPECT_NE(lines[lines.size() - 2].find(" key Escape"), std::string::npos);
+    EXPECT_EQ(lines.back().substr(lines.back().find(' ')), " back") << lines.back();
     bool captureNoted = false;
     for (const std::string& line : lines) {
         captureNoted = captureNoted || line.ends_with(" capture paused.png");

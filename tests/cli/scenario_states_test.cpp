@@ -184,6 +184,7 @@ const char* const kCommands[] = {
     "reward",
     "ad watch",
     "ad close",
+    "back",
 };
 
 class ScenarioStates : public testing::TestWithParam<State> {};

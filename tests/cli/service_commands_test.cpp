@@ -1,5 +1,6 @@
-// The scenario commands of the platform services: `key K` names a key the engine knows, and
-// `share` and `feedback` press buttons that must be on screen.
+// The scenario commands of the platform services: `key K` names a key the engine knows, `back`
+// is the platform's back gesture, and `share` and `feedback` press buttons that must be on
+// screen.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,17 @@ TEST(ServiceCommands, a_key_is_a_letter_in_either_case_or_a_name_and_an_unknown_
                   "scenario:2: unknown key 'F13'; the keys are A B C D O P R S Escape Space Left "
                   "Right Up Down Enter");
     }
+}
+
+TEST(ServiceCommands, back_is_a_command_of_its_own_with_no_argument_and_no_key) {
+    const auto commands = cli::parseScenario("back");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, cli::ScenarioCommand::Kind::Back);
+    for (const char* bad : {"back 1", "key Back"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(cli::parseScenario(bad), cli::ScenarioError);
+    }
+    EXPECT_EQ(failureOf("back\nback\nprint"), "") << "with nothing to close it does nothing";
 }
 
 TEST(ServiceCommands, share_and_feedback_fail_clearly_while_their_buttons_are_not_shown) {

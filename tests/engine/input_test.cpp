@@ -86,6 +86,19 @@ TEST_F(AnInput, ReportsAKeyOnlyInTheFrameThatReadsIt) {
     EXPECT_FALSE(input.keyDown(Key::P));
 }
 
+TEST_F(AnInput, ReportsABackRequestOnlyInTheFrameThatReadsItAndAsNoKey) {
+    input.pushBack();
+    EXPECT_FALSE(input.backPressed());
+    runFrames(1);
+    EXPECT_TRUE(input.backPressed());
+    EXPECT_FALSE(input.keyDown(Key::Escape)) << "going back is not Escape";
+    runFrames(1);
+    EXPECT_FALSE(input.backPressed());
+    input.pushKey(Key::Escape);
+    runFrames(1);
+    EXPECT_FALSE(input.backPressed()) << "nor is Escape going back";
+}
+
 TEST_F(AnInput, ReportsAFocusLostInTheFrameThatReadsItEvenWhenRegainedBeforeIt) {
     EXPECT_TRUE(input.hasFocus());
     input.pushFocus(false);

@@ -208,6 +208,9 @@ async function replay(page, session, log, canvas, prefix) {
     } else if (event.kind === 'key') {
       await page.keyboard.press(keys[event.text] || `Key${event.text}`);
       await nextFrame(page);
+    } else if (event.kind === 'back') {
+      await page.evaluate(() => Module._quonterra_back());
+      await nextFrame(page);
     } else if (event.kind === 'capture') {
       const name = prefix + path.basename(event.text);
       await page.screenshot({ path: path.join(out, name) });

@@ -9,8 +9,9 @@
 // with the mouse. A phone held sideways plays in the wide layout and keeps its board as it is
 // turned upright and back, and refuses a drop without the vibration its browser does not offer;
 // a phone with a notch and a home bar has its bars pressed inside them. A phone set to the dark
-// look gets the game and the page dark, unless the address asks for the light look. Screenshots
-// go to the work folder.
+// look gets the game and the page dark, unless the address asks for the light look. The
+// browser's Back (a phone's back gesture) closes the open popup and stays on the page; on the
+// bare board it leaves the page, asking nothing. Screenshots go to the work folder.
 //
 //   node browser_test.mjs --page build/web --work DIR
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -548,6 +549,49 @@ try {
   await notched.waitForTimeout(1500);
   cells = await findCells(analysis, await shoot(notched, 'notched-hammered'));
   check(cells.length === 25, `the hammer above the home bar removes the die (${cells.length} cells free)`);
+
+  // The browser's Back, on a page reached from another: with the pause window open it closes the
+  // window and the page stays (the same document at the same address); a window closed by its
+  // own button takes the page's history entry with it; on the bare board Back leaves the page,
+  // with no dialog on the way.
+  const backPage = await (await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+                                                     hasTouch: true, isMobile: true })).newPage();
+  const backProblems = [];
+  backPage.on('pageerror', (error) => backProblems.push(error.message));
+  backPage.on('dialog', (dialog) => { backProblems.push(`a ${dialog.type()} dialog`); dialog.dismiss(); });
+  const earlierPage = 'data:text/html,<title>before</title>';
+  await backPage.goto(earlierPage);
+  const gameAddress = `${address}?seed=1&skip-intro`;
+  await backPage.goto(gameAddress);
+  cells = await waitForBoard(backPage, analysis, 'back-board');
+  await backPage.evaluate(() => { window.testSameDocument = true; });
+  const backSession = await backPage.context().newCDPSession(backPage);
+  const pageEntry = () => backPage.evaluate(() => !!(history.state && history.state.quonterraBack));
+  await fingerTap(backPage, backSession, 'pause');
+  await backPage.waitForTimeout(1200);
+  cells = await findCells(analysis, await shoot(backPage, 'back-paused'));
+  check(cells.length < 25 && await pageEntry(), `the open pause window keeps a history entry of the page's (${cells.length} cells seen)`);
+  await backPage.goBack();
+  await backPage.waitForTimeout(1200);
+  cells = await findCells(analysis, await shoot(backPage, 'back-closed-the-pause-window'));
+  const stayed = await backPage.evaluate(() => window.testSameDocument === true);
+  check(cells.length === 25 && stayed && backPage.url() === gameAddress,
+        `Back closes the pause window and the page stays (${cells.length} cells, same document ${stayed}, ${backPage.url()})`);
+  await fingerTap(backPage, backSession, 'pause');
+  await backPage.waitForTimeout(1200);
+  await fingerTap(backPage, backSession, 'resume');
+  await backPage.waitForTimeout(1500);
+  cells = await findCells(analysis, await shoot(backPage, 'back-resumed'));
+  check(cells.length === 25 && !(await pageEntry()), `the resume button takes the page's history entry away (${cells.length} cells)`);
+  // A reload with the window open comes back on the bare board, off the page's entry.
+  await fingerTap(backPage, backSession, 'pause');
+  await backPage.waitForTimeout(1200);
+  await backPage.reload();
+  cells = await waitForBoard(backPage, analysis, 'back-reloaded');
+  check(cells.length === 25 && !(await pageEntry()), `a reload with a popup open leaves the page's entry (${cells.length} cells)`);
+  await backPage.goBack();
+  check(backPage.url() === earlierPage, `on the bare board Back leaves the page (${backPage.url()})`);
+  check(backProblems.length === 0, `no errors or dialogs on the way${backProblems.length ? ': ' + backProblems.join('; ') : ''}`);
 } finally {
   await browser.close();
   server.kill();

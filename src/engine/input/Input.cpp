@@ -18,8 +18,13 @@ void Input::pushFocus(bool focused) {
     queue_.push_back({focused ? Event::Kind::Focus : Event::Kind::Blur});
 }
 
+void Input::pushBack() {
+    queue_.push_back({Event::Kind::Back});
+}
+
 void Input::beginFrame() {
     focusLost_ = false;
+    back_ = false;
     down_ = false;
     up_ = false;
     keys_.fill(false);
@@ -49,6 +54,9 @@ void Input::beginFrame() {
             case Event::Kind::Blur:
                 focusLost_ = focusLost_ || focused_;
                 focused_ = false;
+                break;
+            case Event::Kind::Back:
+                back_ = true;
                 break;
         }
     }

@@ -22,6 +22,9 @@ class Input {
     // The program's window or page lost (false) or regained (true) the player's attention: a
     // browser tab hidden, a desktop window switched away from.
     void pushFocus(bool focused);
+    // The platform asks to go back (a phone's back gesture or button, the browser's Back while
+    // the game keeps a history entry for it). Not a key: Escape is one, with its own meaning.
+    void pushBack();
 
     // Folds the queued events into this frame's state; called once per frame by the loop.
     void beginFrame();
@@ -34,10 +37,11 @@ class Input {
     bool keyDown(Key key) const { return keys_[static_cast<int>(key)]; }
     bool hasFocus() const { return focused_; }
     bool focusLost() const { return focusLost_; }  // lost this frame
+    bool backPressed() const { return back_; }     // asked this frame
 
   private:
     struct Event {
-        enum class Kind { Move, Press, Release, Key, Focus, Blur } kind;
+        enum class Kind { Move, Press, Release, Key, Focus, Blur, Back } kind;
         glm::vec2 pixel{};
         Key key = Key::Count;
     };
@@ -50,6 +54,7 @@ class Input {
     std::array<bool, static_cast<int>(Key::Count)> keys_{};
     bool focused_ = true;
     bool focusLost_ = false;
+    bool back_ = false;
 };
 
 }  // namespace engine

@@ -47,6 +47,12 @@ class HostBridge {
     // the picture (the browser's page, whose canvas is one image to them); empty when the
     // screen says nothing beyond the game's own description.
     virtual void describeScreen(std::string_view) {}
+    // Whether the platform's back gesture belongs to the game now: true while a popup is up that
+    // it closes (the game then takes it as Input::pushBack), false on the bare board, where the
+    // platform keeps its own meaning (a page goes back, an app leaves). The game calls it when
+    // that changes, and once more after each back request, changed or not: delivering the
+    // request may have used up what a host kept for the gesture (a page's history entry).
+    virtual void setBackCloses(bool) {}
 
     // The texts a host shows of its own (a desktop share's toasts) in the game's language, by
     // key: "share_saved" (its {0} the folder), "share_not_saved", "share_text_copied". A key not
@@ -66,7 +72,8 @@ class HostBridge {
 
 // Keeps one ordered list of every call with its arguments, and counts the vibrations. Toasts and
 // captures still reach the engine's services; shares go nowhere; openUrl answers as the desktop
-// would, opening nothing.
+// would, opening nothing. What the back gesture closes is kept apart, as its last answer,
+// outside the list.
 class RecordingHostBridge final : public HostBridge {
   public:
     struct Call {
@@ -81,6 +88,7 @@ class RecordingHostBridge final : public HostBridge {
     bool openUrl(std::string_view url) override;  // refused links are recorded too
     void captureScreen(std::string_view fileName) override;
     void vibrate(int milliseconds) override;
+    void setBackCloses(bool closes) override { backCloses = closes; }
 
     // The call on one line: "open-url URL", "toast TEXT", "capture NAME" or
     // "share subject=S image=NAME text=TEXT" (NAME the picture's file name); line breaks in the
@@ -92,6 +100,7 @@ class RecordingHostBridge final : public HostBridge {
     // `calls`, which the scenario output lists, and never listed: every merge vibrates, which
     // would bury the calls worth reading and grow a long run's memory with its games.
     std::map<int, int> vibrations;
+    bool backCloses = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <game/scenes/SettingsScreen.hpp>
 #include <game/scenes/StoreScreen.hpp>
 #include <game/scenes/UiParts.hpp>
+#include <game/screens/BackGesture.hpp>
 #include <game/screens/FittedLabel.hpp>
 #include <game/screens/FittedRow.hpp>
 #include <game/screens/GUIManager.hpp>
@@ -465,7 +466,13 @@ GUIManager& addScreenManager(engine::Scene& scene, const GameHud& hud) {
     screens.gameOver = Ref<GameOver>(hud.gameOver);
     screens.maskGUI = Ref<MaskLayerController>(hud.maskLayer);
     screens.settingGUI = Ref<SettingsGUI>(hud.settings);
-    manager.addComponent<PauseTriggers>().pauseWindow = Ref<PauseWindow>(hud.pause);
+    auto& back = manager.addComponent<BackGesture>();
+    back.pauseWindow = Ref<PauseWindow>(hud.pause);
+    back.store = Ref<Store>(hud.store);
+    back.settings = Ref<SettingsGUI>(hud.settings);
+    auto& triggers = manager.addComponent<PauseTriggers>();
+    triggers.pauseWindow = Ref<PauseWindow>(hud.pause);
+    triggers.popups = Ref<BackGesture>(back);
     return screens;
 }
 

@@ -143,6 +143,7 @@ SettingsGUI& buildSettingsScreen(engine::Scene& scene, engine::Transform& canvas
     screen.contactButton = Ref<engine::Button>(contactButton);
     screen.rateButton = Ref<engine::Button>(rate);
     screen.gamePageButton = Ref<engine::Button>(gamePage);
+    screen.closeButton = Ref<engine::Button>(close);
     screen.settingText = Ref<engine::TextRenderer>(
         layout::label(scene, face, "Title", {0, 450},
                       {72, art::Palette::textStrong, Align::Center, kCardOrder + 1, 700}));

@@ -1,8 +1,5 @@
-#include <vector>
-
 #include <engine/app/Engine.hpp>
 #include <engine/input/Input.hpp>
-#include <engine/ui/Button.hpp>
 #include <game/board/GameManager.hpp>
 #include <game/screens/GUIManager.hpp>
 #include <game/screens/PauseTriggers.hpp>
@@ -25,17 +22,11 @@ void PauseTriggers::update() {
         return;
     }
     const engine::Input& input = engine::Engine::current().input();
-    if (input.keyDown(engine::Key::Escape) && pauseWindow->shown()) {
-        // Closing is the resume button's click, allowed when a click on it would be.
-        const engine::Button* resume = pauseWindow->resumeButton.get();
-        if (resume && resume->clickable()) {
-            for (const auto& action : std::vector(resume->onClick)) {
-                action();
-            }
-        }
+    const bool escape = input.keyDown(engine::Key::Escape);
+    if (escape && popups && popups->closeTopmost()) {
         return;
     }
-    if ((input.focusLost() || input.keyDown(engine::Key::Escape)) && boardInPlay()) {
+    if ((input.focusLost() || escape) && boardInPlay()) {
         pauseWindow->show();
     }
 }

@@ -35,6 +35,8 @@ class PauseWindow : public engine::ComponentOf<PauseWindow, Popup> {
     // Switches the sound effects and stores the switch.
     void onSoundButtonClick();
     bool shown() const;
+    // Whether it is sliding out: still shown, but already on its way out.
+    bool closing() const { return slidesOut_ > 0; }
 
   private:
     void refreshSoundImage();

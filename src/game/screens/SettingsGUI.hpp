@@ -37,6 +37,7 @@ class SettingsGUI : public engine::ComponentOf<SettingsGUI> {
     engine::Ref<engine::Button> contactButton;
     engine::Ref<engine::Button> rateButton;
     engine::Ref<engine::Button> gamePageButton;
+    engine::Ref<engine::Button> closeButton;  // bound by the scene (UIEvent::CloseSetting)
 
     void awake() override;
     // The first enabling sets the texts and reads the stored master state; every enabling then

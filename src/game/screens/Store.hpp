@@ -31,6 +31,8 @@ class Store : public engine::ComponentOf<Store> {
 
     void OpenStore();
     void CloseStore();
+    // From OpenStore to CloseStore (its blocker is up), whatever its clips show.
+    bool isOpen() const { return blocker && blocker->activeSelf(); }
     // The rewarded offer (GameManager.OnclickReward): with no advertisement ready, nothing
     // happens.
     void OnRewardButtonClick();

@@ -319,3 +319,11 @@ int runBrowser(EngineConfig config, StartupStep step) {
 extern "C" EMSCRIPTEN_KEEPALIVE void quonterra_startup_continue() {
     engine::continueStartup();
 }
+
+// Called by the page (page.js) on the browser's Back while it keeps a history entry for the game
+// (BrowserHostBridge::setBackCloses): the game takes it as the platform's back request.
+extern "C" EMSCRIPTEN_KEEPALIVE void quonterra_back() {
+    if (engine::Engine::exists()) {
+        engine::Engine::current().input().pushBack();
+    }
+}

@@ -22,7 +22,8 @@ using StartupStep = std::function<float(Engine&)>;
 // as the page. Without WebGL it tells the page (which shows its message) and returns non-zero.
 //
 // A hidden page tells the engine it lost the focus; the stores are saved into the browser's
-// storage after each frame that wrote them.
+// storage after each frame that wrote them. The page hands on the browser's Back, while the game
+// has it (quonterra_back), as the input's back request.
 int runBrowser(EngineConfig config, StartupStep step);
 
 }  // namespace engine

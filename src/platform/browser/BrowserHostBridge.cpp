@@ -28,6 +28,7 @@ EM_JS(void, pageOpenTab, (const char* url), { Module.page.openTab(UTF8ToString(u
 EM_JS(void, pageDescribeScreen, (const char* text),
       { Module.page.describeScreen(UTF8ToString(text)); });
 EM_JS(void, pageVibrate, (int milliseconds), { Module.page.vibrate(milliseconds); });
+EM_JS(void, pageBackCloses, (int closes), { Module.page.backCloses(closes ? true : false); });
 
 }  // namespace
 
@@ -83,6 +84,10 @@ void BrowserHostBridge::describeScreen(std::string_view text) {
 
 void BrowserHostBridge::vibrate(int milliseconds) {
     pageVibrate(milliseconds);
+}
+
+void BrowserHostBridge::setBackCloses(bool closes) {
+    pageBackCloses(closes ? 1 : 0);
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // the browser offers it, else the picture is downloaded and the text put on the clipboard; links
 // open in a new tab that cannot reach back into the game's page; vibrations go to the
 // Vibration API where the browser offers it, and a screen's words to the page's text for screen
-// readers.
+// readers. While the game has a popup that the back gesture closes, the page keeps a history
+// entry of its own, so that the browser's Back comes to the game (quonterra_back) instead of
+// leaving the page.
 #pragma once
 
 #include <string_view>
@@ -19,6 +21,7 @@ class BrowserHostBridge final : public HostBridge {
     void captureScreen(std::string_view fileName) override;
     void describeScreen(std::string_view text) override;
     void vibrate(int milliseconds) override;
+    void setBackCloses(bool closes) override;
 };
 
 }  // namespace engine

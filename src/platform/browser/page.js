@@ -1,7 +1,9 @@
 // The page's side of the browser host, built into quonterra.js ahead of the runtime: the player's
 // files kept in the browser's storage, audio started by the first touch, click or key, the
-// start-up's steps each in a task of its own, and the movie, download, share, link, vibration
-// and screen-reader helpers the engine's browser backends call (Module.page).
+// start-up's steps each in a task of its own, the movie, download, share, link, vibration and
+// screen-reader helpers the engine's browser backends call (Module.page), and the history entry
+// that hands the browser's Back to the game while a popup is up (backCloses; the page calls the
+// program's quonterra_back).
 
 Module.page = (function () {
   'use strict';
@@ -300,6 +302,51 @@ Module.page = (function () {
     navigator.vibrate(milliseconds);
   }
 
+  // --- the back gesture: a history entry of the page's own while a popup is up ---------------
+  // While the game has a popup up that Back closes (backCloses(true)), the page pushes one history
+  // entry of its own (same address, a marker in its state), so that the browser's Back (a phone's
+  // back gesture, an installed app's back button) stays on the page: the popstate goes to the
+  // game as its back request. A popup closed otherwise (its own button) takes the entry away
+  // again, through a history.back() whose popstate is the page's own. On the bare board there is
+  // no such entry: Back leaves the page as it leaves any other, and the page asks nothing first.
+  const backMarker = 'quonterraBack';
+  let backWanted = false;   // what the game asked for last
+  let backKept = false;     // the page's entry was pushed and not yet gone back from
+  let backLeaving = false;  // the page's own history.back() is under way
+  function settleBack() {
+    if (backWanted && !backKept) {
+      history.pushState({ [backMarker]: true }, '');
+      backKept = true;
+    } else if (!backWanted && backKept) {
+      backKept = false;
+      // Where the player has moved on from the entry, it is no longer the page's to take.
+      if (history.state && history.state[backMarker]) {
+        backLeaving = true;
+        history.back();
+      }
+    }
+  }
+  function backCloses(closes) {
+    backWanted = closes;
+    if (!backLeaving) settleBack();
+  }
+  // A reload (the page's own, after a lost drawing context, or the player's) while the entry was
+  // kept finds it current, with no popup up: the page steps back off it, as a closed popup does.
+  if (history.state && history.state[backMarker]) {
+    backLeaving = true;
+    history.back();
+  }
+  window.addEventListener('popstate', function () {
+    if (backLeaving) {
+      backLeaving = false;
+      settleBack();
+    } else if (backKept) {
+      // The game says again whether a popup is still up (one back closes one popup).
+      backKept = false;
+      Module._quonterra_back();
+    }
+  });
+
   return {
     saveStorage: saveStorage,
     openMovie: openMovie,
@@ -314,6 +361,7 @@ Module.page = (function () {
     openTab: openTab,
     describeScreen: (text) => Module.onDescribeScreen && Module.onDescribeScreen(text),
     vibrate: vibrate,
+    backCloses: backCloses,
     safeInsets: insets,
     noWebGl: () => Module.onNoWebGl && Module.onNoWebGl(),
     continueSoon: continueSoon,

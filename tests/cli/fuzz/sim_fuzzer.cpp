@@ -102,7 +102,8 @@ class ScriptMaker {
                 return "seed " + std::to_string(number(0, 99));
             case 17:
                 return pick({"settings", "settings close", "master", "contact", "rate", "storepage",
-                             "store", "store close", "slide left", "slide right", "effects"});
+                             "store", "store close", "slide left", "slide right", "effects",
+                             "back"});
             case 18:
                 // A whole visit to a screen, so that scripts also play on after one.
                 return pick({"settings\nmaster\nsettings close",
@@ -117,10 +118,10 @@ class ScriptMaker {
 
     std::string hostileLine() {
         static const char* const kWords[] = {
-            "seed",     "board",   "next",  "drop",      "tap",   "wait",    "print",
-            "coins",    "hammer",  "trash", "bomb",      "pause", "resume",  "restart",
-            "settings", "dorp",    "#",     "",          "store", "slide",   "master",
-            "effects",  "contact", "rate",  "storepage", "hold",  "release", "capture"};
+            "seed",      "board", "next",    "drop",    "tap",    "wait",    "print",    "coins",
+            "hammer",    "trash", "bomb",    "pause",   "resume", "restart", "settings", "dorp",
+            "#",         "",      "store",   "slide",   "master", "effects", "contact",  "rate",
+            "storepage", "hold",  "release", "capture", "back"};
         static const std::string kArguments[] = {"0",        "1",
                                                  "4",        "5",
                                                  "7",        "8",
