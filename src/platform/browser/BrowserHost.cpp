@@ -235,36 +235,43 @@ void listen(BrowserSession& session) {
 
 // The start-up under way: what the next task goes on with.
 struct Startup {
+    enum class Stage { sound, engine, steps };
+    Stage stage = Stage::sound;
     EngineConfig config;
     StartupStep step;
     BrowserSession* session = nullptr;
 };
-Startup* startup = nullptr;
+std::unique_ptr<Startup> startup;
 
-// Makes the engine once its backends are made, then runs one step of the start-up a task; after
-// the last, the frames begin.
+// Makes the sound backend, then the engine, then runs one step of the start-up a task; after the
+// last, the frames begin.
 void continueStartup() {
     if (!startup) {
         return;
     }
-    if (!startup->config.audio) {
-        // Opening the sound device makes the page's audio context, which takes long enough to
-        // have a task of its own.
-        startup->config.audio = createOpenAlAudioBackend();
-        pageContinueSoon();
-        return;
-    }
-    if (!startup->session) {
-        startup->config.host = std::make_unique<BrowserHostBridge>();
-        // The page keeps the session until it is closed.
-        startup->session = new BrowserSession;
-        Engine& engine =
-            *(startup->session->engine = std::make_unique<Engine>(std::move(startup->config)));
-        int width = 0, height = 0;
-        emscripten_get_canvas_element_size(kCanvas, &width, &height);
-        engine.setScreenSize(std::max(width, 1), std::max(height, 1));
-        pageContinueSoon();
-        return;
+    switch (startup->stage) {
+        case Startup::Stage::sound:
+            // Opening the sound device makes the page's audio context, which takes long enough
+            // to have a task of its own.
+            startup->config.audio = createOpenAlAudioBackend();
+            startup->stage = Startup::Stage::engine;
+            pageContinueSoon();
+            return;
+        case Startup::Stage::engine: {
+            startup->config.host = std::make_unique<BrowserHostBridge>();
+            // The page keeps the session until it is closed.
+            startup->session = new BrowserSession;
+            Engine& engine =
+                *(startup->session->engine = std::make_unique<Engine>(std::move(startup->config)));
+            int width = 0, height = 0;
+            emscripten_get_canvas_element_size(kCanvas, &width, &height);
+            engine.setScreenSize(std::max(width, 1), std::max(height, 1));
+            startup->stage = Startup::Stage::steps;
+            pageContinueSoon();
+            return;
+        }
+        case Startup::Stage::steps:
+            break;
     }
     BrowserSession& session = *startup->session;
     const float done = startup->step(*session.engine);
@@ -273,7 +280,7 @@ void continueStartup() {
         pageContinueSoon();
         return;
     }
-    delete std::exchange(startup, nullptr);
+    startup.reset();
     listen(session);
     session.lastFrame = emscripten_get_now();
     emscripten_set_main_loop_arg(frame, &session, 0, false);
@@ -308,7 +315,9 @@ int runBrowser(EngineConfig config, StartupStep step) {
         pageNoWebGl();
         return 1;
     }
-    startup = new Startup{std::move(config), std::move(step)};
+    startup = std::make_unique<Startup>();
+    startup->config = std::move(config);
+    startup->step = std::move(step);
     pageContinueSoon();
     return 0;
 }
