@@ -9,7 +9,6 @@
 #include <replay/ReplayFile.hpp>
 #include <replay/Verify.hpp>
 
-#include <engine/core/UserText.hpp>
 #include <engine/store/AtomicFile.hpp>
 
 namespace cli {
@@ -20,6 +19,22 @@ std::string gameFileName(std::size_t number) {
     char name[32];
     std::snprintf(name, sizeof name, "game-%06zu.json", number);
     return name;
+}
+
+// A path for a message: whole, with control bytes escaped so that it stays on its line.
+std::string pathShown(const std::filesystem::path& path) {
+    std::string shown;
+    for (const char c : path.string()) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 }  // namespace
@@ -74,7 +89,7 @@ std::string coreStateLines(const rules::GameState& state) {
 }
 
 int runReplay(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
-    const std::string name = engine::shown(file.string());
+    const std::string name = pathShown(file);
     const replay::ReplayRead read = replay::readReplayFile(file);
     if (!read.replay) {
         err << "quonterra: replay " << name << ": " << read.problem << "\n";
@@ -96,7 +111,7 @@ int runReplay(const std::filesystem::path& file, std::ostream& out, std::ostream
 int runCoreBotWithReplays(std::uint64_t seed, int games, CorePlayer player,
                           const std::filesystem::path& folder, std::ostream& out,
                           std::ostream& err) {
-    const std::string shownFolder = engine::shown(folder.string());
+    const std::string shownFolder = pathShown(folder);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
@@ -117,8 +132,7 @@ int runCoreBotWithReplays(std::uint64_t seed, int games, CorePlayer player,
         const std::filesystem::path file = folder / gameFileName(i + 1);
         if (const std::optional<std::string> problem = engine::writeFileAtomically(
                 file, replay::writeReplay(played[i]), engine::Durability::Throwaway)) {
-            err << "quonterra: bot --replays: " << engine::shown(file.string()) << ": " << *problem
-                << "\n";
+            err << "quonterra: bot --replays: " << pathShown(file) << ": " << *problem << "\n";
             return 2;
         }
     }
