@@ -1,6 +1,7 @@
 // The program: `quonterra [play]` opens the game window (with --script, a scenario plays in it);
 // `quonterra sim SCRIPT` runs a scenario headless; `quonterra bot --games N` plays whole games
-// headless, in the scene or, with --core, on the rules alone. Bad arguments exit with 2.
+// headless, in the scene or, with --core, on the rules alone; `quonterra replay FILE` checks a
+// replay on the rules. Bad arguments exit with 2.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "CaptureFile.hpp"
 #include "CoreBot.hpp"
 #include "HeadlessRuns.hpp"
+#include "ReplayCommand.hpp"
 #include "WindowScript.hpp"
 
 namespace {
@@ -254,9 +256,12 @@ cli::HeadlessOptions headlessOptions(const CommonOptions& common,
 // `bot --core`: the options that reach the scene (its data folder, a kept game, its assets,
 // settings and language) have nothing to act on, and are refused rather than ignored.
 int runCoreBot(const CommonOptions& common, const std::string& games, bool core, bool resume,
-               const std::string& player) {
+               const std::string& player, const std::string& replays) {
     if (!core) {
-        std::cerr << "quonterra: --player needs --core (the scene's bot plays greedy)\n";
+        std::cerr << "quonterra: "
+                  << (player.empty() ? "--replays needs --core (the scene's bot keeps no replays)"
+                                     : "--player needs --core (the scene's bot plays greedy)")
+                  << "\n";
         return 2;
     }
     const std::pair<bool, const char*> sceneOnly[] = {
@@ -278,6 +283,9 @@ int runCoreBot(const CommonOptions& common, const std::string& games, bool core,
         common.seed.empty() ? cli::HeadlessOptions{}.seed : engine::parseSeed(common.seed).value;
     const cli::CorePlayer chosen =
         player.empty() ? cli::CorePlayer::greedy : cli::parseCorePlayer(player).value;
+    if (!replays.empty()) {
+        return cli::runCoreBotWithReplays(seed, count, chosen, replays, std::cout, std::cerr);
+    }
     return cli::runCoreBot(seed, count, chosen, std::cout, std::cerr);
 }
 
@@ -363,7 +371,17 @@ int run(int argc, char** argv) {
                      "With --core: greedy (the scene bot's player, the default) or random")
         ->type_name("NAME")
         ->check(checkedBy(cli::parseCorePlayer));
+    std::string replays;
+    botCommand
+        ->add_option("--replays", replays,
+                     "With --core: write each game as a replay file into DIR (made if missing)")
+        ->type_name("DIR");
     addCommonOptions(*botCommand, common);
+
+    CLI::App* replayCommand = app.add_subcommand(
+        "replay", "Check a replay on the rules alone and print the state it ends in");
+    std::string replayFile;
+    replayCommand->add_option("file", replayFile, "The replay file")->type_name("FILE")->required();
     app.require_subcommand(0, 1);
 
     try {
@@ -383,8 +401,11 @@ int run(int argc, char** argv) {
         std::cerr << "quonterra: --theme applies to the window (play); sim and bot draw nothing\n";
         return 2;
     }
-    if (botCommand->parsed() && (core || !player.empty())) {
-        return runCoreBot(common, games, core, resume, player);
+    if (botCommand->parsed() && (core || !player.empty() || !replays.empty())) {
+        return runCoreBot(common, games, core, resume, player, replays);
+    }
+    if (replayCommand->parsed()) {
+        return cli::runReplay(replayFile, std::cout, std::cerr);
     }
     const engine::AssetsFolderResult assets =
         engine::findAssetsFolder(common.assets, engine::runningProgram(argv[0]),

@@ -76,7 +76,7 @@ void hammer(GameState& state, Tile tile, Events& events) {
     state.board.set(tile, 0);
     events.coinsSpent = state.hammerPrice;
     state.coins -= state.hammerPrice;
-    state.hammerPrice += state.settings.priceStep;
+    state.hammerPrice = saturatingAdd(state.hammerPrice, state.settings.priceStep);
 }
 
 void trash(GameState& state, Events& events) {
@@ -86,7 +86,8 @@ void trash(GameState& state, Events& events) {
     }
     events.coinsSpent = state.trashPrice;
     state.coins -= state.trashPrice;
-    state.trashPrice += std::max(state.settings.priceStep, kMinimumTrashStep);
+    state.trashPrice =
+        saturatingAdd(state.trashPrice, std::max(state.settings.priceStep, kMinimumTrashStep));
     spawn(state, CompoundType::single, events);
 }
 

@@ -16,6 +16,12 @@
 
 namespace rules {
 
+// The rules' version, which a replay records. Bump it whenever a change to the rules makes some
+// action, from some state, end differently (another draw, merge, price or score): replays
+// recorded before it would no longer verify, and are refused by version instead of failing on a
+// figure. A change that only adds what no recorded action could reach keeps it.
+inline constexpr int kRulesVersion = 1;
+
 // The kinds of compound a spawn asks for: one die, or one that may be a pair.
 enum class CompoundType : std::uint8_t { single = 0, pair = 1, random = 2 };
 

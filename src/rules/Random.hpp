@@ -4,6 +4,7 @@
 // state that holds it copies with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace rules {
@@ -15,6 +16,15 @@ class Random {
     void reseed(std::uint64_t seed);
     std::uint64_t seed() const { return seed_; }
 
+    // The generator's state as it stands, to keep it and restore it later (a replay's start).
+    using State = std::array<std::uint64_t, 4>;
+    State state() const { return state_; }
+    // The source as it stood when `state()` gave `state`, with the seed it started from.
+    void restore(std::uint64_t seed, const State& state) {
+        seed_ = seed;
+        state_ = state;
+    }
+
     // A uniform whole number in [min, maxExclusive); min when the range is empty or inverted.
     int Range(int min, int maxExclusive);
 
@@ -24,7 +34,7 @@ class Random {
     std::uint64_t next();
 
     std::uint64_t seed_ = 0;
-    std::uint64_t state_[4] = {};
+    State state_{};
 };
 
 }  // namespace rules

@@ -50,10 +50,10 @@ TEST(CommandLine, a_bad_value_exits_with_2_and_says_what_was_expected) {
          "quonterra: --resume needs --data-dir (the folder that keeps the game)"},
         {{"bogus" + std::string(100, 'x')},
          "quonterra: unknown command 'bogusxxxxxxxxxxxxxxxxxxxxxxxxxxx... (105 bytes)'; the "
-         "commands are play, sim and bot"},
-        {{"plya"}, "quonterra: unknown command 'plya'; the commands are play, sim and bot"},
+         "commands are play, sim, bot and replay"},
+        {{"plya"}, "quonterra: unknown command 'plya'; the commands are play, sim, bot and replay"},
         {{"--seed", "5", "plya", "--games", "3"},
-         "quonterra: unknown command 'plya'; the commands are play, sim and bot"},
+         "quonterra: unknown command 'plya'; the commands are play, sim, bot and replay"},
         {{"--bogus"}, "quonterra: The following argument was not expected: --bogus"},
         {{"play", "extra"}, "quonterra: The following argument was not expected: extra"},
         {{"play", "--capture", "/nonexistent/x.png", "--quit-after", "5"},

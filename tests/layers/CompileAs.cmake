@@ -13,8 +13,11 @@ foreach(folder IN LISTS INCLUDES)
     list(APPEND command "-I${folder}")
   endif()
 endforeach()
+# A library's conditional definitions leave empty entries where their condition is false.
 foreach(definition IN LISTS DEFINES)
-  list(APPEND command "-D${definition}")
+  if(NOT definition STREQUAL "")
+    list(APPEND command "-D${definition}")
+  endif()
 endforeach()
 list(APPEND command "${SOURCE}")
 execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE output
