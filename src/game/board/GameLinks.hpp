@@ -39,6 +39,8 @@ struct GameFlow {
     std::function<bool()> resumeKeptGame;
     // SavedGameKeeper::gameStarted().
     std::function<void()> gameStarted;
+    // SavedGameKeeper::gameEnded(): a game is over, a personal best or not.
+    std::function<void(bool personalBest)> gameEnded;
     // Whether the tutorial screen says it has not been shown yet.
     std::function<bool()> tutorialDue;
     // Opens the tutorial screen and the dimming layer under it.

@@ -149,10 +149,14 @@ engine::Routine GameManager::GameOver() {
         score->increaseSpecialPoints(rules::gameOverCoins(score->score));
         const std::optional<int> best =
             flow.lastHighScore ? flow.lastHighScore() : std::optional<int>();
-        if (best && score->score > *best) {
+        const bool personalBest = best && score->score > *best;
+        if (personalBest) {
             score->highScore = score->score;
         }
         score->SaveNumberOfTime();
+        if (flow.gameEnded) {
+            flow.gameEnded(personalBest);
+        }
     }
     showGameOver();
     co_await engine::nextFrame();
@@ -215,7 +219,11 @@ const rules::StepResult& GameManager::play(const rules::Action& action) {
         log_.begin(result_.state);
     }
     log_.add(action, result_.state);
+    if (recorder_.full()) {
+        recorder_.begin(result_.state);
+    }
     rules::step(result_, action);
+    recorder_.played(action, result_);
     random = result_.state.random;
     expected_ = result_.state;
     return result_;
@@ -233,6 +241,24 @@ void GameManager::resync() {
     } else {
         log_.setUp(*expected_);
     }
+    recorder_.begin(*expected_);
+}
+
+bool GameManager::continueReplay(const replay::Replay& kept) {
+    const std::optional<rules::GameState> reached = ReplayRecorder::reach(kept);
+    if (!reached) {
+        return false;
+    }
+    rules::GameState scene = currentState();
+    scene.random = reached->random;
+    if (scene != *reached) {
+        return false;
+    }
+    random = reached->random;
+    expected_ = scene;
+    log_.setUp(scene);
+    recorder_.adopt(kept);
+    return true;
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include <game/board/GridTile.hpp>
 #include <game/board/PauseReasons.hpp>
 #include <game/board/PlayLog.hpp>
+#include <game/board/ReplayRecorder.hpp>
 #include <rules/Game.hpp>
 
 namespace game {
@@ -132,6 +133,12 @@ class GameManager : public engine::ComponentOf<GameManager> {
     void resync();
     // What the game has played through the rules, to be played again on them alone.
     const PlayLog& playLog() const { return log_; }
+    // The replay of the game in progress (see ReplayRecorder).
+    const replay::Replay& replay() const { return recorder_.replay(); }
+    // After a resumed game's set-up: goes on recording `kept` when its actions lead to the game
+    // as it stands, and draws on from where its stream stood, as the game would have gone on;
+    // false (and the replay starts from the resumed game) when they do not.
+    bool continueReplay(const replay::Replay& kept);
 
   private:
     engine::Bounds collidersBox() const;
@@ -139,6 +146,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     rules::StepResult result_;
     std::optional<rules::GameState> expected_;
     PlayLog log_;
+    ReplayRecorder recorder_;
     PauseReasons pauseReasons_;
 
     // The rewarded offer's action, made on first use and reused afterwards.

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <replay/ReplayFile.hpp>
+
 #include <engine/app/Engine.hpp>
 #include <engine/core/GameObject.hpp>
 #include <engine/core/Log.hpp>
@@ -15,6 +17,7 @@
 #include <game/dice/DicePointHandler.hpp>
 #include <game/merge/Merger.hpp>
 #include <game/progress/ProgressTie.hpp>
+#include <game/progress/ReplayShelf.hpp>
 #include <game/progress/SavedGameKeeper.hpp>
 #include <game/score/ScoreHandler.hpp>
 #include <game/screens/GameOver.hpp>
@@ -32,6 +35,32 @@ void removeNow(Dice& die) {
 
 std::filesystem::path keptFile() {
     return engine::Engine::current().dataFolder() / SavedGameKeeper::kFileName;
+}
+
+// The field of game.json with the game's replay so far.
+constexpr std::string_view kReplayField = "replay";
+
+// Takes the replay out of game.json's values, leaving the game's own; none for a file written
+// before games kept their replays, or one whose replay cannot be read (`problem` says why).
+std::optional<replay::Replay> detachReplay(nlohmann::json& file, std::string& problem) {
+    if (!file.is_object()) {
+        return std::nullopt;
+    }
+    const auto found = file.find(kReplayField);
+    if (found == file.end()) {
+        return std::nullopt;
+    }
+    const replay::ReplayRead read = replay::readReplay(found->dump());
+    file.erase(found);
+    problem = read.problem;
+    return read.replay;
+}
+
+// game.json's game, with its replay taken out into `replay`.
+SavedGameRead readGame(nlohmann::json& file, std::optional<replay::Replay>& replay,
+                       std::string& replayProblem) {
+    replay = detachReplay(file, replayProblem);
+    return fromJson(file);
 }
 
 }  // namespace
@@ -132,15 +161,23 @@ bool SavedGameKeeper::resume() {
     if (!kept) {
         return false;
     }
-    GameManager::instance->RestartGame(0);
+    GameManager& manager = *GameManager::instance;
+    manager.RestartGame(0);
     restore(*kept);
     written_ = kept;
     engine::log::info("resumed the game kept in " + keptFile().string());
+    if (keptReplay_ && !manager.continueReplay(*keptReplay_)) {
+        engine::log::warning("the replay kept in " + keptFile().string() +
+                             " does not lead to its game; a new replay starts from it");
+    }
+    keptReplay_.reset();
+    writtenReplay_ = manager.replay();
     return true;
 }
 
 std::optional<SavedGame> SavedGameKeeper::readKept() {
     const std::filesystem::path file = keptFile();
+    std::string replayProblem;
     engine::removeLeftoverTemporaries(file);
     const engine::ReadFileResult read = engine::readRegularFile(file, engine::maxStoreFileBytes);
     if (read.missing) {
@@ -158,7 +195,11 @@ std::optional<SavedGame> SavedGameKeeper::readKept() {
         engine::log::info("not resuming the game kept in " + file.string() +
                           ": it ended before the last stop");
         return std::nullopt;
-    } else if (SavedGameRead game = fromJson(value); game.game) {
+    } else if (SavedGameRead game = readGame(value, keptReplay_, replayProblem); game.game) {
+        if (!replayProblem.empty()) {
+            engine::log::warning("the replay kept in " + file.string() + " cannot be read: " +
+                                 replayProblem + "; a new replay starts from its game");
+        }
         return game.game;
     } else {
         problem = game.problem;
@@ -183,6 +224,12 @@ void SavedGameKeeper::gameStarted() {
         engine::log::warning(file.string() + " is a link to a file that does not exist; " +
                              (aside.path.empty() ? "it could not be set aside: " + aside.error
                                                  : "the link is kept as " + aside.path.string()));
+    }
+}
+
+void SavedGameKeeper::gameEnded(bool personalBest) {
+    if (GameManager::instance) {
+        shelf_.keep(engine::Engine::current(), GameManager::instance->replay(), personalBest);
     }
 }
 
@@ -213,7 +260,8 @@ bool SavedGameKeeper::beforeStoresFlush() {
         holding_ = true;  // a move under way: what it scores or costs waits for its board
         return false;
     }
-    if (current_ == written_) {
+    const replay::Replay& replay = GameManager::instance->replay();
+    if (current_ == written_ && replay == writtenReplay_) {
         return true;
     }
     if (current_ != failed_) {
@@ -231,6 +279,8 @@ bool SavedGameKeeper::write(const SavedGame& game) {
     const int sequence =
         progressChanged ? ProgressTie::nextSequence(engine) : ProgressTie::storedSequence(engine);
     nlohmann::json file = toJson(game);
+    const replay::Replay& replay = GameManager::instance->replay();
+    file[std::string(kReplayField)] = nlohmann::json::parse(replay::writeReplay(replay));
     nlohmann::json progress = prefs.values();
     progress[std::string(ProgressTie::kSequenceKey)] = sequence;
     ProgressTie::attach(file, {sequence, progress});
@@ -251,6 +301,7 @@ bool SavedGameKeeper::write(const SavedGame& game) {
     failed_.reset();
     retries_.succeeded();
     written_ = game;
+    writtenReplay_ = replay;
     fileMayExist_ = true;
     return true;
 }

@@ -16,10 +16,13 @@
 #include <string>
 #include <string_view>
 
+#include <replay/Replay.hpp>
+
 #include <engine/core/Component.hpp>
 #include <engine/core/Instance.hpp>
 #include <engine/store/RetryPacing.hpp>
 #include <engine/store/StoreFlushGate.hpp>
+#include <game/progress/ReplayShelf.hpp>
 #include <game/progress/SavedGame.hpp>
 
 namespace game {
@@ -50,6 +53,8 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     bool resume();
     // A game has started (new or resumed): from now on it is kept.
     void gameStarted();
+    // A game is over: its replay goes on the shelf of finished games (ReplayShelf).
+    void gameEnded(bool personalBest);
 
     // The game on the board now, into `game` (reusing its storage); false while the board is
     // not at rest.
@@ -70,8 +75,11 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
 
     bool keeping_ = false;
     bool resumeTried_ = false;
-    std::optional<SavedGame> written_;  // what the file holds, as far as this keeper knows
-    SavedGame current_;                 // this frame's game, kept for its storage
+    std::optional<SavedGame> written_;          // what the file holds, as far as this keeper knows
+    replay::Replay writtenReplay_;              // the replay so far it holds with it
+    std::optional<replay::Replay> keptReplay_;  // the replay read with the game to resume
+    ReplayShelf shelf_;
+    SavedGame current_;  // this frame's game, kept for its storage
     bool fileMayExist_ = true;
     bool holding_ = false;         // the stores' writes are held back this frame
     bool finishNumbered_ = false;  // the finished game's payout is numbered ahead of game.json

@@ -362,6 +362,12 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
             },
         .resumeKeptGame = [kept] { return kept && kept->resume(); },
         .gameStarted = call(kept, &SavedGameKeeper::gameStarted),
+        .gameEnded =
+            [kept](bool personalBest) {
+                if (kept) {
+                    kept->gameEnded(personalBest);
+                }
+            },
         .tutorialDue =
             [screenManager] {
                 return screenManager && screenManager->tutorialGUI &&
