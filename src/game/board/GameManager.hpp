@@ -4,6 +4,7 @@
 // starts and restarts games.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -135,6 +136,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     const PlayLog& playLog() const { return log_; }
     // The replay of the game in progress (see ReplayRecorder).
     const replay::Replay& replay() const { return recorder_.replay(); }
+    std::uint64_t replayRevision() const { return recorder_.revision(); }
     // After a resumed game's set-up: goes on recording `kept` when its actions lead to the game
     // as it stands, and draws on from where its stream stood, as the game would have gone on;
     // false (and the replay starts from the resumed game) when they do not.

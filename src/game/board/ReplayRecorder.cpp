@@ -9,6 +9,7 @@ void ReplayRecorder::begin(const rules::GameState& state) {
     replay_.start = state;
     replay_.actions.clear();
     replay_.result = replay::resultOf(state);
+    ++revision_;
 }
 
 bool ReplayRecorder::full() const {
@@ -25,6 +26,7 @@ void ReplayRecorder::played(const rules::Action& action, const rules::StepResult
     }
     replay_.actions.push_back(action);
     replay_.result = replay::resultOf(result.state);
+    ++revision_;
 }
 
 std::optional<rules::GameState> ReplayRecorder::reach(const replay::Replay& replay) {

@@ -5,6 +5,7 @@
 // rather than grow past what a replay file may hold.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include <replay/Replay.hpp>
@@ -23,9 +24,14 @@ class ReplayRecorder {
     // the state it left.
     void played(const rules::Action& action, const rules::StepResult& result);
     // Goes on recording `kept`, a replay that leads to the game as it stands.
-    void adopt(const replay::Replay& kept) { replay_ = kept; }
+    void adopt(const replay::Replay& kept) {
+        replay_ = kept;
+        ++revision_;
+    }
 
     const replay::Replay& replay() const { return replay_; }
+    // Counts the replay's changes, so that a keeper tells a changed replay without comparing it.
+    std::uint64_t revision() const { return revision_; }
 
     // The state the rules reach from the replay's start through its actions; none when one of
     // them is refused or the replay belongs to other rules.
@@ -33,6 +39,7 @@ class ReplayRecorder {
 
   private:
     replay::Replay replay_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace game

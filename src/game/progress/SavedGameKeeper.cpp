@@ -171,7 +171,7 @@ bool SavedGameKeeper::resume() {
                              " does not lead to its game; a new replay starts from it");
     }
     keptReplay_.reset();
-    writtenReplay_ = manager.replay();
+    writtenReplay_ = manager.replayRevision();
     return true;
 }
 
@@ -260,8 +260,7 @@ bool SavedGameKeeper::beforeStoresFlush() {
         holding_ = true;  // a move under way: what it scores or costs waits for its board
         return false;
     }
-    const replay::Replay& replay = GameManager::instance->replay();
-    if (current_ == written_ && replay == writtenReplay_) {
+    if (current_ == written_ && GameManager::instance->replayRevision() == writtenReplay_) {
         return true;
     }
     if (current_ != failed_) {
@@ -301,7 +300,7 @@ bool SavedGameKeeper::write(const SavedGame& game) {
     failed_.reset();
     retries_.succeeded();
     written_ = game;
-    writtenReplay_ = replay;
+    writtenReplay_ = GameManager::instance->replayRevision();
     fileMayExist_ = true;
     return true;
 }

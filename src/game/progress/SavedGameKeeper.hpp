@@ -12,6 +12,7 @@
 // values only: nothing is scored, paid or counted again.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +77,7 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     bool keeping_ = false;
     bool resumeTried_ = false;
     std::optional<SavedGame> written_;          // what the file holds, as far as this keeper knows
-    replay::Replay writtenReplay_;              // the replay so far it holds with it
+    std::uint64_t writtenReplay_ = 0;           // the revision of the replay it holds with it
     std::optional<replay::Replay> keptReplay_;  // the replay read with the game to resume
     ReplayShelf shelf_;
     SavedGame current_;  // this frame's game, kept for its storage
