@@ -67,6 +67,7 @@ GameDriver::GameDriver(Options options)
       settings_(std::move(options.settings)),
       intro_(options.intro),
       resume_(options.resume),
+      daily_(options.daily),
       recordSounds_(options.recordSounds) {
     host_->attach(*engine_);
     // Sounds are recorded (when asked) from the first frame the game scene is up, however it was
@@ -102,6 +103,7 @@ void GameDriver::start() {
     try {
         game_ = std::make_unique<game::GameSetup>(*engine_, settings_);
         game_->resumeKeptGame(resume_);
+        game_->startDaily(daily_);
         if (intro_) {
             game_->boot(game::GameSetup::StartAt::Splash);
             started_ = true;

@@ -39,6 +39,11 @@ struct GameFlow {
     std::function<bool()> resumeKeptGame;
     // SavedGameKeeper::gameStarted().
     std::function<void()> gameStarted;
+    // A daily game starts over the game in play (SavedGameKeeper::setAsideForDaily), and has
+    // ended (SavedGameKeeper::returnFromDaily, which lays the game set aside back on the freshly
+    // restarted board).
+    std::function<void()> dailyStarted;
+    std::function<void()> dailyEnded;
     // Whether the tutorial screen says it has not been shown yet.
     std::function<bool()> tutorialDue;
     // Opens the tutorial screen and the dimming layer under it.

@@ -102,9 +102,57 @@ void GameManager::StartGame() {
             flow.openTutorial();
         }
     }
+    if (firstDaily) {
+        StartDaily(*firstDaily);
+    }
 }
 
 void GameManager::RestartGame(int) {
+    if (!dailyDate_) {
+        restartBoard();
+        return;
+    }
+    endDaily();
+    restartBoard();
+    if (flow.dailyEnded) {
+        flow.dailyEnded();
+    }
+}
+
+void GameManager::StartDaily(const rules::Date& date) {
+    if (!dailyDate_) {
+        if (flow.dailyStarted) {
+            flow.dailyStarted();
+        }
+        beforeDaily_ = {random, trashPriceAdd, spiderProbability, spawnerCompoundPercentage};
+    }
+    dailyDate_ = date;
+    const rules::Settings settings;
+    trashPriceAdd = settings.priceStep;
+    spiderProbability = settings.spiderProbability;
+    spawnerCompoundPercentage = settings.pairPercentage;
+    random.reseed(rules::dailySeed(date));
+    if (ScoreHandler::instance) {
+        ScoreHandler::instance->holdPurse(rules::kDailyPurse);
+    }
+    // The day's seed, settings and purse are set up without an action.
+    resync();
+    restartBoard();
+}
+
+void GameManager::endDaily() {
+    dailyDate_.reset();
+    random = beforeDaily_.random;
+    trashPriceAdd = beforeDaily_.trashPriceAdd;
+    spiderProbability = beforeDaily_.spiderProbability;
+    spawnerCompoundPercentage = beforeDaily_.spawnerCompoundPercentage;
+    if (ScoreHandler::instance) {
+        ScoreHandler::instance->releasePurse();
+    }
+    resync();
+}
+
+void GameManager::restartBoard() {
     const rules::StepResult& result = play(rules::Action::restart());
     const rules::Events drawn = result.events;
     skillCount = result.state.bombs;

@@ -23,6 +23,7 @@
 #include <game/board/GridTile.hpp>
 #include <game/board/PauseReasons.hpp>
 #include <game/board/PlayLog.hpp>
+#include <rules/Daily.hpp>
 #include <rules/Game.hpp>
 
 namespace game {
@@ -102,7 +103,16 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // SavedGameKeeper), else a new game. A new game asks the tutorial screen whether it has been
     // shown, and would pay 20 coins and open it if not; that screen always answers that it has.
     void StartGame();
+    // A restart that ends a daily game returns to the game it was started over, if any.
     void RestartGame(int flag);
+    // The daily game of `date` (UTC) in place of the game in play, which is set aside: the
+    // day's seed, the rules' default settings and the daily purse, whose coins are not stored.
+    void StartDaily(const rules::Date& date);
+    // The date of the daily game in play; none in a normal game.
+    const std::optional<rules::Date>& dailyDate() const { return dailyDate_; }
+    // Set by the scene before the first game: that game is this date's daily game, over the
+    // normal first game.
+    std::optional<rules::Date> firstDaily;
     void RespawnDices();
     void ClearGrid();
     // The game-over routine: pays coins for the score, settles the best score, counts the
@@ -135,6 +145,19 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   private:
     engine::Bounds collidersBox() const;
+    // RestartGame's work on the board, without ending a daily game.
+    void restartBoard();
+    void endDaily();
+
+    // What a daily game replaces and its end brings back.
+    struct BeforeDaily {
+        rules::Random random;
+        int trashPriceAdd = 0;
+        int spiderProbability = 0;
+        int spawnerCompoundPercentage = 0;
+    };
+    std::optional<rules::Date> dailyDate_;
+    BeforeDaily beforeDaily_;
 
     rules::StepResult result_;
     std::optional<rules::GameState> expected_;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include <engine/app/Engine.hpp>
 #include <engine/core/GameObject.hpp>
@@ -186,6 +187,21 @@ void SavedGameKeeper::gameStarted() {
     }
 }
 
+void SavedGameKeeper::setAsideForDaily() {
+    if (!std::exchange(daily_, true)) {
+        asideForDaily_ = capture();
+    }
+}
+
+void SavedGameKeeper::returnFromDaily() {
+    if (!std::exchange(daily_, false)) {
+        return;
+    }
+    if (const std::optional<SavedGame> aside = std::exchange(asideForDaily_, std::nullopt)) {
+        restore(*aside);
+    }
+}
+
 void SavedGameKeeper::awake() {
     instance.claim(this);
     engine::Engine::current().setStoreFlushGate(this);
@@ -201,7 +217,7 @@ void SavedGameKeeper::onDestroy() {
 
 bool SavedGameKeeper::beforeStoresFlush() {
     holding_ = false;
-    if (!keeping_ || !engine::Engine::current().dataFolderLasts()) {
+    if (!keeping_ || daily_ || !engine::Engine::current().dataFolderLasts()) {
         return true;
     }
     if (GameOver::Instance && GameOver::Instance->shown()) {

@@ -50,6 +50,11 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     bool resume();
     // A game has started (new or resumed): from now on it is kept.
     void gameStarted();
+    // A daily game starts over the game in play: that game is held in memory, as it stands
+    // when at rest (a finished game is not held), and game.json is left as it is, neither
+    // written nor removed, until returnFromDaily() lays it back on the board and keeping goes on.
+    void setAsideForDaily();
+    void returnFromDaily();
 
     // The game on the board now, into `game` (reusing its storage); false while the board is
     // not at rest.
@@ -69,6 +74,8 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     void forget();
 
     bool keeping_ = false;
+    bool daily_ = false;                      // a daily game runs: game.json is not touched
+    std::optional<SavedGame> asideForDaily_;  // the game it was started over
     bool resumeTried_ = false;
     std::optional<SavedGame> written_;  // what the file holds, as far as this keeper knows
     SavedGame current_;                 // this frame's game, kept for its storage

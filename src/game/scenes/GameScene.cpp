@@ -115,6 +115,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     auto& merger = controller.addComponent<Merger>();
     auto& keeper = controller.addComponent<SavedGameKeeper>();
     keeper.resumeAllowed = start.resume;
+    manager.firstDaily = start.daily;
 
     // The online hooks and the addresses behind the links.
     engine::GameObject& services = scene.createObject("Services");
@@ -362,6 +363,8 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
             },
         .resumeKeptGame = [kept] { return kept && kept->resume(); },
         .gameStarted = call(kept, &SavedGameKeeper::gameStarted),
+        .dailyStarted = call(kept, &SavedGameKeeper::setAsideForDaily),
+        .dailyEnded = call(kept, &SavedGameKeeper::returnFromDaily),
         .tutorialDue =
             [screenManager] {
                 return screenManager && screenManager->tutorialGUI &&
