@@ -14,6 +14,10 @@ namespace {
 engine::EngineConfig configFor(const GameDriver::Options& options, FrameHost& host) {
     engine::EngineConfig config;
     config.seed = options.seed;
+    if (options.daily) {
+        const std::int64_t seconds = rules::daysSinceEpoch(*options.daily) * 86400;
+        config.utcSeconds = [seconds] { return seconds; };
+    }
     config.dataFolder = options.dataFolder;
     if (!options.dataFolder) {
         config.durability = engine::Durability::Throwaway;

@@ -89,6 +89,17 @@ Date dateFromDays(std::int64_t daysSinceEpoch) {
     return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
+std::int64_t daysSinceEpoch(const Date& date) {
+    // Howard Hinnant's days_from_civil.
+    const std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yoe = year - era * 400;
+    const std::int64_t mp = date.month > 2 ? date.month - 3 : date.month + 9;
+    const std::int64_t doy = (153 * mp + 2) / 5 + date.day - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 std::uint64_t dailySeed(const Date& date) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
     for (const char c : date.text()) {

@@ -40,6 +40,9 @@ DateRead parseDate(std::string_view text);
 // The day `daysSinceEpoch` days after 1970-01-01 (negative: before it), clamped to years 1-9999.
 Date dateFromDays(std::int64_t daysSinceEpoch);
 
+// The number of days from 1970-01-01 to `date` (negative before it): dateFromDays' inverse.
+std::int64_t daysSinceEpoch(const Date& date);
+
 // The seed of the day's game: FNV-1a (64 bit) over the ten bytes of `date.text()`, then
 // splitmix64's finalizer, so that neighbouring dates give seeds far apart.
 std::uint64_t dailySeed(const Date& date);

@@ -55,6 +55,11 @@ TEST(DailyDate, daysSinceTheEpochAreTheCalendarsDays) {
     EXPECT_EQ(rules::dateFromDays(20821), (Date{2027, 1, 3}));
     EXPECT_EQ(rules::dateFromDays(-100000000), (Date{1, 1, 1}));
     EXPECT_EQ(rules::dateFromDays(100000000), (Date{9999, 12, 31}));
+    for (const Date date : {Date{1, 1, 1}, Date{1969, 12, 31}, Date{2000, 3, 1}, Date{2027, 1, 3},
+                            Date{9999, 12, 31}}) {
+        EXPECT_EQ(rules::dateFromDays(rules::daysSinceEpoch(date)), date) << date.text();
+    }
+    EXPECT_EQ(rules::daysSinceEpoch({2027, 1, 3}), 20821);
 }
 
 // The mix is part of what every platform must agree on: a change of it changes every day's game.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <engine/app/Engine.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/World.hpp>
@@ -119,7 +122,20 @@ void GameManager::RestartGame(int) {
     }
 }
 
+void GameManager::StartTodaysDaily() {
+    constexpr std::int64_t kSecondsADay = 86400;
+    const std::int64_t seconds = engine::Engine::current().utcSecondsNow();
+    // Rounded down, also before 1970.
+    const std::int64_t days = seconds / kSecondsADay - (seconds % kSecondsADay < 0 ? 1 : 0);
+    StartDaily(rules::dateFromDays(days));
+}
+
 void GameManager::StartDaily(const rules::Date& date) {
+    engine::PreferenceStore& prefs = engine::Engine::current().preferences();
+    dailyCounts_ = prefs.getString(kCountedDailyKey, "") != date.text();
+    if (dailyCounts_) {
+        prefs.setString(kCountedDailyKey, date.text());
+    }
     if (!dailyDate_) {
         if (flow.dailyStarted) {
             flow.dailyStarted();
@@ -142,6 +158,7 @@ void GameManager::StartDaily(const rules::Date& date) {
 
 void GameManager::endDaily() {
     dailyDate_.reset();
+    dailyCounts_ = false;
     random = beforeDaily_.random;
     trashPriceAdd = beforeDaily_.trashPriceAdd;
     spiderProbability = beforeDaily_.spiderProbability;
@@ -213,6 +230,10 @@ void GameManager::showGameOver() {
 }
 
 void GameManager::OnclickReward() {
+    // A daily game's coins are the purse and what it earns: nothing is paid into it.
+    if (dailyDate_) {
+        return;
+    }
     if (!rewardAction_) {
         rewardAction_ = [] {
             if (instance) {
@@ -264,6 +285,7 @@ const rules::StepResult& GameManager::play(const rules::Action& action) {
     }
     log_.add(action, result_.state);
     rules::step(result_, action);
+    noteBestDie(action);
     random = result_.state.random;
     expected_ = result_.state;
     return result_;
@@ -273,9 +295,24 @@ rules::GameState GameManager::currentState() const {
     return SceneRules::read(*this, random);
 }
 
+void GameManager::noteBestDie(const rules::Action& action) {
+    if (action.kind == rules::ActionKind::restart) {
+        bestDie_ = 0;
+    }
+    for (const rules::Merge& merge : result_.events.cascade.merges) {
+        bestDie_ = std::max(bestDie_, merge.raisedValue);
+    }
+    for (int index = 0; index < rules::kTileCount; ++index) {
+        bestDie_ = std::max(bestDie_, result_.state.board.at(rules::Tile::at(index)));
+    }
+}
+
 void GameManager::resync() {
     const bool first = !expected_;
     expected_ = currentState();
+    for (int index = 0; index < rules::kTileCount; ++index) {
+        bestDie_ = std::max(bestDie_, expected_->board.at(rules::Tile::at(index)));
+    }
     if (first) {
         log_.begin(*expected_);
     } else {

@@ -108,8 +108,17 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // The daily game of `date` (UTC) in place of the game in play, which is set aside: the
     // day's seed, the rules' default settings and the daily purse, whose coins are not stored.
     void StartDaily(const rules::Date& date);
+    // Today's daily game, by the engine's calendar clock in UTC.
+    void StartTodaysDaily();
     // The date of the daily game in play; none in a normal game.
     const std::optional<rules::Date>& dailyDate() const { return dailyDate_; }
+    // Whether the daily game in play is the one of its day that counts: the first started that
+    // day. Any later one is practice.
+    bool dailyCounts() const { return dailyCounts_; }
+    // The preference key with the date of the last daily game that counted.
+    static constexpr const char* kCountedDailyKey = "dailyCounted";
+    // The highest die this game has had on the board.
+    int bestDie() const { return bestDie_; }
     // Set by the scene before the first game: that game is this date's daily game, over the
     // normal first game.
     std::optional<rules::Date> firstDaily;
@@ -120,7 +129,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Routine GameOver();
     void showGameOver();
     // The rewarded offer: shows a rewarded advertisement that adds 100 coins when watched to
-    // the end; with none ready nothing happens.
+    // the end; with none ready, or in a daily game, nothing happens.
     void OnclickReward();
     // Pays coins from outside the rules' own game (an advertisement, a gift) through the rules.
     void payOut(int coins);
@@ -148,6 +157,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // RestartGame's work on the board, without ending a daily game.
     void restartBoard();
     void endDaily();
+    // Raises bestDie() to the dice the last play made or placed.
+    void noteBestDie(const rules::Action& action);
 
     // What a daily game replaces and its end brings back.
     struct BeforeDaily {
@@ -157,6 +168,8 @@ class GameManager : public engine::ComponentOf<GameManager> {
         int spawnerCompoundPercentage = 0;
     };
     std::optional<rules::Date> dailyDate_;
+    bool dailyCounts_ = false;
+    int bestDie_ = 0;
     BeforeDaily beforeDaily_;
 
     rules::StepResult result_;
