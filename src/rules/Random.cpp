@@ -25,6 +25,17 @@ void Random::reseed(std::uint64_t seed) {
     }
 }
 
+bool Random::setWords(std::uint64_t seed, const Words& words) {
+    if (words == Words{}) {
+        return false;
+    }
+    seed_ = seed;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        state_[i] = words[i];
+    }
+    return true;
+}
+
 std::uint64_t Random::next() {
     const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
     const std::uint64_t t = state_[1] << 17;

@@ -4,6 +4,7 @@
 // state that holds it copies with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace rules {
@@ -14,6 +15,12 @@ class Random {
 
     void reseed(std::uint64_t seed);
     std::uint64_t seed() const { return seed_; }
+
+    // The stream's position, to be kept and set again (a kept game goes on with the same draws).
+    using Words = std::array<std::uint64_t, 4>;
+    Words words() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    // False, and nothing changed, for all-zero words: no stream ever reaches them.
+    bool setWords(std::uint64_t seed, const Words& words);
 
     // A uniform whole number in [min, maxExclusive); min when the range is empty or inverted.
     int Range(int min, int maxExclusive);

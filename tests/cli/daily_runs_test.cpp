@@ -1,11 +1,15 @@
 // The daily game as sim and bot start it: the scene deals the day's dice and purse exactly as the
 // rules' daily game does, another day deals other dice, its coins are its own, and a restart
-// brings back the game it was started over with the player's stored coins.
+// brings back the game it was started over with the player's stored coins. A daily game in
+// progress is kept in daily.json and resumed on its own day only.
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cli/GameDriver.hpp>
 #include <engine/app/Engine.hpp>
@@ -15,6 +19,7 @@
 #include <rules/Daily.hpp>
 
 #include "cli/support/Quonterra.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -115,6 +120,86 @@ TEST(DailyRuns, the_bot_plays_the_same_first_game_for_the_same_date) {
     };
     EXPECT_EQ(played("2027-01-03"), played("2027-01-03"));
     EXPECT_NE(played("2027-01-03"), played("2027-01-04"));
+}
+
+struct KeptRun {
+    rules::GameState state;
+    std::optional<rules::Date> daily;
+};
+
+// A run in `folder` whose calendar clock stands at the start of `today`: resumes what is kept,
+// then, with `drop`, drops the waiting compound on the first free tile.
+KeptRun runKept(const std::filesystem::path& folder, const rules::Date& today,
+                std::optional<rules::Date> daily, bool drop) {
+    cli::GameDriver::Options options;
+    options.dataFolder = folder;
+    options.resume = true;
+    options.daily = daily;
+    cli::GameDriver driver(options);
+    const std::int64_t seconds = rules::daysSinceEpoch(today) * 86400 + 3600;
+    driver.engine().setUtcClock([seconds] { return seconds; });
+    driver.start();
+    game::GameManager& manager = *game::GameManager::instance;
+    if (drop) {
+        const std::optional<Tile> tile = firstFree(manager.currentState());
+        driver.drop(tile->column, tile->row);
+        driver.runUntilIdle();
+    }
+    driver.runSeconds(0.1);
+    return {manager.currentState(), manager.dailyDate()};
+}
+
+TEST(DailyRuns, a_daily_game_in_progress_resumes_on_its_day_and_is_dropped_the_next) {
+    const testsupport::TempFolder folder("daily-kept");
+    const rules::Date day{2027, 1, 3};
+    const KeptRun played = runKept(folder, day, day, true);
+    ASSERT_EQ(played.daily, day);
+    EXPECT_TRUE(std::filesystem::exists(folder / "daily.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "game.json"));
+
+    const KeptRun resumed = runKept(folder, day, std::nullopt, false);
+    EXPECT_EQ(resumed.daily, day);
+    EXPECT_EQ(game::SceneRules::differences(resumed.state, played.state), "");
+
+    const KeptRun nextDay = runKept(folder, {2027, 1, 4}, std::nullopt, false);
+    EXPECT_EQ(nextDay.daily, std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder / "daily.json"));
+}
+
+TEST(DailyRuns, a_kept_daily_game_that_cannot_be_read_is_set_aside_and_the_game_goes_on) {
+    const rules::Date day{2027, 1, 3};
+    const testsupport::TempFolder kept("daily-good");
+    runKept(kept, day, day, true);
+    std::ifstream in(kept / "daily.json");
+    const nlohmann::json good = nlohmann::json::parse(in);
+    const auto with = [&good](const char* key, const nlohmann::json& value) {
+        nlohmann::json file = good;
+        file[key] = value;
+        return file.dump();
+    };
+    const std::string files[] = {
+        "",
+        "[1,2",
+        "null",
+        with("version", 2),
+        with("date", "2027-02-30"),
+        with("date", 7),
+        with("counts", "yes"),
+        with("coins", -1),
+        with("coins", 1e300),
+        with("random", {0, 0, 0, 0}),
+        with("random", {1, 2, 3}),
+        with("random", "abc"),
+        with("seed", -5),
+        with("game", nlohmann::json::object()),
+    };
+    for (const std::string& text : files) {
+        const testsupport::TempFolder folder("daily-broken");
+        std::ofstream(folder / "daily.json") << text;
+        const KeptRun run = runKept(folder, day, std::nullopt, false);
+        EXPECT_EQ(run.daily, std::nullopt) << text;
+        EXPECT_FALSE(std::filesystem::exists(folder / "daily.json")) << text;
+    }
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ struct GameFlow {
     // restarted board).
     std::function<void()> dailyStarted;
     std::function<void()> dailyEnded;
+    // SavedGameKeeper::resumeDaily(): the first start goes on with today's kept daily game.
+    std::function<void()> resumeDaily;
     // Whether the tutorial screen says it has not been shown yet.
     std::function<bool()> tutorialDue;
     // Opens the tutorial screen and the dimming layer under it.

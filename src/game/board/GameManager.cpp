@@ -93,20 +93,22 @@ void GameManager::StartGame() {
         if (flow.gameStarted) {
             flow.gameStarted();
         }
-        return;
-    }
-    RestartGame(0);
-    if (flow.gameStarted) {
-        flow.gameStarted();
-    }
-    if (flow.tutorialDue && flow.tutorialDue()) {
-        payOut(kTutorialCoins);
-        if (flow.openTutorial) {
-            flow.openTutorial();
+    } else {
+        RestartGame(0);
+        if (flow.gameStarted) {
+            flow.gameStarted();
+        }
+        if (flow.tutorialDue && flow.tutorialDue()) {
+            payOut(kTutorialCoins);
+            if (flow.openTutorial) {
+                flow.openTutorial();
+            }
         }
     }
     if (firstDaily) {
         StartDaily(*firstDaily);
+    } else if (flow.resumeDaily) {
+        flow.resumeDaily();
     }
 }
 
@@ -122,17 +124,21 @@ void GameManager::RestartGame(int) {
     }
 }
 
-void GameManager::StartTodaysDaily() {
+rules::Date GameManager::today() {
     constexpr std::int64_t kSecondsADay = 86400;
     const std::int64_t seconds = engine::Engine::current().utcSecondsNow();
     // Rounded down, also before 1970.
     const std::int64_t days = seconds / kSecondsADay - (seconds % kSecondsADay < 0 ? 1 : 0);
-    StartDaily(rules::dateFromDays(days));
+    return rules::dateFromDays(days);
 }
 
-void GameManager::StartDaily(const rules::Date& date) {
+void GameManager::StartTodaysDaily() {
+    StartDaily(today());
+}
+
+void GameManager::StartDaily(const rules::Date& date, std::optional<bool> counts) {
     engine::PreferenceStore& prefs = engine::Engine::current().preferences();
-    dailyCounts_ = prefs.getString(kCountedDailyKey, "") != date.text();
+    dailyCounts_ = counts ? *counts : prefs.getString(kCountedDailyKey, "") != date.text();
     if (dailyCounts_) {
         prefs.setString(kCountedDailyKey, date.text());
     }

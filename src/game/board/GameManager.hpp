@@ -102,13 +102,16 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // The scene's first game: the one kept in the data folder where it may resume (see
     // SavedGameKeeper), else a new game. A new game asks the tutorial screen whether it has been
     // shown, and would pay 20 coins and open it if not; that screen always answers that it has.
+    // Then the first daily game asked for starts over it, or today's kept daily game resumes.
     void StartGame();
     // A restart that ends a daily game returns to the game it was started over, if any.
     void RestartGame(int flag);
     // The daily game of `date` (UTC) in place of the game in play, which is set aside: the
     // day's seed, the rules' default settings and the daily purse, whose coins are not stored.
-    void StartDaily(const rules::Date& date);
-    // Today's daily game, by the engine's calendar clock in UTC.
+    // `counts` given: a kept daily game resumes, whose count was settled when it began.
+    void StartDaily(const rules::Date& date, std::optional<bool> counts = std::nullopt);
+    // Today's date in UTC by the engine's calendar clock, and its daily game.
+    static rules::Date today();
     void StartTodaysDaily();
     // The date of the daily game in play; none in a normal game.
     const std::optional<rules::Date>& dailyDate() const { return dailyDate_; }

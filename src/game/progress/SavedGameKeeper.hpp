@@ -55,6 +55,12 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     // written nor removed, until returnFromDaily() lays it back on the board and keeping goes on.
     void setAsideForDaily();
     void returnFromDaily();
+    // A daily game is kept in daily.json as game.json keeps the normal one, with its date, its
+    // count and its coins; a finished one removes it. At the first start (when resuming is
+    // allowed) a kept daily game of today's date goes on over the normal game; one of another
+    // day, or one that cannot be read, is set aside.
+    void resumeDaily();
+    static constexpr std::string_view kDailyFileName = "daily.json";
 
     // The game on the board now, into `game` (reusing its storage); false while the board is
     // not at rest.
@@ -74,8 +80,10 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     void forget();
 
     bool keeping_ = false;
-    bool daily_ = false;                      // a daily game runs: game.json is not touched
-    std::optional<SavedGame> asideForDaily_;  // the game it was started over
+    bool daily_ = false;                          // a daily game runs: game.json is not touched
+    std::optional<SavedGame> asideForDaily_;      // the game it was started over
+    std::optional<nlohmann::json> dailyWritten_;  // what daily.json holds, as far as known
+    bool keepDaily();
     bool resumeTried_ = false;
     std::optional<SavedGame> written_;  // what the file holds, as far as this keeper knows
     SavedGame current_;                 // this frame's game, kept for its storage

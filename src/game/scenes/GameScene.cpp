@@ -365,6 +365,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
         .gameStarted = call(kept, &SavedGameKeeper::gameStarted),
         .dailyStarted = call(kept, &SavedGameKeeper::setAsideForDaily),
         .dailyEnded = call(kept, &SavedGameKeeper::returnFromDaily),
+        .resumeDaily = call(kept, &SavedGameKeeper::resumeDaily),
         .tutorialDue =
             [screenManager] {
                 return screenManager && screenManager->tutorialGUI &&
