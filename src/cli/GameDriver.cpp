@@ -14,6 +14,10 @@ namespace {
 engine::EngineConfig configFor(const GameDriver::Options& options, FrameHost& host) {
     engine::EngineConfig config;
     config.seed = options.seed;
+    if (options.daily) {
+        const std::int64_t seconds = rules::daysSinceEpoch(*options.daily) * 86400;
+        config.utcSeconds = [seconds] { return seconds; };
+    }
     config.dataFolder = options.dataFolder;
     if (!options.dataFolder) {
         config.durability = engine::Durability::Throwaway;
@@ -67,6 +71,7 @@ GameDriver::GameDriver(Options options)
       settings_(std::move(options.settings)),
       intro_(options.intro),
       resume_(options.resume),
+      daily_(options.daily),
       recordSounds_(options.recordSounds) {
     host_->attach(*engine_);
     // Sounds are recorded (when asked) from the first frame the game scene is up, however it was
@@ -102,6 +107,7 @@ void GameDriver::start() {
     try {
         game_ = std::make_unique<game::GameSetup>(*engine_, settings_);
         game_->resumeKeptGame(resume_);
+        game_->startDaily(daily_);
         if (intro_) {
             game_->boot(game::GameSetup::StartAt::Splash);
             started_ = true;

@@ -15,6 +15,7 @@
 
 #include <engine/platform/ColorScheme.hpp>
 #include <game/scenes/GameSettings.hpp>
+#include <rules/Daily.hpp>
 
 #include "AdActions.hpp"
 #include "BoardValues.hpp"
@@ -57,6 +58,9 @@ class GameDriver {
         bool intro = false;
         // The first game resumes the one kept in the data folder, if it holds one.
         bool resume = false;
+        // The first game is this date's daily game, started over the normal first game; the
+        // calendar clock then stands at the start of that day.
+        std::optional<rules::Date> daily;
         // Keeps the sound effects played for print(); a run that never prints (the bot) turns it
         // off, so that its memory does not grow with the sounds of its games.
         bool recordSounds = true;
@@ -134,6 +138,7 @@ class GameDriver {
     void closeAd() { ads_.close(); }
     // --- the platform services (ServiceActions) ---
     void share() { services_.share(); }
+    void daily() { services_.daily(); }
     void key(engine::Key key) { services_.key(key); }
     void back() { services_.back(); }
 
@@ -178,6 +183,7 @@ class GameDriver {
     std::unique_ptr<game::GameSetup> game_;
     bool intro_;
     bool resume_;
+    std::optional<rules::Date> daily_;
     bool recordSounds_;
     bool started_ = false;
     bool listening_ = false;

@@ -30,6 +30,7 @@ GameDriver::Options driverOptions(const HeadlessOptions& options, const Prepared
     driver.colorScheme = options.colorScheme;
     driver.intro = options.intro;
     driver.resume = options.resume;
+    driver.daily = options.daily;
     return driver;
 }
 

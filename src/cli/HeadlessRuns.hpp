@@ -17,6 +17,7 @@
 #include <engine/platform/ColorScheme.hpp>
 #include <game/scenes/GameSettings.hpp>
 #include <platform/desktop/DataFolderLock.hpp>
+#include <rules/Daily.hpp>
 
 #include "FrameHost.hpp"
 
@@ -32,6 +33,7 @@ struct HeadlessOptions {
     std::optional<ScreenSize> screen;     // sim only: the screen laid out for; the reference one
     std::string inputLog;                 // sim only: where to keep the input (InputLogFrames)
     bool resume = false;                  // the first game resumes the data folder's kept one
+    std::optional<rules::Date> daily;     // the first game is this date's daily game
     engine::ColorScheme colorScheme = engine::ColorScheme::light;  // play --script takes --theme
 };
 

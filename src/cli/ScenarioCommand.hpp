@@ -48,6 +48,7 @@ struct ScenarioCommand {
         AdClose,
         Feedback,
         Share,
+        Daily,
         Key,
         Back,
         Capture,

@@ -127,6 +127,9 @@ std::optional<ScenarioCommand::Kind> screenButton(const std::string& name) {
     if (name == "share") {
         return Kind::Share;
     }
+    if (name == "daily") {
+        return Kind::Daily;
+    }
     return std::nullopt;
 }
 

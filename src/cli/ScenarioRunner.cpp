@@ -104,6 +104,9 @@ void perform(const ScenarioCommand& command, GameDriver& driver, std::string& ou
         case Kind::Feedback:
             driver.link(ScreenActions::Link::Feedback);
             break;
+        case Kind::Daily:
+            driver.daily();
+            break;
         case Kind::Share:
             driver.share();
             break;

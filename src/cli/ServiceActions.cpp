@@ -21,6 +21,14 @@ void ServiceActions::share() {
     frames_->runUntilIdle();
 }
 
+void ServiceActions::daily() {
+    if (!gameOverShown()) {
+        throw DriverError("the game-over popup is not shown");
+    }
+    pointer_->clickReachable(requiredButton(game::GameOver::Instance->daily, "daily button"));
+    frames_->runUntilIdle();
+}
+
 void ServiceActions::key(engine::Key key) {
     input_->pushKey(key);
     frames_->frame();

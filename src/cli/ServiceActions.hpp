@@ -18,6 +18,8 @@ class ServiceActions {
 
     // Presses the game-over popup's (first) share button.
     void share();
+    // Presses the game-over popup's daily button.
+    void daily();
     // Presses `key` for one frame.
     void key(engine::Key key);
     // Asks to go back for one frame, as a phone's back gesture does.

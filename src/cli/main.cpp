@@ -24,6 +24,7 @@
 #include <platform/desktop/DataFolderLock.hpp>
 #include <platform/desktop/WindowHost.hpp>
 #include <platform/desktop/XdgDataFolder.hpp>
+#include <rules/Daily.hpp>
 
 #include "CaptureFile.hpp"
 #include "CoreBot.hpp"
@@ -83,6 +84,18 @@ engine::Parsed<std::pair<int, int>> parseWindowSize(const std::string& text) {
     }
     result.error =
         "expected WIDTHxHEIGHT, each " + range + " (e.g. 540x960), got " + engine::quoted(text);
+    return result;
+}
+
+// What --daily accepts: a date as YYYY-MM-DD that the calendar has.
+engine::Parsed<rules::Date> parseDailyDate(const std::string& text) {
+    engine::Parsed<rules::Date> result;
+    const rules::DateRead read = rules::parseDate(text);
+    if (read.date) {
+        result.value = *read.date;
+    } else {
+        result.error = read.problem + ", got " + engine::quoted(text);
+    }
     return result;
 }
 
@@ -256,7 +269,7 @@ cli::HeadlessOptions headlessOptions(const CommonOptions& common,
 // `bot --core`: the options that reach the scene (its data folder, a kept game, its assets,
 // settings and language) have nothing to act on, and are refused rather than ignored.
 int runCoreBot(const CommonOptions& common, const std::string& games, bool core, bool resume,
-               const std::string& player, const std::string& replays) {
+               bool daily, const std::string& player, const std::string& replays) {
     if (!core) {
         std::cerr << "quonterra: "
                   << (player.empty() ? "--replays needs --core (the scene's bot keeps no replays)"
@@ -266,6 +279,7 @@ int runCoreBot(const CommonOptions& common, const std::string& games, bool core,
     }
     const std::pair<bool, const char*> sceneOnly[] = {
         {resume, "--resume"},
+        {daily, "--daily"},
         {!common.dataDir.empty(), "--data-dir"},
         {!common.assets.empty(), "--assets"},
         {!common.settings.empty(), "--settings"},
@@ -351,6 +365,13 @@ int run(int argc, char** argv) {
                          "other command first waits for the first game");
     simCommand->add_flag("--resume", resume,
                          "Resume the game kept in --data-dir instead of starting a new one");
+    std::string daily;
+    simCommand
+        ->add_option("--daily", daily,
+                     "Start DATE's daily game (UTC, YYYY-MM-DD) over the first game: the day's "
+                     "dice and purse")
+        ->type_name("DATE")
+        ->check(checkedBy(parseDailyDate));
     addCommonOptions(*simCommand, common);
 
     CLI::App* botCommand = app.add_subcommand("bot", "Play whole games headless");
@@ -362,6 +383,12 @@ int run(int argc, char** argv) {
             [](const std::string& text) { return engine::parseWholeNumber(text, 1, kMaxGames); }));
     botCommand->add_flag("--resume", resume,
                          "Resume the game kept in --data-dir for the first game");
+    botCommand
+        ->add_option("--daily", daily,
+                     "The first game is DATE's daily game (UTC, YYYY-MM-DD); the next ones are "
+                     "normal games")
+        ->type_name("DATE")
+        ->check(checkedBy(parseDailyDate));
     bool core = false;
     botCommand->add_flag("--core", core,
                          "Play on the rules alone: no scene, no frames, nothing stored");
@@ -402,7 +429,7 @@ int run(int argc, char** argv) {
         return 2;
     }
     if (botCommand->parsed() && (core || !player.empty() || !replays.empty())) {
-        return runCoreBot(common, games, core, resume, player, replays);
+        return runCoreBot(common, games, core, resume, !daily.empty(), player, replays);
     }
     if (replayCommand->parsed()) {
         return cli::runReplay(replayFile, std::cout, std::cerr);
@@ -431,6 +458,9 @@ int run(int argc, char** argv) {
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.intro = intro;
         options.resume = resume;
+        if (!daily.empty()) {
+            options.daily = parseDailyDate(daily).value;
+        }
         if (!simSize.empty()) {
             options.screen = parseWindowSize(simSize).value;
         }
@@ -447,6 +477,9 @@ int run(int argc, char** argv) {
         const int count = static_cast<int>(engine::parseWholeNumber(games, 1, kMaxGames).value);
         cli::HeadlessOptions options = headlessOptions(common, assets, settings.settings);
         options.resume = resume;
+        if (!daily.empty()) {
+            options.daily = parseDailyDate(daily).value;
+        }
         return cli::runBot(options, count, std::cout, std::cerr);
     }
     if (!size.empty()) {

@@ -19,6 +19,7 @@
 #include <game/board/GameManager.hpp>
 #include <game/board/SceneRules.hpp>
 #include <game/scenes/GameSettings.hpp>
+#include <rules/Daily.hpp>
 
 namespace {
 
@@ -42,7 +43,8 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The driver a script's .args file asks for: the start-up chain, settings over the built-in ones.
+// The driver a script's .args file asks for: the start-up chain, a daily game, settings over the
+// built-in ones.
 cli::GameDriver::Options optionsFor(const std::string& name) {
     cli::GameDriver::Options options;
     std::istringstream args(readFile(kScenarios / (name + ".args")));
@@ -50,6 +52,9 @@ cli::GameDriver::Options optionsFor(const std::string& name) {
     for (std::string arg; std::getline(args, arg);) {
         if (arg == "--intro") {
             options.intro = true;
+        } else if (arg == "--daily") {
+            std::getline(args, arg);
+            options.daily = rules::parseDate(arg).date;
         } else if (arg == "--settings") {
             std::getline(args, arg);
             settings = kScenarios / arg;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <system_error>
 
 #include <engine/app/Engine.hpp>
@@ -64,6 +65,7 @@ struct Engine::Impl {
     Resources resources;
     std::optional<std::string> language;
     ColorScheme colorScheme;
+    std::function<std::int64_t()> utcSeconds;
     bool quitRequested = false;
 
     Impl(EngineConfig& config)
@@ -83,7 +85,8 @@ struct Engine::Impl {
           capture(*renderBackend, dataFolder),
           resources(config.assetsFolder, world.routines),
           language(std::move(config.language)),
-          colorScheme(config.colorScheme) {
+          colorScheme(config.colorScheme),
+          utcSeconds(std::move(config.utcSeconds)) {
         world.reseed(config.seed);
     }
 };
@@ -151,6 +154,19 @@ const std::filesystem::path& Engine::dataFolder() const {
 
 std::string Engine::deviceLanguage() const {
     return impl_->language ? *impl_->language : ::engine::deviceLanguage();
+}
+
+std::int64_t Engine::utcSecondsNow() const {
+    if (impl_->utcSeconds) {
+        return impl_->utcSeconds();
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void Engine::setUtcClock(std::function<std::int64_t()> clock) {
+    impl_->utcSeconds = std::move(clock);
 }
 
 ColorScheme Engine::colorScheme() const {

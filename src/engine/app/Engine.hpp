@@ -10,6 +10,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ struct EngineConfig {
     // The look the game is drawn in. Light unless the host resolved a player's or the system's
     // choice (resolveColorScheme): the headless faces stay light.
     ColorScheme colorScheme = ColorScheme::light;
+    // The calendar clock: seconds since 1970-01-01 00:00 UTC. The system's when empty; tests
+    // and headless runs give a fixed one.
+    std::function<std::int64_t()> utcSeconds;
 };
 
 namespace detail {
@@ -110,6 +114,11 @@ class Engine : private detail::EngineContext, public Current<Engine> {
     std::string deviceLanguage() const;
     // The look the game is drawn in (EngineConfig::colorScheme).
     ColorScheme colorScheme() const;
+    // The calendar clock's reading now (EngineConfig::utcSeconds): for what depends on the day,
+    // never for timing, which goes by the frames' time.
+    std::int64_t utcSecondsNow() const;
+    // Replaces the calendar clock (the system's when empty), for tests that turn the day.
+    void setUtcClock(std::function<std::int64_t()> clock);
 
     // The size of this engine's drawing surface in pixels; hosts set it before each frame.
     void setScreenSize(int pixelWidth, int pixelHeight);

@@ -269,6 +269,7 @@ Art::Art(engine::RenderBackend& backend, glm::ivec2 screen, bool paintNow)
     icon(chatIcon, "chatIcon", Icon::chat);
     icon(starIcon, "starIcon", Icon::star);
     icon(moreGamesIcon, "moreGamesIcon", Icon::moreGames);
+    icon(dailyIcon, "dailyIcon", Icon::daily);
     icon(closeIcon, "closeIcon", Icon::close);
     icon(coinIcon, "coinIcon", Icon::coin);
     icon(cupIcon, "cupIcon", Icon::cup);

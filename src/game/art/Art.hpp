@@ -118,6 +118,7 @@ class Art {
     engine::SpriteRef switchOff;
     engine::SpriteRef starIcon;
     engine::SpriteRef moreGamesIcon;
+    engine::SpriteRef dailyIcon;  // a calendar page
     engine::SpriteRef closeIcon;
     engine::SpriteRef coinIcon;       // coloured: a gold coin, 96 x 96
     engine::SpriteRef cupIcon;        // coloured: a gold cup, 96 x 96

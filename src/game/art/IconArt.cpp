@@ -170,6 +170,17 @@ void drawMoreGames(Canvas& canvas) {
     }
 }
 
+// A calendar page with its two rings and one day marked.
+void drawDaily(Canvas& canvas) {
+    canvas.roundedRect(16, 26, 112, 114, 14, kWhite);
+    canvas.roundedRect(28, 54, 100, 102, 6, Fill::eraser());
+    canvas.roundedRect(36, 14, 50, 40, 5, Fill::eraser());
+    canvas.roundedRect(78, 14, 92, 40, 5, Fill::eraser());
+    canvas.roundedRect(39, 16, 47, 38, 4, kWhite);
+    canvas.roundedRect(81, 16, 89, 38, 4, kWhite);
+    canvas.roundedRect(40, 64, 62, 86, 4, kWhite);
+}
+
 void drawClose(Canvas& canvas) {
     canvas.line({36, 36}, {92, 92}, 16, kWhite);
     canvas.line({92, 36}, {36, 92}, 16, kWhite);
@@ -240,6 +251,9 @@ Canvas drawIcon(Icon icon, float scale) {
             break;
         case Icon::moreGames:
             drawMoreGames(canvas);
+            break;
+        case Icon::daily:
+            drawDaily(canvas);
             break;
         case Icon::close:
             drawClose(canvas);

@@ -27,6 +27,7 @@ enum class Icon {
     chat,
     star,
     moreGames,
+    daily,
     close,
 };
 

@@ -41,6 +41,13 @@ struct GameFlow {
     std::function<void()> gameStarted;
     // SavedGameKeeper::gameEnded(): a game is over, a personal best or not.
     std::function<void(bool personalBest)> gameEnded;
+    // A daily game starts over the game in play (SavedGameKeeper::setAsideForDaily), and has
+    // ended (SavedGameKeeper::returnFromDaily, which lays the game set aside back on the freshly
+    // restarted board).
+    std::function<void()> dailyStarted;
+    std::function<void()> dailyEnded;
+    // SavedGameKeeper::resumeDaily(): the first start goes on with today's kept daily game.
+    std::function<void()> resumeDaily;
     // Whether the tutorial screen says it has not been shown yet.
     std::function<bool()> tutorialDue;
     // Opens the tutorial screen and the dimming layer under it.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <engine/app/Engine.hpp>
 #include <engine/core/Log.hpp>
 #include <engine/core/World.hpp>
@@ -90,21 +93,89 @@ void GameManager::StartGame() {
         if (flow.gameStarted) {
             flow.gameStarted();
         }
-        return;
-    }
-    RestartGame(0);
-    if (flow.gameStarted) {
-        flow.gameStarted();
-    }
-    if (flow.tutorialDue && flow.tutorialDue()) {
-        payOut(kTutorialCoins);
-        if (flow.openTutorial) {
-            flow.openTutorial();
+    } else {
+        RestartGame(0);
+        if (flow.gameStarted) {
+            flow.gameStarted();
         }
+        if (flow.tutorialDue && flow.tutorialDue()) {
+            payOut(kTutorialCoins);
+            if (flow.openTutorial) {
+                flow.openTutorial();
+            }
+        }
+    }
+    if (firstDaily) {
+        StartDaily(*firstDaily);
+    } else if (flow.resumeDaily) {
+        flow.resumeDaily();
     }
 }
 
 void GameManager::RestartGame(int) {
+    if (!dailyDate_) {
+        restartBoard();
+        return;
+    }
+    endDaily();
+    restartBoard();
+    if (flow.dailyEnded) {
+        flow.dailyEnded();
+    }
+}
+
+rules::Date GameManager::today() {
+    constexpr std::int64_t kSecondsADay = 86400;
+    const std::int64_t seconds = engine::Engine::current().utcSecondsNow();
+    // Rounded down, also before 1970.
+    const std::int64_t days = seconds / kSecondsADay - (seconds % kSecondsADay < 0 ? 1 : 0);
+    return rules::dateFromDays(days);
+}
+
+void GameManager::StartTodaysDaily() {
+    StartDaily(today());
+}
+
+void GameManager::StartDaily(const rules::Date& date, std::optional<bool> counts) {
+    engine::PreferenceStore& prefs = engine::Engine::current().preferences();
+    dailyCounts_ = counts ? *counts : prefs.getString(kCountedDailyKey, "") != date.text();
+    if (dailyCounts_) {
+        prefs.setString(kCountedDailyKey, date.text());
+    }
+    if (!dailyDate_) {
+        if (flow.dailyStarted) {
+            flow.dailyStarted();
+        }
+        beforeDaily_ = {random, trashPriceAdd, spiderProbability, spawnerCompoundPercentage};
+    }
+    dailyDate_ = date;
+    const rules::Settings settings;
+    trashPriceAdd = settings.priceStep;
+    spiderProbability = settings.spiderProbability;
+    spawnerCompoundPercentage = settings.pairPercentage;
+    random.reseed(rules::dailySeed(date));
+    if (ScoreHandler::instance) {
+        ScoreHandler::instance->holdPurse(rules::kDailyPurse);
+    }
+    // The day's seed, settings and purse are set up without an action.
+    resync();
+    restartBoard();
+}
+
+void GameManager::endDaily() {
+    dailyDate_.reset();
+    dailyCounts_ = false;
+    random = beforeDaily_.random;
+    trashPriceAdd = beforeDaily_.trashPriceAdd;
+    spiderProbability = beforeDaily_.spiderProbability;
+    spawnerCompoundPercentage = beforeDaily_.spawnerCompoundPercentage;
+    if (ScoreHandler::instance) {
+        ScoreHandler::instance->releasePurse();
+    }
+    resync();
+}
+
+void GameManager::restartBoard() {
     const rules::StepResult& result = play(rules::Action::restart());
     const rules::Events drawn = result.events;
     skillCount = result.state.bombs;
@@ -169,6 +240,10 @@ void GameManager::showGameOver() {
 }
 
 void GameManager::OnclickReward() {
+    // A daily game's coins are the purse and what it earns: nothing is paid into it.
+    if (dailyDate_) {
+        return;
+    }
     if (!rewardAction_) {
         rewardAction_ = [] {
             if (instance) {
@@ -224,6 +299,7 @@ const rules::StepResult& GameManager::play(const rules::Action& action) {
     }
     rules::step(result_, action);
     recorder_.played(action, result_);
+    noteBestDie(action);
     random = result_.state.random;
     expected_ = result_.state;
     return result_;
@@ -233,9 +309,24 @@ rules::GameState GameManager::currentState() const {
     return SceneRules::read(*this, random);
 }
 
+void GameManager::noteBestDie(const rules::Action& action) {
+    if (action.kind == rules::ActionKind::restart) {
+        bestDie_ = 0;
+    }
+    for (const rules::Merge& merge : result_.events.cascade.merges) {
+        bestDie_ = std::max(bestDie_, merge.raisedValue);
+    }
+    for (int index = 0; index < rules::kTileCount; ++index) {
+        bestDie_ = std::max(bestDie_, result_.state.board.at(rules::Tile::at(index)));
+    }
+}
+
 void GameManager::resync() {
     const bool first = !expected_;
     expected_ = currentState();
+    for (int index = 0; index < rules::kTileCount; ++index) {
+        bestDie_ = std::max(bestDie_, expected_->board.at(rules::Tile::at(index)));
+    }
     if (first) {
         log_.begin(*expected_);
     } else {

@@ -25,6 +25,7 @@
 #include <game/board/PauseReasons.hpp>
 #include <game/board/PlayLog.hpp>
 #include <game/board/ReplayRecorder.hpp>
+#include <rules/Daily.hpp>
 #include <rules/Game.hpp>
 
 namespace game {
@@ -103,8 +104,29 @@ class GameManager : public engine::ComponentOf<GameManager> {
     // The scene's first game: the one kept in the data folder where it may resume (see
     // SavedGameKeeper), else a new game. A new game asks the tutorial screen whether it has been
     // shown, and would pay 20 coins and open it if not; that screen always answers that it has.
+    // Then the first daily game asked for starts over it, or today's kept daily game resumes.
     void StartGame();
+    // A restart that ends a daily game returns to the game it was started over, if any.
     void RestartGame(int flag);
+    // The daily game of `date` (UTC) in place of the game in play, which is set aside: the
+    // day's seed, the rules' default settings and the daily purse, whose coins are not stored.
+    // `counts` given: a kept daily game resumes, whose count was settled when it began.
+    void StartDaily(const rules::Date& date, std::optional<bool> counts = std::nullopt);
+    // Today's date in UTC by the engine's calendar clock, and its daily game.
+    static rules::Date today();
+    void StartTodaysDaily();
+    // The date of the daily game in play; none in a normal game.
+    const std::optional<rules::Date>& dailyDate() const { return dailyDate_; }
+    // Whether the daily game in play is the one of its day that counts: the first started that
+    // day. Any later one is practice.
+    bool dailyCounts() const { return dailyCounts_; }
+    // The preference key with the date of the last daily game that counted.
+    static constexpr const char* kCountedDailyKey = "dailyCounted";
+    // The highest die this game has had on the board.
+    int bestDie() const { return bestDie_; }
+    // Set by the scene before the first game: that game is this date's daily game, over the
+    // normal first game.
+    std::optional<rules::Date> firstDaily;
     void RespawnDices();
     void ClearGrid();
     // The game-over routine: pays coins for the score, settles the best score, counts the
@@ -112,7 +134,7 @@ class GameManager : public engine::ComponentOf<GameManager> {
     engine::Routine GameOver();
     void showGameOver();
     // The rewarded offer: shows a rewarded advertisement that adds 100 coins when watched to
-    // the end; with none ready nothing happens.
+    // the end; with none ready, or in a daily game, nothing happens.
     void OnclickReward();
     // Pays coins from outside the rules' own game (an advertisement, a gift) through the rules.
     void payOut(int coins);
@@ -144,6 +166,23 @@ class GameManager : public engine::ComponentOf<GameManager> {
 
   private:
     engine::Bounds collidersBox() const;
+    // RestartGame's work on the board, without ending a daily game.
+    void restartBoard();
+    void endDaily();
+    // Raises bestDie() to the dice the last play made or placed.
+    void noteBestDie(const rules::Action& action);
+
+    // What a daily game replaces and its end brings back.
+    struct BeforeDaily {
+        rules::Random random;
+        int trashPriceAdd = 0;
+        int spiderProbability = 0;
+        int spawnerCompoundPercentage = 0;
+    };
+    std::optional<rules::Date> dailyDate_;
+    bool dailyCounts_ = false;
+    int bestDie_ = 0;
+    BeforeDaily beforeDaily_;
 
     rules::StepResult result_;
     std::optional<rules::GameState> expected_;

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include <replay/ReplayFile.hpp>
 
@@ -233,6 +237,163 @@ void SavedGameKeeper::gameEnded(bool personalBest) {
     }
 }
 
+namespace {
+
+constexpr int kDailyVersion = 1;
+
+void forgetDailyFile() {
+    std::string error;
+    if (!engine::Engine::current().removeDataFile(SavedGameKeeper::kDailyFileName, error)) {
+        engine::log::error(error);
+    }
+}
+
+}  // namespace
+
+void SavedGameKeeper::setAsideForDaily() {
+    if (!std::exchange(daily_, true)) {
+        asideForDaily_ = capture();
+        if (GameManager::instance) {
+            asideReplay_ = GameManager::instance->replay();
+        }
+    }
+}
+
+void SavedGameKeeper::returnFromDaily() {
+    if (!std::exchange(daily_, false)) {
+        return;
+    }
+    engine::Engine& engine = engine::Engine::current();
+    // A daily game left is not resumed.
+    if (engine.dataFolderLasts()) {
+        forgetDailyFile();
+        dailyWritten_.reset();
+    }
+    std::optional<SavedGame> aside = std::exchange(asideForDaily_, std::nullopt);
+    std::optional<replay::Replay> replay = std::exchange(asideReplay_, std::nullopt);
+    // A game not held (the daily game began while it moved) is as game.json still keeps it: the
+    // daily game left the file alone.
+    if (!aside && engine.dataFolderLasts()) {
+        aside = readKept();
+        replay = std::exchange(keptReplay_, std::nullopt);
+    }
+    if (aside) {
+        restore(*aside);
+        if (replay && GameManager::instance) {
+            GameManager::instance->continueReplay(*replay);
+        }
+    }
+}
+
+bool SavedGameKeeper::keepDaily() {
+    engine::Engine& engine = engine::Engine::current();
+    const GameManager* manager = GameManager::instance.get();
+    if (!engine.dataFolderLasts() || !manager || !manager->dailyDate()) {
+        return true;
+    }
+    if (GameOver::Instance && GameOver::Instance->shown()) {
+        if (dailyWritten_) {
+            forgetDailyFile();
+            dailyWritten_.reset();
+        }
+        return true;
+    }
+    if (!capture(current_)) {
+        return true;
+    }
+    nlohmann::json file = {
+        {"version", kDailyVersion},
+        {"date", manager->dailyDate()->text()},
+        {"counts", manager->dailyCounts()},
+        {"coins", ScoreHandler::instance ? ScoreHandler::instance->specialPoints : 0},
+        {"game", toJson(current_)},
+        {"seed", manager->random.seed()},
+        {"random", manager->random.state()},
+    };
+    if (file == dailyWritten_) {
+        return true;
+    }
+    if (const std::optional<std::string> failure = engine.writeDataFile(kDailyFileName, file)) {
+        engine::log::error(*failure + "; the daily game in progress is not kept");
+        return true;
+    }
+    dailyWritten_ = std::move(file);
+    return true;
+}
+
+void SavedGameKeeper::resumeDaily() {
+    engine::Engine& engine = engine::Engine::current();
+    if (!resumeAllowed || !engine.dataFolderLasts() || !GameManager::instance) {
+        return;
+    }
+    const std::filesystem::path file = engine.dataFolder() / kDailyFileName;
+    engine::removeLeftoverTemporaries(file);
+    const engine::ReadFileResult read = engine::readRegularFile(file, engine::maxStoreFileBytes);
+    if (read.missing) {
+        return;
+    }
+    std::string problem;
+    const nlohmann::json value =
+        read.ok() ? nlohmann::json::parse(read.bytes, nullptr, false) : nlohmann::json();
+    const auto field = [&value](const char* key) {
+        return value.is_object() && value.contains(key) ? value.at(key) : nlohmann::json();
+    };
+    const rules::DateRead date = field("date").is_string()
+                                     ? rules::parseDate(field("date").get<std::string>())
+                                     : rules::DateRead{};
+    SavedGameRead game = fromJson(field("game"));
+    const nlohmann::json coins = field("coins");
+    const nlohmann::json seed = field("seed");
+    const nlohmann::json words = field("random");
+    rules::Random stream;
+    const bool streamRead =
+        seed.is_number_unsigned() && words.is_array() && words.size() == 4 &&
+        std::all_of(words.begin(), words.end(),
+                    [](const nlohmann::json& word) { return word.is_number_unsigned(); }) &&
+        words.get<rules::Random::State>() != rules::Random::State{} &&
+        (stream.restore(seed.get<std::uint64_t>(), words.get<rules::Random::State>()), true);
+    if (!read.ok()) {
+        problem = read.error;
+    } else if (!value.is_object()) {
+        problem = "it is not a JSON object";
+    } else if (field("version") != kDailyVersion) {
+        problem = "it is not of version " + std::to_string(kDailyVersion);
+    } else if (!date.date) {
+        problem = "its date is none";
+    } else if (!field("counts").is_boolean()) {
+        problem = "it does not say whether it counts";
+    } else if (!coins.is_number_integer() || coins.get<long long>() < 0 ||
+               coins.get<long long>() > std::numeric_limits<int>::max()) {
+        problem = "its coins are not a whole number from 0";
+    } else if (!game.game) {
+        problem = game.problem;
+    } else if (!streamRead) {
+        problem = "its random stream is not four whole numbers, not all 0, and a seed";
+    } else {
+        GameManager& manager = *GameManager::instance;
+        if (GameManager::today() != *date.date) {
+            engine::log::info("not resuming the daily game kept in " + file.string() +
+                              ": it is another day's");
+            forgetDailyFile();
+            return;
+        }
+        manager.StartDaily(*date.date, field("counts").get<bool>());
+        restore(*game.game);
+        manager.random = stream;
+        if (ScoreHandler::instance) {
+            ScoreHandler::instance->holdPurse(coins.get<int>());
+        }
+        manager.resync();
+        dailyWritten_ = value;
+        engine::log::info("resumed the daily game kept in " + file.string());
+        return;
+    }
+    const engine::KeptCopy aside = engine::setFileAside(file);
+    engine::log::warning("cannot resume the daily game kept in " + file.string() + ": " + problem +
+                         (aside.path.empty() ? "; it could not be set aside: " + aside.error
+                                             : "; it is kept as " + aside.path.string()));
+}
+
 void SavedGameKeeper::awake() {
     instance.claim(this);
     engine::Engine::current().setStoreFlushGate(this);
@@ -248,6 +409,9 @@ void SavedGameKeeper::onDestroy() {
 
 bool SavedGameKeeper::beforeStoresFlush() {
     holding_ = false;
+    if (daily_) {
+        return keepDaily();
+    }
     if (!keeping_ || !engine::Engine::current().dataFolderLasts()) {
         return true;
     }

@@ -56,6 +56,17 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     void gameStarted();
     // A game is over: its replay goes on the shelf of finished games (ReplayShelf).
     void gameEnded(bool personalBest);
+    // A daily game starts over the game in play: that game is held in memory, as it stands
+    // when at rest (a finished game is not held), and game.json is left as it is, neither
+    // written nor removed, until returnFromDaily() lays it back on the board and keeping goes on.
+    void setAsideForDaily();
+    void returnFromDaily();
+    // A daily game is kept in daily.json as game.json keeps the normal one, with its date, its
+    // count and its coins; a finished one removes it. At the first start (when resuming is
+    // allowed) a kept daily game of today's date goes on over the normal game; one of another
+    // day, or one that cannot be read, is set aside.
+    void resumeDaily();
+    static constexpr std::string_view kDailyFileName = "daily.json";
 
     // The game on the board now, into `game` (reusing its storage); false while the board is
     // not at rest.
@@ -75,6 +86,11 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     void forget();
 
     bool keeping_ = false;
+    bool daily_ = false;                          // a daily game runs: game.json is not touched
+    std::optional<SavedGame> asideForDaily_;      // the game it was started over
+    std::optional<replay::Replay> asideReplay_;   // its replay so far
+    std::optional<nlohmann::json> dailyWritten_;  // what daily.json holds, as far as known
+    bool keepDaily();
     bool resumeTried_ = false;
     std::optional<SavedGame> written_;          // what the file holds, as far as this keeper knows
     std::uint64_t writtenReplay_ = 0;           // the revision of the replay it holds with it

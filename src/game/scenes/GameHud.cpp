@@ -335,8 +335,8 @@ engine::Ref<engine::TextRenderer> resultRow(engine::Scene& scene, engine::Transf
 }
 
 // The game-over popup: a card that slides up over a dimmed board, with the title, the result, a
-// new game as its main action, and quieter buttons to open the store, to share the result and
-// to see more games, each labelled.
+// new game as its main action, and quieter buttons to start today's daily game, to open the
+// store, to share the result and to see more games, each labelled.
 GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const art::Art& art) {
     // Raised so that the buttons stay clear of the compound's spawn spot (a press there also
     // reaches the compound), its top under the display's bar.
@@ -367,19 +367,22 @@ GameOver& buildGameOver(engine::Scene& scene, engine::Transform& canvas, const a
     popup.restart = Ref<engine::Button>(layout::mainButton(
         scene, face, "Restart", {0, -185}, art, art.restartIcon, "new_game", "New game", 23));
 
-    constexpr float kStep = 270, kRowY = -355;
+    constexpr float kStep = 200, kRowY = -355;
+    popup.daily = Ref<engine::Button>(
+        quietRoundButton(scene, face, "Daily", {-1.5f * kStep, kRowY}, art, art.dailyIcon));
     popup.store = Ref<engine::Button>(
-        quietRoundButton(scene, face, "GameOverStore", {-kStep, kRowY}, art, art.storeIcon));
+        quietRoundButton(scene, face, "GameOverStore", {-0.5f * kStep, kRowY}, art, art.storeIcon));
     popup.shareButtons.emplace_back(
-        quietRoundButton(scene, face, "Share", {0, kRowY}, art, art.shareIcon));
+        quietRoundButton(scene, face, "Share", {0.5f * kStep, kRowY}, art, art.shareIcon));
     popup.moreGames = Ref<engine::Button>(
-        quietRoundButton(scene, face, "MoreGames", {kStep, kRowY}, art, art.moreGamesIcon));
-    constexpr std::array<layout::Caption, 3> kCaptions = {{
-        {"GameOverStoreLabel", -kStep, "store", "Store"},
-        {"ShareLabel", 0, "share", "Share"},
-        {"MoreGamesLabel", kStep, "more_games", "More games"},
+        quietRoundButton(scene, face, "MoreGames", {1.5f * kStep, kRowY}, art, art.moreGamesIcon));
+    constexpr std::array<layout::Caption, 4> kCaptions = {{
+        {"DailyLabel", -1.5f * kStep, "daily", "Daily"},
+        {"GameOverStoreLabel", -0.5f * kStep, "store", "Store"},
+        {"ShareLabel", 0.5f * kStep, "share", "Share"},
+        {"MoreGamesLabel", 1.5f * kStep, "more_games", "More games"},
     }};
-    captions(scene, face, "GameOverCaptions", kRowY, kStep - 30, kCaptions);
+    captions(scene, face, "GameOverCaptions", kRowY, kStep - 16, kCaptions);
 
     root.setActive(false);
     return popup;

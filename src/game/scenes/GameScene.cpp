@@ -115,6 +115,7 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
     auto& merger = controller.addComponent<Merger>();
     auto& keeper = controller.addComponent<SavedGameKeeper>();
     keeper.resumeAllowed = start.resume;
+    manager.firstDaily = start.daily;
 
     // The online hooks and the addresses behind the links.
     engine::GameObject& services = scene.createObject("Services");
@@ -368,6 +369,9 @@ void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSetting
                     kept->gameEnded(personalBest);
                 }
             },
+        .dailyStarted = call(kept, &SavedGameKeeper::setAsideForDaily),
+        .dailyEnded = call(kept, &SavedGameKeeper::returnFromDaily),
+        .resumeDaily = call(kept, &SavedGameKeeper::resumeDaily),
         .tutorialDue =
             [screenManager] {
                 return screenManager && screenManager->tutorialGUI &&

@@ -4,7 +4,10 @@
 // with every reference wired.
 #pragma once
 
+#include <optional>
+
 #include <game/board/BoardLayout.hpp>
+#include <rules/Daily.hpp>
 
 namespace engine {
 class Scene;
@@ -35,6 +38,8 @@ struct GameSceneStart {
     bool loadingOverlay = false;
     // The first game resumes the one kept in the data folder, if any (see SavedGameKeeper).
     bool resume = false;
+    // The first game is this date's daily game, over the normal first game.
+    std::optional<rules::Date> daily;
 };
 
 void buildGameScene(engine::Scene& scene, const art::Art& art, const GameSettings& settings,

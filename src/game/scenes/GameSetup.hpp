@@ -41,6 +41,8 @@ class GameSetup {
     // Whether the first game resumes the one kept in the data folder (before boot; off unless
     // set: the program and the page set it, sim and bot when asked).
     void resumeKeptGame(bool resume) { start_.resume = resume; }
+    // Whether the first game is a date's daily game (before boot; sim and bot when asked).
+    void startDaily(std::optional<rules::Date> date) { start_.daily = date; }
     // Loads the notice that another copy of the game (another window, or another tab of the page)
     // already runs with the data folder, in place of the game; nothing of the game starts.
     void bootNotice(OtherCopy other);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
+#include <utility>
 
 #include <engine/app/Engine.hpp>
 #include <engine/store/PreferenceStore.hpp>
@@ -94,6 +95,24 @@ void ScoreHandler::reset() {
     secondaryScore = 0;
 }
 
+void ScoreHandler::holdPurse(int coins) {
+    purseHeld_ = true;
+    specialPoints = coins;
+    if (onCoinsChanged) {
+        onCoinsChanged();
+    }
+}
+
+void ScoreHandler::releasePurse() {
+    if (!std::exchange(purseHeld_, false)) {
+        return;
+    }
+    loadSpecialPointsFromPrefs();
+    if (onCoinsChanged) {
+        onCoinsChanged();
+    }
+}
+
 void ScoreHandler::saveHighScoreToPrefs() {
     prefs().setInt(kHighScore, highScore);
 }
@@ -101,6 +120,9 @@ void ScoreHandler::saveLifeTimeScoreToPrefs() {
     prefs().setInt(kLifetimeScore, lifetimeScore);
 }
 void ScoreHandler::AccountData() {
+    if (purseHeld_) {
+        return;
+    }
     prefs().setInt(kSpecialPoints, specialPoints);
 }
 void ScoreHandler::loadHighScoreFromPrefs() {

@@ -42,6 +42,11 @@ class ScoreHandler : public engine::ComponentOf<ScoreHandler> {
     // Does not test the balance: the tools test that the player holds the price first.
     void removeSpecialPoints(int specialPointsToRemove);
     void reset();
+    // A game with coins of its own (the daily game): the coins become `coins`, and changes of
+    // them are no longer stored, until releasePurse() brings back the player's stored coins.
+    void holdPurse(int coins);
+    void releasePurse();
+    bool purseHeld() const { return purseHeld_; }
 
     void saveHighScoreToPrefs();
     void saveLifeTimeScoreToPrefs();
@@ -64,6 +69,9 @@ class ScoreHandler : public engine::ComponentOf<ScoreHandler> {
     void SaveFristExplodeSkillState();
     void LoadFristUseShovelState();
     void SaveFristUseShovel();
+
+  private:
+    bool purseHeld_ = false;
 };
 
 // The player's level from the lifetime score: one level per 1000 points.

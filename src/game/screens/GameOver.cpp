@@ -36,6 +36,13 @@ void GameOver::awake() {
             });
         }
     }
+    if (daily) {
+        daily->onClick.push_back([self = engine::Ref<GameOver>(this)] {
+            if (self) {
+                self->startDaily();
+            }
+        });
+    }
     if (moreGames) {
         moreGames->onClick.push_back([self = engine::Ref<GameOver>(this)] {
             if (self && self->settingsScreen) {
@@ -64,6 +71,10 @@ void GameOver::show() {
         AdmobManager::instance->showInt();
     }
     slideIn();
+    if (store) {
+        store->gameObject().setActive(!GameManager::instance ||
+                                      !GameManager::instance->dailyDate());
+    }
     if (const ScoreHandler* handler = ScoreHandler::instance.get()) {
         setNumber(ScoreText, handler->score);
         setNumber(mergedText, handler->secondaryScore);
@@ -84,19 +95,70 @@ void GameOver::hide() {
     });
 }
 
+void GameOver::startDaily() {
+    slideOut([self = engine::Ref<GameOver>(this)] {
+        if (!self) {
+            return;
+        }
+        if (GameManager::instance) {
+            GameManager::instance->StartTodaysDaily();
+        }
+        self->gameObject().setActive(false);
+    });
+}
+
 bool GameOver::shown() const {
     return gameObject().activeInHierarchy();
 }
 
+namespace {
+
+// Puts `value` in place of every `{n}` of `text`.
+void fillIn(std::string& text, std::string_view slot, const std::string& value) {
+    for (std::size_t at = text.find(slot); at != std::string::npos;
+         at = text.find(slot, at + value.size())) {
+        text.replace(at, slot.size(), value);
+    }
+}
+
+// A number in groups of three digits, with the language's group separator.
+std::string grouped(long long value) {
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    const std::string separator = LanguageHelper::GetString("digit_group_separator", ",");
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += separator;
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string GameOver::shareText(long long score) {
     std::string text =
         LanguageHelper::GetString("share_text", "I scored {0} in Quonterra! Can you beat it?");
-    const std::string number = std::to_string(score);
-    for (std::size_t at = text.find("{0}"); at != std::string::npos;
-         at = text.find("{0}", at + number.size())) {
-        text.replace(at, 3, number);
-    }
+    fillIn(text, "{0}", std::to_string(score));
     return text;
+}
+
+std::string GameOver::dailyShareText(const std::string& date, long long score, int bestDie) {
+    std::string text = LanguageHelper::GetString(
+        "daily_share_text", "Quonterra daily {0} \u2014 {1} points, best die {2}");
+    fillIn(text, "{0}", date);
+    fillIn(text, "{1}", grouped(score));
+    fillIn(text, "{2}", std::to_string(bestDie));
+    return text;
+}
+
+std::string GameOver::resultText(long long score) {
+    const GameManager* manager = GameManager::instance.get();
+    if (manager && manager->dailyDate()) {
+        return dailyShareText(manager->dailyDate()->text(), score, manager->bestDie());
+    }
+    return shareText(score);
 }
 
 void GameOver::shareScore() {
@@ -104,7 +166,7 @@ void GameOver::shareScore() {
     if (!nativeShare || !handler) {
         return;
     }
-    nativeShare->ShareScreenshotWithText(shareText(handler->score));
+    nativeShare->ShareScreenshotWithText(resultText(handler->score));
 }
 
 }  // namespace game

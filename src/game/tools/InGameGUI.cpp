@@ -230,6 +230,11 @@ void InGameGUI::RefreshAll() {
     if (ScoreHandler::instance) {
         ScoreHandler::instance->highScore = lastHighScore;
     }
+    // A daily game has no store: its coins are its own.
+    if (storeButton) {
+        storeButton->gameObject().setActive(!GameManager::instance ||
+                                            !GameManager::instance->dailyDate());
+    }
 }
 
 }  // namespace game
