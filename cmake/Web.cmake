@@ -65,8 +65,9 @@ foreach(size 192 512)
 endforeach()
 
 # The page's splash, the logo of the start-up screens in each look, painted by the game's own art
-# for the page to show before the program arrives, as lossless WebP (a third of the PNG's size,
-# the same pixels). 1100 pixels across: the logo as large as a phone held upright shows it.
+# for the page to show before the program arrives, as near-lossless WebP (colours moved by a few
+# levels at most, where that packs better: 45 KB, a third of the PNG's size). 1100 pixels across:
+# the logo as large as a phone held upright shows it.
 add_executable(quonterra_web_splash src/tools/page-splash/main.cpp)
 target_link_libraries(quonterra_web_splash PRIVATE quonterra_game quonterra_warnings)
 target_link_options(quonterra_web_splash PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1
@@ -82,7 +83,7 @@ foreach(scheme light dark)
   add_custom_command(
     OUTPUT "${splash}"
     COMMAND quonterra_web_splash --scheme ${scheme} 1100 "${painted}"
-    COMMAND "${CWEBP_EXECUTABLE}" -quiet -lossless -z 9 "${painted}" -o "${splash}"
+    COMMAND "${CWEBP_EXECUTABLE}" -quiet -lossless -near_lossless 60 -z 9 "${painted}" -o "${splash}"
     DEPENDS quonterra_web_splash
     COMMENT "Painting the page's ${scheme} splash" VERBATIM)
   list(APPEND SPLASH_FILES "${splash}")
