@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include <replay/Verify.hpp>
+
 #include <rules/Game.hpp>
 
 #include "CpuClock.hpp"
@@ -52,28 +54,6 @@ Placement randomPlacement(const rules::GameState& state, rules::Random& choices)
     return free[static_cast<std::size_t>(choices.Range(0, count))];
 }
 
-const char* refusalName(rules::Refusal refusal) {
-    switch (refusal) {
-        case rules::Refusal::none:
-            return "none";
-        case rules::Refusal::gameOver:
-            return "the game is over";
-        case rules::Refusal::noCompound:
-            return "nothing waits";
-        case rules::Refusal::tileTaken:
-            return "a tile is taken or off the board";
-        case rules::Refusal::notEnoughCoins:
-            return "not enough coins";
-        case rules::Refusal::noDie:
-            return "no die there";
-        case rules::Refusal::noBomb:
-            return "no bomb held";
-        case rules::Refusal::badAction:
-            return "no such action";
-    }
-    return "unknown";
-}
-
 void play(rules::GameState& state, const rules::Action& action, rules::Events& events,
           CoreGamesRecord* record) {
     if (record) {
@@ -82,7 +62,7 @@ void play(rules::GameState& state, const rules::Action& action, rules::Events& e
     rules::step(state, action, events);
     if (!events.accepted()) {
         throw CoreBotError(std::string("the rules refused a move of the player: ") +
-                           refusalName(events.refusal));
+                           replay::refusalText(events.refusal));
     }
 }
 
