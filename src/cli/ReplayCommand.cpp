@@ -11,6 +11,8 @@
 
 #include <engine/store/AtomicFile.hpp>
 
+#include "StatePrinter.hpp"
+
 namespace cli {
 
 namespace {
@@ -63,19 +65,7 @@ std::vector<replay::Replay> coreGameReplays(const CoreGamesRecord& record) {
 
 std::string coreStateLines(const rules::GameState& state) {
     std::ostringstream out;
-    out << "board\n";
-    for (int row = 0; row < rules::kBoardSize; ++row) {
-        for (int column = 0; column < rules::kBoardSize; ++column) {
-            const int value = state.board.at({column, row});
-            out << (column ? " " : "");
-            if (value == 0) {
-                out << '.';
-            } else {
-                out << value;
-            }
-        }
-        out << '\n';
-    }
+    writeBoard(out, [&state](int column, int row) { return state.board.at({column, row}); });
     std::string next;
     for (int i = 0; i < state.compound.size; ++i) {
         next += (next.empty() ? "" : ",") + std::to_string(state.compound.value(i));

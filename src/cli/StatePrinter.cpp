@@ -27,19 +27,7 @@ std::string StatePrinter::print() {
         throw DriverError("the game scene is not running");
     }
     std::ostringstream out;
-    out << "board\n";
-    for (int row = 0; row < rules::kBoardSize; ++row) {
-        for (int column = 0; column < rules::kBoardSize; ++column) {
-            const int value = boardTile(column, row).tileValue;
-            out << (column ? " " : "");
-            if (value == 0) {
-                out << '.';
-            } else {
-                out << value;
-            }
-        }
-        out << '\n';
-    }
+    writeBoard(out, [](int column, int row) { return boardTile(column, row).tileValue; });
     std::string next;
     for (int value : waitingDice()) {
         next += (next.empty() ? "" : ",") + std::to_string(value);

@@ -6,10 +6,32 @@
 //   sfx 5 9 9
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include <rules/Board.hpp>
+
 namespace cli {
+
+// The `board` line and the five rows under it, the value of each tile from valueAt(column, row);
+// `quonterra replay` prints its board so too.
+template <class ValueAt>
+void writeBoard(std::ostream& out, ValueAt valueAt) {
+    out << "board\n";
+    for (int row = 0; row < rules::kBoardSize; ++row) {
+        for (int column = 0; column < rules::kBoardSize; ++column) {
+            const int value = valueAt(column, row);
+            out << (column ? " " : "");
+            if (value == 0) {
+                out << '.';
+            } else {
+                out << value;
+            }
+        }
+        out << '\n';
+    }
+}
 
 class StatePrinter {
   public:

@@ -301,23 +301,26 @@ bool SavedGameKeeper::keepDaily() {
     if (!capture(current_)) {
         return true;
     }
-    nlohmann::json file = {
-        {"version", kDailyVersion},
-        {"date", manager->dailyDate()->text()},
-        {"counts", manager->dailyCounts()},
-        {"coins", ScoreHandler::instance ? ScoreHandler::instance->specialPoints : 0},
-        {"game", toJson(current_)},
-        {"seed", manager->random.seed()},
-        {"random", manager->random.state()},
-    };
-    if (file == dailyWritten_) {
+    const rules::Date& date = *manager->dailyDate();
+    const int coins = ScoreHandler::instance ? ScoreHandler::instance->specialPoints : 0;
+    if (dailyWritten_ && dailyWritten_->date == date &&
+        dailyWritten_->counts == manager->dailyCounts() && dailyWritten_->coins == coins &&
+        dailyWritten_->game == current_ && dailyWritten_->seed == manager->random.seed() &&
+        dailyWritten_->random == manager->random.state()) {
         return true;
     }
+    const nlohmann::json file = {
+        {"version", kDailyVersion},          {"date", date.text()},
+        {"counts", manager->dailyCounts()},  {"coins", coins},
+        {"game", toJson(current_)},          {"seed", manager->random.seed()},
+        {"random", manager->random.state()},
+    };
     if (const std::optional<std::string> failure = engine.writeDataFile(kDailyFileName, file)) {
         engine::log::error(*failure + "; the daily game in progress is not kept");
         return true;
     }
-    dailyWritten_ = std::move(file);
+    dailyWritten_ = DailyKept{date,     manager->dailyCounts(), coins,
+                              current_, manager->random.seed(), manager->random.state()};
     return true;
 }
 
@@ -384,7 +387,9 @@ void SavedGameKeeper::resumeDaily() {
             ScoreHandler::instance->holdPurse(coins.get<int>());
         }
         manager.resync();
-        dailyWritten_ = value;
+        dailyWritten_ = DailyKept{*date.date,       field("counts").get<bool>(),
+                                  coins.get<int>(), *game.game,
+                                  stream.seed(),    stream.state()};
         engine::log::info("resumed the daily game kept in " + file.string());
         return;
     }

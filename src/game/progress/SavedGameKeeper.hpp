@@ -25,6 +25,8 @@
 #include <engine/store/StoreFlushGate.hpp>
 #include <game/progress/ReplayShelf.hpp>
 #include <game/progress/SavedGame.hpp>
+#include <rules/Daily.hpp>
+#include <rules/Random.hpp>
 
 namespace game {
 
@@ -86,10 +88,19 @@ class SavedGameKeeper : public engine::ComponentOf<SavedGameKeeper>, public engi
     void forget();
 
     bool keeping_ = false;
-    bool daily_ = false;                          // a daily game runs: game.json is not touched
-    std::optional<SavedGame> asideForDaily_;      // the game it was started over
-    std::optional<replay::Replay> asideReplay_;   // its replay so far
-    std::optional<nlohmann::json> dailyWritten_;  // what daily.json holds, as far as known
+    bool daily_ = false;                         // a daily game runs: game.json is not touched
+    std::optional<SavedGame> asideForDaily_;     // the game it was started over
+    std::optional<replay::Replay> asideReplay_;  // its replay so far
+    // What daily.json holds, as far as known: compared each frame without making its JSON.
+    struct DailyKept {
+        rules::Date date;
+        bool counts = false;
+        int coins = 0;
+        SavedGame game;
+        std::uint64_t seed = 0;
+        rules::Random::State random{};
+    };
+    std::optional<DailyKept> dailyWritten_;
     bool keepDaily();
     bool resumeTried_ = false;
     std::optional<SavedGame> written_;          // what the file holds, as far as this keeper knows
